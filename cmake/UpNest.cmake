@@ -1,0 +1,21 @@
+include(GoogleTest)
+
+# upnest_add_test(NAME SOURCES a.cpp ... LIBS lib ... [LABELS display ...])
+# Tests that need a display (a window or a GL context) carry the label "display":
+# the test command runs them under Xvfb and leaves them out of the sanitizer build.
+function(upnest_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES LABELS "${ARG_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# upnest_add_bench(NAME SOURCES a.cpp ... LIBS lib ...)
+function(upnest_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

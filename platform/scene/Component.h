@@ -1,0 +1,102 @@
+#pragma once
+// A component: behaviour attached to a GameObject. The scene calls its steps in this order:
+//   Awake      set-up, once, when its object is first active in the hierarchy (peers are found here);
+//   OnEnable   each time it becomes active and enabled;
+//   Start      once, before its first Update (ordered by execution order, see ExecutionOrder.h);
+//   Update     once per frame while active and enabled;
+//   OnDisable  each time it stops being active and enabled (also before destruction);
+//   OnDestroy  once, when it is destroyed (destruction takes effect at the end of the frame);
+//   OnApplicationQuit  when the application quits, before the scene is torn down.
+// Derive through ComponentOf<Derived> so that templates can be copied.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component {
+public:
+    Component() : life_(std::make_shared<Lifetime>()) {}
+    // A copy (of a template) is a new component: same settings, its own identity and owner.
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return running_; }
+
+    // Runs a routine owned by this component; stopped when its object is deactivated or destroyed.
+    void StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+    // Calls `call` after `seconds` of scene time, unless this component is destroyed first.
+    void Invoke(std::function<void()> call, float seconds);
+    template <class T>
+    void Invoke(void (T::*operation)(), float seconds) {
+        T* self = static_cast<T*>(this);
+        Invoke([self, operation] { (self->*operation)(); }, seconds);
+    }
+    void CancelInvoke();
+
+    template <class T>
+    T* GetComponent() const;
+
+    const LifetimeToken& lifetime() const { return life_; }
+    int executionOrder() const { return executionOrder_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    LifetimeToken life_;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool running_ = false;  // active in hierarchy, enabled, and OnEnable has run
+    bool destroyRequested_ = false;
+    int executionOrder_ = 0;
+    uint64_t serial_ = 0;  // creation order, the tie-break after execution order
+};
+
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine
+
+#include "platform/scene/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+}  // namespace engine

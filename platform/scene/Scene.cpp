@@ -1,0 +1,298 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/scene/ExecutionOrder.h"
+#include "platform/scene/Time.h"
+
+namespace engine {
+bool Scene::RunsBefore(const Component* a, const Component* b) {
+    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+    return a->serial_ < b->serial_;
+}
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    if (started_) {
+        for (auto& object : objects_)
+            for (auto& c : object->components())
+                if (c->running_) {
+                    c->running_ = false;
+                    c->OnDisable();
+                }
+        for (auto& object : objects_)
+            for (auto& c : object->components())
+                if (c->awoken_) c->OnDestroy();
+    }
+    routines_.clear();
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) object.transform().SetParent(parent);
+    return object;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+    // Build the copy inactive so that no step runs on a half-made subtree, then show it.
+    GameObject& copy = CreateObject(original.name, parent);
+    copy.activeSelf_ = false;
+    copy.activeInHierarchy_ = false;
+    CopyInto(original, copy);
+    copy.SetActive(original.activeSelf());
+    return copy;
+}
+
+void Scene::CopyInto(const GameObject& original, GameObject& copy) {
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    copy.transform().localPosition = original.transform().localPosition;
+    copy.transform().localRotation = original.transform().localRotation;
+    copy.transform().localScale = original.transform().localScale;
+    for (const auto& c : original.components()) copy.Attach(c->Clone());
+    for (const Transform* child : original.transform().children()) {
+        const GameObject& source = child->gameObject();
+        GameObject& childCopy = CreateObject(source.name, &copy.transform());
+        childCopy.activeSelf_ = source.activeSelf();
+        childCopy.activeInHierarchy_ = false;
+        CopyInto(source, childCopy);
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    destroyObjects_.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (component.destroyRequested_) return;
+    component.destroyRequested_ = true;
+    destroyComponents_.push_back(&component);
+}
+
+void Scene::OnAttached(Component& component) {
+    component.serial_ = nextSerial_++;
+    component.executionOrder_ = ExecutionOrder::Of(std::type_index(typeid(component)));
+    added_.push_back(&component);
+    if (started_ && component.gameObject().activeInHierarchy()) {
+        component.awoken_ = true;
+        component.Awake();
+        if (component.enabled_) EnableComponent(component);
+    }
+}
+
+void Scene::Start() {
+    if (started_) return;
+    started_ = true;
+    Time::ResetForSceneLoad();
+    std::vector<Component*> order;
+    for (auto& object : objects_)
+        if (object->activeInHierarchy())
+            for (auto& c : object->components()) order.push_back(c.get());
+    std::sort(order.begin(), order.end(), RunsBefore);
+    for (Component* c : order) {
+        if (c->awoken_ || !c->gameObject().activeInHierarchy()) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && c->gameObject().activeInHierarchy()) EnableComponent(*c);
+    }
+}
+
+void Scene::Activate(GameObject& object) {
+    if (!started_) return;
+    // Index loop: Awake may add components to this very object.
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        Component& c = *object.components()[i];
+        if (!object.activeInHierarchy()) return;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.Awake();
+        }
+        if (c.enabled_ && object.activeInHierarchy()) EnableComponent(c);
+    }
+}
+
+void Scene::Deactivate(GameObject& object) {
+    if (!started_) return;
+    for (size_t i = 0; i < object.components().size(); ++i) DisableComponent(*object.components()[i]);
+}
+
+void Scene::EnableComponent(Component& component) {
+    if (component.running_) return;
+    component.running_ = true;
+    if (!component.started_) pendingStart_.push_back(&component);
+    component.OnEnable();
+}
+
+void Scene::DisableComponent(Component& component) {
+    if (!component.running_) return;
+    component.running_ = false;
+    StopRoutines(component);
+    component.OnDisable();
+}
+
+void Scene::Step(double elapsedSeconds) {
+    Time::Advance(elapsedSeconds);
+    RunStarts();
+    RunUpdates();
+    RunRoutinesAndDelayedCalls();
+    ApplyDestroys();
+}
+
+void Scene::RunStarts() {
+    // Start may enable further components; they start in the same pass.
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        std::sort(batch.begin(), batch.end(), RunsBefore);
+        for (Component* c : batch) {
+            if (c->started_ || !c->running_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::RunUpdates() {
+    if (!added_.empty()) {
+        updateOrder_.insert(updateOrder_.end(), added_.begin(), added_.end());
+        added_.clear();
+        std::sort(updateOrder_.begin(), updateOrder_.end(), RunsBefore);
+    }
+    // Components added during this loop wait in added_; removals happen only in ApplyDestroys.
+    for (size_t i = 0, n = updateOrder_.size(); i < n; ++i) {
+        Component* c = updateOrder_[i];
+        if (c->running_ && c->started_) c->Update();
+    }
+}
+
+void Scene::RunRoutinesAndDelayedCalls() {
+    const double now = Time::timeSinceLevelLoad;
+    const int64_t frame = Time::frameCount;
+    // Routines started while stepping are appended and wait for the next frame.
+    for (size_t i = 0, n = routines_.size(); i < n; ++i) {
+        if (routines_[i].cancelled) continue;
+        // The entry may move if a routine starts another one: step a local handle.
+        Routine routine = std::move(routines_[i].routine);
+        const bool alive = routine.Step(now, frame);
+        if (!routines_[i].cancelled && alive) routines_[i].routine = std::move(routine);
+        else routines_[i].cancelled = true;
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return e.cancelled; });
+
+    std::vector<DelayedCall> due;
+    for (auto it = delayedCalls_.begin(); it != delayedCalls_.end();) {
+        if (it->at <= now) {
+            due.push_back(std::move(*it));
+            it = delayedCalls_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (DelayedCall& call : due)
+        if (call.owner && !call.owner->destroyRequested_) call.call();
+}
+
+void Scene::StartRoutine(Component& owner, Routine routine) {
+    if (!owner.running_) {
+        LogError("Coroutine couldn't be started because the game object '" + owner.gameObject().name +
+                 "' is inactive!");
+        return;
+    }
+    if (!routine.Step(Time::timeSinceLevelLoad, Time::frameCount)) return;
+    routines_.push_back({&owner, std::move(routine)});
+}
+
+void Scene::StopRoutines(const Component& owner) {
+    // Marked here, freed after the routine pass: a routine may be the one deactivating its owner.
+    for (RoutineEntry& e : routines_)
+        if (e.owner == &owner) e.cancelled = true;
+}
+
+void Scene::AddDelayedCall(Component& owner, std::function<void()> call, float seconds) {
+    delayedCalls_.push_back({Ref<Component>(&owner), Time::timeSinceLevelLoad + seconds, std::move(call)});
+}
+
+void Scene::CancelDelayedCalls(const Component& owner) {
+    std::erase_if(delayedCalls_, [&](const DelayedCall& d) { return d.owner.Get() == &owner; });
+}
+
+void Scene::ApplyDestroys() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Component*> components;
+        components.swap(destroyComponents_);
+        for (Component* c : components)
+            if (!c->gameObject().destroyRequested_) DestroyComponentNow(*c);
+        std::vector<GameObject*> objects;
+        objects.swap(destroyObjects_);
+        for (GameObject* o : objects) DestroyNow(*o);
+    }
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+    DisableComponent(component);
+    if (component.awoken_) component.OnDestroy();
+    CancelDelayedCalls(component);
+    std::erase(updateOrder_, &component);
+    std::erase(added_, &component);
+    std::erase(pendingStart_, &component);
+    auto& list = component.gameObject().components_;
+    std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    // Children first: they go with their parent.
+    while (!object.transform().children().empty()) DestroyNow(object.transform().children().back()->gameObject());
+    for (auto& c : object.components()) {
+        DisableComponent(*c);
+        if (c->awoken_) c->OnDestroy();
+        CancelDelayedCalls(*c);
+    }
+    Release(object);
+}
+
+void Scene::Release(GameObject& object) {
+    for (auto& c : object.components()) {
+        std::erase(updateOrder_, c.get());
+        std::erase(added_, c.get());
+        std::erase(pendingStart_, c.get());
+    }
+    object.transform().SetParent(nullptr);
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
+}
+
+void Scene::NotifyApplicationQuit() {
+    for (auto& object : objects_)
+        for (size_t i = 0; i < object->components().size(); ++i) {
+            Component& c = *object->components()[i];
+            if (c.running_) c.OnApplicationQuit();
+        }
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const { return FindIn(nameOrPath, false); }
+GameObject* Scene::FindIncludingInactive(std::string_view nameOrPath) const { return FindIn(nameOrPath, true); }
+
+GameObject* Scene::FindIn(std::string_view path, bool includeInactive) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& object : objects_) {
+        if (object->name != first || (!includeInactive && !object->activeInHierarchy())) continue;
+        if (slash == std::string_view::npos) return object.get();
+        Transform* found = object->transform().Find(path.substr(slash + 1));
+        if (found && (includeInactive || found->gameObject().activeInHierarchy())) return &found->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_)
+        if (!object->transform().parent()) roots.push_back(object.get());
+    return roots;
+}
+
+}  // namespace engine

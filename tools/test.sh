@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the release build (tests needing a display run under Xvfb),
+# then the unit tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+tools/setup.sh
+
+jobs=$(nproc)
+echo "== release tests"
+(cd build && ctest --output-on-failure -j "$jobs" -LE display)
+if ctest --test-dir build -N -L display | grep -q 'Total Tests: [1-9]'; then
+  echo "== display tests (Xvfb)"
+  (cd build && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -L display)
+fi
+
+echo "== sanitizer tests (ASan + UBSan)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUPNEST_SANITIZE=ON -DUPNEST_BENCHMARKS=OFF
+cmake --build build-asan -j "$jobs"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure -j "$jobs" -LE 'display|slow')
+echo "== all tests passed"

@@ -1,0 +1,5 @@
+#include "videosite/ZodadivoManager.h"
+
+int ZodadivoManager::fansCount = 0;
+int ZodadivoManager::days = 0;
+int ZodadivoManager::incomeSoFar = 0;
