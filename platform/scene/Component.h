@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "platform/scene/Ref.h"
@@ -81,12 +82,18 @@ private:
     uint64_t serial_ = 0;  // creation order, the tie-break after execution order
 };
 
+// A component type that holds what cannot be copied (a file handler, a device) cannot sit in a template:
+// copying it gives nothing, and the copy goes without it.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        if constexpr (std::is_copy_constructible_v<Derived>) {
+            return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        } else {
+            return nullptr;
+        }
     }
 };
 

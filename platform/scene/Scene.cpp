@@ -52,7 +52,12 @@ void Scene::CopyInto(const GameObject& original, GameObject& copy) {
     copy.transform().localPosition = original.transform().localPosition;
     copy.transform().localRotation = original.transform().localRotation;
     copy.transform().localScale = original.transform().localScale;
-    for (const auto& c : original.components()) copy.Attach(c->Clone());
+    for (const auto& c : original.components()) {
+        if (auto clone = c->Clone())
+            copy.Attach(std::move(clone));
+        else
+            LogError("A copy of '" + original.name + "' goes without a component that cannot be copied");
+    }
     for (const Transform* child : original.transform().children()) {
         const GameObject& source = child->gameObject();
         GameObject& childCopy = CreateObject(source.name, &copy.transform());

@@ -1,0 +1,70 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseScreen(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: upnest [--headless] [--dt SECONDS] [--seed N] [--screen WxH] [--script FILE|-]\n"
+           "              [--data-dir DIR] [--save-file NAME] [--scramble on|off]\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        const std::string_view value = hasValue ? std::string_view(argv[i + 1]) : std::string_view{};
+        auto need = [&](bool ok) {
+            if (!ok) error = "bad or missing value for " + std::string(arg);
+            return ok;
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (arg == "--dt") {
+            if (!need(hasValue && ParseNumber(value, o.dt) && std::isfinite(o.dt) && o.dt > 0)) return std::nullopt;
+        } else if (arg == "--seed") {
+            uint64_t seed = 0;
+            if (!need(hasValue && ParseNumber(value, seed))) return std::nullopt;
+            o.seed = seed;
+        } else if (arg == "--screen") {
+            if (!need(hasValue && ParseScreen(value, o.screenWidth, o.screenHeight))) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!need(hasValue)) return std::nullopt;
+            o.script = std::string(value);
+        } else if (arg == "--data-dir") {
+            if (!need(hasValue && !value.empty())) return std::nullopt;
+            o.dataDir = std::string(value);
+        } else if (arg == "--save-file") {
+            if (!need(hasValue && !value.empty())) return std::nullopt;
+            o.scene.saveFileName = std::string(value);
+        } else if (arg == "--scramble") {
+            if (!need(value == "on" || value == "off")) return std::nullopt;
+            o.scene.scrambleSave = value == "on";
+        } else {
+            error = "unknown option " + std::string(arg);
+            return std::nullopt;
+        }
+        ++i;
+    }
+    return o;
+}

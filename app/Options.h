@@ -1,0 +1,22 @@
+#pragma once
+// Command-line options of the game binary (see docs/console.md).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "scene/GameScene.h"
+
+struct Options {
+    bool headless = false;
+    double dt = 1.0 / 60.0;
+    std::optional<uint64_t> seed;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    std::optional<std::string> dataDir;
+    SceneOptions scene;
+};
+
+// Parses argv; on a bad argument returns nothing and puts the reason in `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();

@@ -1,0 +1,61 @@
+#include "core/control/GameManager.h"
+
+#include "platform/app/Application.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
+#include "player/MouseLook.h"
+#include "player/PlayerMovement.h"
+
+void GameManager::Awake() {
+    if (interactButton) interactButton->SetActive(true);
+    if (joystick) joystick->SetActive(true);
+    dataPersistenceManager = scene().FindObjectOfType<DataPersistenceManager>();
+    playerMovement = scene().FindObjectOfType<PlayerMovement>();
+    mouseLook = scene().FindObjectOfType<MouseLook>();
+    audioManager = scene().FindObjectOfType<AudioManager>();
+}
+
+void GameManager::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (playerMovement && playerMovement->isSeated) {
+        if (quitLindowsPanel) quitLindowsPanel->SetActive(!quitLindowsPanel->activeSelf());
+        return;
+    }
+    if (!quitGamePanel) return;
+    quitGamePanel->SetActive(!quitGamePanel->activeSelf());
+    SetLocked(quitGamePanel->activeSelf());
+}
+
+void GameManager::SetLocked(bool locked) {
+    if (mouseLook) mouseLook->moveLocked = locked;
+    if (playerMovement) playerMovement->canMove = !locked;
+}
+
+void GameManager::CancelQuit() {
+    if (quitGamePanel) quitGamePanel->SetActive(false);
+    SetLocked(false);
+}
+
+void GameManager::GameOver(const std::string& text) {
+    if (isGameOver) return;
+    if (gameOverPanel) {
+        gameOverPanel->SetActive(true);
+        if (engine::Transform* first = gameOverPanel->transform().GetChild(0))
+            if (auto* label = first->gameObject().GetComponent<engine::Text>()) label->text = text;
+    }
+    SetLocked(true);
+    if (audioManager && audioManager->failAudio) audioManager->failAudio->Play();
+    isGameOver = true;
+}
+
+void GameManager::QuitGame() { engine::Application::current().Quit(); }
+
+void GameManager::Restart() {
+    if (dataPersistenceManager) dataPersistenceManager->ClearAllData();
+    engine::Application::current().LoadScene(0);
+}
+
+void GameManager::OnApplicationQuit() {
+    if (dataPersistenceManager) dataPersistenceManager->SaveGame();
+}

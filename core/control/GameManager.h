@@ -1,0 +1,40 @@
+#pragma once
+// Game control: game over, the quit panels on the back key, quit, restart, and the save at quit.
+#include <string>
+
+#include "core/control/AudioManager.h"
+#include "core/save/DataPersistenceManager.h"
+#include "platform/scene/Component.h"
+
+class PlayerMovement;
+class MouseLook;
+
+class GameManager : public engine::ComponentOf<GameManager> {
+public:
+    // Scene values.
+    engine::Ref<engine::GameObject> joystick;
+    engine::Ref<engine::GameObject> interactButton;
+    engine::Ref<engine::GameObject> quitGamePanel;
+    engine::Ref<engine::GameObject> quitLindowsPanel;
+    engine::Ref<engine::GameObject> gameOverPanel;  // its first child carries the game-over label
+
+    bool isGameOver = false;
+
+    // Only the first game over counts.
+    void GameOver(const std::string& text);
+    void CancelQuit();
+    void QuitGame();
+    void Restart();
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+
+private:
+    void SetLocked(bool locked);
+
+    DataPersistenceManager* dataPersistenceManager = nullptr;
+    PlayerMovement* playerMovement = nullptr;
+    MouseLook* mouseLook = nullptr;
+    AudioManager* audioManager = nullptr;
+};

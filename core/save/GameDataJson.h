@@ -1,0 +1,16 @@
+#pragma once
+// The JSON form of the save record: one object with the record's members in declaration order, lists of
+// records as arrays of objects with their members in declaration order. The reading rules (missing members
+// keep their fresh values, unknown ones are skipped, anything else invalid fails) are those of
+// platform/json/JsonReader.h.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/save/GameData.h"
+
+// Pretty-printed JSON text of `data`.
+std::string GameDataToJson(const GameData& data);
+
+// The record that `text` describes, starting from a fresh record; or none, with the reason in `error`.
+std::optional<GameData> GameDataFromJson(std::string_view text, std::string* error = nullptr);

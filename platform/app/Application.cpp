@@ -1,0 +1,74 @@
+#include "platform/app/Application.h"
+
+#include <cassert>
+
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+namespace {
+Application* running = nullptr;
+}
+
+Application::Application() {
+    assert(!running && "one Application at a time");
+    running = this;
+}
+
+Application::~Application() {
+    Shutdown();
+    running = nullptr;
+}
+
+Application& Application::current() {
+    assert(running);
+    return *running;
+}
+
+bool Application::exists() { return running != nullptr; }
+
+void Application::RegisterScene(int index, SceneBuilder builder) { builders_[index] = std::move(builder); }
+
+void Application::LoadScene(int index) {
+    if (!builders_.count(index)) {
+        LogError("No scene with index " + std::to_string(index));
+        return;
+    }
+    if (!scene_)
+        BuildScene(index);
+    else
+        pendingScene_ = index;
+}
+
+void Application::BuildScene(int index) {
+    scene_.reset();  // the old scene's objects go first: OnDisable, OnDestroy
+    scene_ = std::make_unique<Scene>();
+    sceneIndex_ = index;
+    builders_[index](*scene_);
+    scene_->Start();
+}
+
+void Application::RunFrame(double elapsedSeconds) {
+    Input::BeginFrame();
+    if (scene_) scene_->Step(elapsedSeconds);
+    for (FrameHook& hook : frameHooks_) hook(elapsedSeconds);
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        BuildScene(index);
+    }
+}
+
+void Application::AddFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
+
+void Application::AddQuitListener(std::function<void()> listener) { quitListeners_.push_back(std::move(listener)); }
+
+void Application::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (scene_) scene_->NotifyApplicationQuit();
+    for (auto& listener : quitListeners_) listener();
+    scene_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "audio/NullAudioOutput.h"
+
+#include <iterator>
+
+#include "audio/Volume.h"
+
+namespace upnest {
+namespace {
+
+// Frame times such as 1/60 do not sum to whole seconds exactly; a voice this close to its end
+// has ended, so sixty frames of 1/60 s finish a one-second clip.
+constexpr double kEndTolerance = 1e-9;
+
+}  // namespace
+
+VoiceId NullAudioOutput::play(const AudioClip& clip, PlayOptions options) {
+    if (clip.isEmpty()) return kNoVoice;
+    voices_[++lastVoice_] = Voice{clip.lengthSeconds(), options.loop};
+    return lastVoice_;
+}
+
+void NullAudioOutput::stop(VoiceId voice) { voices_.erase(voice); }
+
+bool NullAudioOutput::isPlaying(VoiceId voice) { return voices_.contains(voice); }
+
+void NullAudioOutput::setMasterVolume(float volume) { masterVolume_ = sanitizeVolume(volume); }
+
+void NullAudioOutput::advance(double seconds) {
+    if (paused_ || !(seconds > 0.0)) return;
+    for (auto entry = voices_.begin(); entry != voices_.end();) {
+        Voice& voice = entry->second;
+        if (!voice.loop) voice.remainingSeconds -= seconds;
+        entry =
+            !voice.loop && voice.remainingSeconds <= kEndTolerance ? voices_.erase(entry) : std::next(entry);
+    }
+}
+
+}  // namespace upnest

@@ -1,0 +1,105 @@
+#include "audio/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "audio/AudioLog.h"
+#include "audio/Mixer.h"
+#include "audio/NullAudioOutput.h"
+
+namespace upnest {
+
+// Owns the SDL audio subsystem reference and the device; the mixer outlives the device's callback.
+struct SdlAudioOutput::Device {
+    SDL_AudioDeviceID id = 0;
+    std::unique_ptr<Mixer> mixer;
+
+    ~Device() {
+        if (id != 0) SDL_CloseAudioDevice(id);  // waits for a running callback to return
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+namespace {
+
+void mixCallback(void* userdata, Uint8* stream, int byteCount) {
+    auto& device = *static_cast<SdlAudioOutput::Device*>(userdata);
+    device.mixer->mix(
+        {reinterpret_cast<float*>(stream), static_cast<std::size_t>(byteCount) / sizeof(float)});
+}
+
+void logSdlFailure(const char* what) {
+    logAudio(AudioLogLevel::Error, std::string(what) + ": " + SDL_GetError() + "; sound is off");
+}
+
+// The device opens paused, so the callback cannot run before the mixer, made for the rate the
+// device chose, is in place.
+bool openDevice(SdlAudioOutput::Device& device, const AudioDeviceSettings& settings) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = settings.sampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = static_cast<Uint16>(settings.bufferFrames);
+    wanted.callback = mixCallback;
+    wanted.userdata = &device;
+    SDL_AudioSpec obtained{};
+    device.id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (device.id == 0) return false;
+    device.mixer = std::make_unique<Mixer>(obtained.freq);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(const AudioDeviceSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logSdlFailure("cannot start SDL audio");
+        return nullptr;
+    }
+    auto device = std::make_unique<Device>();
+    if (!openDevice(*device, settings)) {
+        logSdlFailure("cannot open the sound device");
+        return nullptr;
+    }
+    logAudio(AudioLogLevel::Info, std::string("sound device open (") + SDL_GetCurrentAudioDriver() + ", " +
+                                      std::to_string(device->mixer->outputRate()) + " Hz)");
+    SDL_PauseAudioDevice(device->id, 0);
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(std::move(device)));
+}
+
+SdlAudioOutput::SdlAudioOutput(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+
+SdlAudioOutput::~SdlAudioOutput() = default;
+
+VoiceId SdlAudioOutput::play(const AudioClip& clip, PlayOptions options) {
+    return device_->mixer->play(clip, options);
+}
+
+void SdlAudioOutput::stop(VoiceId voice) { device_->mixer->stop(voice); }
+
+bool SdlAudioOutput::isPlaying(VoiceId voice) { return device_->mixer->isPlaying(voice); }
+
+void SdlAudioOutput::setMasterVolume(float volume) { device_->mixer->setMasterVolume(volume); }
+
+float SdlAudioOutput::masterVolume() const { return device_->mixer->masterVolume(); }
+
+void SdlAudioOutput::pause() {
+    SDL_PauseAudioDevice(device_->id, 1);
+    paused_ = true;
+}
+
+void SdlAudioOutput::resume() {
+    SDL_PauseAudioDevice(device_->id, 0);
+    paused_ = false;
+}
+
+int SdlAudioOutput::deviceSampleRate() const { return device_->mixer->outputRate(); }
+
+std::unique_ptr<AudioOutput> openAudioOutput(const AudioDeviceSettings& settings) {
+    if (auto device = SdlAudioOutput::open(settings)) return device;
+    return std::make_unique<NullAudioOutput>();
+}
+
+}  // namespace upnest

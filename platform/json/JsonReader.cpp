@@ -1,0 +1,361 @@
+#include "platform/json/JsonReader.h"
+
+#include "platform/json/Utf8.h"
+
+#if defined(__SSE2__)
+#define RAPIDJSON_SSE2  // vector scans of whitespace and strings; needs the padded copy made in Read()
+#endif
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace engine {
+namespace json {
+namespace {
+
+#ifndef READ_VARIANT
+#define READ_VARIANT 4
+#endif
+#if READ_VARIANT == 1
+constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+#elif READ_VARIANT == 2
+constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag;
+#else
+constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
+#endif
+
+const char* Expected(Kind kind) {
+    switch (kind) {
+        case Kind::Int32: return "an integer";
+        case Kind::Float: return "a number";
+        case Kind::Bool: return "true or false";
+        case Kind::Text: return "text";
+        case Kind::Flags: return "an array of true/false";
+        case Kind::Record: return "an object";
+        case Kind::RecordList: return "an array of objects";
+    }
+    return "";
+}
+
+// An escaped lone surrogate ("\ud800", "\udc00") reaches us as the three bytes ED A0..BF xx; the reader
+// has already checked the raw bytes, so this is the only ill-formed sequence left to find.
+bool HoldsSurrogate(const char* text, size_t size) {
+#if READ_VARIANT == 1
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    const auto* end = s + size;
+    while ((s = static_cast<const unsigned char*>(std::memchr(s, 0xED, static_cast<size_t>(end - s))))) {
+        if (end - s >= 2 && s[1] >= 0xA0) return true;
+        ++s;
+    }
+    return false;
+#else
+    return !utf8::IsValid({text, size});
+#endif
+}
+
+// `number` is a JSON number (the reader checked its form).
+std::optional<int32_t> ToInt32(std::string_view number, std::string& problem) {
+    const char* end = number.data() + number.size();
+    int32_t value = 0;
+    const auto [stop, ec] = std::from_chars(number.data(), end, value);
+    if (ec == std::errc() && stop == end) return value;
+    // A fraction or an exponent ("1e3", "7.0"): fine when it names a whole number in range.
+    double real = 0;
+    const bool inRange = ec != std::errc::result_out_of_range &&
+                         std::from_chars(number.data(), end, real).ec == std::errc() &&
+                         real >= std::numeric_limits<int32_t>::min() && real <= std::numeric_limits<int32_t>::max();
+    if (!inRange) {
+        problem = "outside the 32-bit integer range";
+        return std::nullopt;
+    }
+    if (real != std::trunc(real)) {
+        problem = "expected an integer, found a fraction";
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(real);
+}
+
+std::optional<float> ToFloat(std::string_view number, std::string& problem) {
+    const char* end = number.data() + number.size();
+    float value = 0;
+    if (std::from_chars(number.data(), end, value).ec == std::errc()) return value;
+    // Out of range: fine when it only underflows towards zero.
+    double real = 0;
+    if (std::from_chars(number.data(), end, real).ec == std::errc() &&
+        std::fabs(real) <= std::numeric_limits<float>::max()) {
+        return static_cast<float>(real);
+    }
+    problem = "outside the float range";
+    return std::nullopt;
+}
+
+// Where the reader stands: in a record (awaiting `field`'s value), or in a list or flag array.
+struct Frame {
+    enum class Type : uint8_t { Record, List, Flags };
+    Type type;
+    void* target;                  // the record, the std::vector<Record> or the std::vector<bool>
+    const Field* field = nullptr;  // Record: the member being read (null: unknown); else the list's field
+    const Schema* schema = nullptr;
+    size_t hint = 0;   // Record: where the next name lookup starts (members usually come in table order)
+    size_t count = 0;  // List / Flags: elements begun
+};
+
+// SAX handler for rapidjson::Reader; returning false stops the parse with `error` set.
+class RecordReader {
+public:
+    RecordReader(void* root, const Schema& schema) : root_(root), rootSchema_(schema) { stack_.reserve(8); }
+
+    const std::string& Error() const { return error_; }
+
+    bool StartObject();
+    bool EndObject(rapidjson::SizeType) { return Leave(); }
+    bool StartArray();
+    bool EndArray(rapidjson::SizeType) { return Leave(); }
+    bool Key(const char* name, rapidjson::SizeType length, bool);
+    bool String(const char* text, rapidjson::SizeType length, bool);
+    bool RawNumber(const char* number, rapidjson::SizeType length, bool);
+    bool Bool(bool value);
+    bool Null();
+    // Numbers arrive as text (kParseNumbersAsStringsFlag); the typed forms are never called.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+
+private:
+    bool Ok() const { return error_.empty(); }
+    bool Fail(std::string_view problem);
+    bool Mismatch(Kind expected, const char* found);
+    bool Deeper();
+    bool Leave();
+    void* Scalar(const char* found);
+    std::string Place() const;
+
+    void* root_;
+    const Schema& rootSchema_;
+    std::vector<Frame> stack_;
+    int skipDepth_ = 0;  // > 0 while inside the value of an unknown member
+    std::string error_;
+};
+
+bool RecordReader::Fail(std::string_view problem) {
+    error_ = Place() + ": " + std::string(problem);
+    return false;
+}
+
+bool RecordReader::Mismatch(Kind expected, const char* found) {
+    return Fail(std::string("expected ") + Expected(expected) + ", found " + found);
+}
+
+// The path of the value being read, like "videos[3].comments[0].level".
+std::string RecordReader::Place() const {
+    std::string place;
+    for (size_t i = 0; i < stack_.size(); ++i) {
+        const Frame& frame = stack_[i];
+        if (frame.type != Frame::Type::Record) {
+            const size_t index = i + 1 < stack_.size() ? frame.count - 1 : frame.count;
+            place += '[';
+            place += std::to_string(index);
+            place += ']';
+        } else if (frame.field) {
+            if (!place.empty()) place += '.';
+            place += frame.field->name;
+        }
+    }
+    if (place.empty()) return std::string("top level");
+    return place;
+}
+
+bool RecordReader::Deeper() {
+    if (stack_.size() + static_cast<size_t>(skipDepth_) < static_cast<size_t>(kMaxDepth)) return true;
+    return Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+}
+
+// The member the next scalar value belongs to, or null: skipped (Ok()) or misplaced (failed).
+void* RecordReader::Scalar(const char* found) {
+    if (skipDepth_ > 0) return nullptr;
+    if (stack_.empty()) {
+        Fail(std::string("expected an object, found ") + found);
+        return nullptr;
+    }
+    Frame& top = stack_.back();
+    if (top.type == Frame::Type::Record) return top.field ? top.field->In(top.target) : nullptr;
+    Mismatch(top.type == Frame::Type::Flags ? Kind::Bool : Kind::Record, found);
+    return nullptr;
+}
+
+bool RecordReader::StartObject() {
+    if (!Deeper()) return false;
+    if (skipDepth_ > 0) {
+        ++skipDepth_;
+        return true;
+    }
+    if (stack_.empty()) {
+        stack_.push_back({Frame::Type::Record, root_, nullptr, &rootSchema_});
+        return true;
+    }
+    Frame& top = stack_.back();
+    if (top.type == Frame::Type::List) {
+        ++top.count;
+        void* element = top.field->list->append(top.target);
+        stack_.push_back({Frame::Type::Record, element, nullptr, top.field->record});
+        return true;
+    }
+    if (top.type == Frame::Type::Flags) return Mismatch(Kind::Bool, "an object");
+    if (!top.field) {
+        skipDepth_ = 1;  // the value of an unknown member
+        return true;
+    }
+    if (top.field->kind != Kind::Record) return Mismatch(top.field->kind, "an object");
+    stack_.push_back({Frame::Type::Record, top.field->In(top.target), nullptr, top.field->record});
+    return true;
+}
+
+bool RecordReader::StartArray() {
+    if (!Deeper()) return false;
+    if (skipDepth_ > 0) {
+        ++skipDepth_;
+        return true;
+    }
+    if (stack_.empty()) return Fail("expected an object, found an array");
+    Frame& top = stack_.back();
+    if (top.type != Frame::Type::Record) {
+        return Mismatch(top.type == Frame::Type::Flags ? Kind::Bool : Kind::Record, "an array");
+    }
+    if (!top.field) {
+        skipDepth_ = 1;  // the value of an unknown member
+        return true;
+    }
+    const Field& field = *top.field;
+    void* target = field.In(top.target);
+    if (field.kind == Kind::Flags) {
+        static_cast<std::vector<bool>*>(target)->clear();
+        stack_.push_back({Frame::Type::Flags, target, &field});
+        return true;
+    }
+    if (field.kind != Kind::RecordList) return Mismatch(field.kind, "an array");
+    field.list->clear(target);
+    stack_.push_back({Frame::Type::List, target, &field});
+    return true;
+}
+
+bool RecordReader::Leave() {
+    if (skipDepth_ > 0) {
+        --skipDepth_;
+    } else {
+        stack_.pop_back();
+    }
+    return true;
+}
+
+bool RecordReader::Key(const char* name, rapidjson::SizeType length, bool) {
+    if (HoldsSurrogate(name, length)) return Fail("a member name holds a lone surrogate escape");
+    if (skipDepth_ > 0) return true;
+    Frame& top = stack_.back();
+    const std::span<const Field> fields = top.schema->fields;
+    const std::string_view wanted(name, length);
+    top.field = nullptr;
+    for (size_t step = 0; step < fields.size(); ++step) {
+        const size_t i = (top.hint + step) % fields.size();
+        if (fields[i].name == wanted) {
+            top.field = &fields[i];
+            top.hint = i + 1;
+            break;
+        }
+    }
+    return true;
+}
+
+bool RecordReader::String(const char* text, rapidjson::SizeType length, bool) {
+    if (HoldsSurrogate(text, length)) return Fail("text holds a lone surrogate escape");
+    void* member = Scalar("text");
+    if (!member) return Ok();
+    if (stack_.back().field->kind != Kind::Text) return Mismatch(stack_.back().field->kind, "text");
+    static_cast<std::string*>(member)->assign(text, length);
+    return true;
+}
+
+bool RecordReader::RawNumber(const char* number, rapidjson::SizeType length, bool) {
+    void* member = Scalar("a number");
+    if (!member) return Ok();
+    const Kind kind = stack_.back().field->kind;
+    std::string problem;
+    if (kind == Kind::Int32) {
+        const std::optional<int32_t> value = ToInt32({number, length}, problem);
+        if (!value) return Fail(problem);
+        *static_cast<int32_t*>(member) = *value;
+        return true;
+    }
+    if (kind == Kind::Float) {
+        const std::optional<float> value = ToFloat({number, length}, problem);
+        if (!value) return Fail(problem);
+        *static_cast<float*>(member) = *value;
+        return true;
+    }
+    return Mismatch(kind, "a number");
+}
+
+bool RecordReader::Null() {
+    if (Scalar("null")) return Mismatch(stack_.back().field->kind, "null");
+    return Ok();
+}
+
+bool RecordReader::Bool(bool value) {
+    if (skipDepth_ == 0 && !stack_.empty() && stack_.back().type == Frame::Type::Flags) {
+        ++stack_.back().count;
+        static_cast<std::vector<bool>*>(stack_.back().target)->push_back(value);
+        return true;
+    }
+    void* member = Scalar(value ? "true" : "false");
+    if (!member) return Ok();
+    if (stack_.back().field->kind != Kind::Bool) return Mismatch(stack_.back().field->kind, value ? "true" : "false");
+    *static_cast<bool*>(member) = value;
+    return true;
+}
+
+std::string ParseErrorText(const rapidjson::ParseResult& result) {
+    return std::string("not valid JSON at byte ") + std::to_string(result.Offset()) + ": " +
+           rapidjson::GetParseError_En(result.Code());
+}
+
+}  // namespace
+
+bool Read(std::string_view text, void* record, const Schema& schema, std::string* error) {
+    RecordReader handler(record, schema);
+    rapidjson::Reader reader;
+#if READ_VARIANT < 4
+    rapidjson::MemoryStream stream(text.data(), text.size());
+#else
+    std::string buffer;
+    buffer.reserve(text.size() + 16);
+    buffer.append(text);
+    buffer.append(15, '\0');
+    rapidjson::InsituStringStream stream(buffer.data());
+#endif
+    rapidjson::ParseResult result;
+    try {
+        result = reader.Parse<kParseFlags>(stream, handler);
+    } catch (const std::bad_alloc&) {
+        if (error) *error = "out of memory";
+        return false;
+    }
+    if (result.IsError()) {
+        if (error) *error = handler.Error().empty() ? ParseErrorText(result) : handler.Error();
+        return false;
+    }
+    // The reader takes a NUL byte for the end of the text: anything after one is not JSON.
+    if (stream.Tell() != text.size()) {
+        if (error) *error = "not valid JSON at byte " + std::to_string(stream.Tell()) + ": a NUL character";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace json
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Reads the JSON text of a described record (JsonSchema.h) straight into the record, without a tree.
+//
+// The rules, for any text at all:
+// - A member missing from the text keeps the value the record had before reading (FromJson: its freshly
+//   constructed value); so does every member of a list element that the element's object lacks.
+// - An unknown member is skipped, whatever its value.
+// - A member that appears twice takes its last value; a list or flag array is replaced, not appended to.
+// - Lists and flag arrays take the length found in the text.
+// - Everything else fails the whole read with a one-line error text that names the place
+//   ("videos[3].comments[0].level: expected an integer, found text"): text that is not JSON or is
+//   followed by more than whitespace, ill-formed UTF-8, an escaped lone surrogate ("\ud800"), a top level
+//   that is not an object, a value of the wrong type (null included), an integer outside 32 bits or with
+//   a fraction, a float beyond the float range, nesting deeper than kMaxDepth (checked before going deeper,
+//   so no input can exhaust the stack), or running out of memory.
+// - Any JSON number form is accepted where it fits: 1e3 and 1000.0 for an integer, 5 for a float.
+//
+// Cost: one pass over the text; memory for the record only.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/json/JsonSchema.h"
+
+namespace engine {
+namespace json {
+
+inline constexpr int kMaxDepth = 256;
+
+// Reads `text` into `record`. On failure returns false with the reason in `error` (when given); the record
+// is then partly overwritten and should be dropped.
+bool Read(std::string_view text, void* record, const Schema& schema, std::string* error = nullptr);
+
+template <Described Record>
+bool ReadInto(std::string_view text, Record& record, std::string* error = nullptr) {
+    return Read(text, &record, kSchema<Record>, error);
+}
+
+// A default-constructed record with the text read into it, or no record.
+template <Described Record>
+std::optional<Record> FromJson(std::string_view text, std::string* error = nullptr) {
+    std::optional<Record> record(std::in_place);
+    if (!ReadInto(text, *record, error)) record.reset();
+    return record;
+}
+
+}  // namespace json
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/scene/ExecutionOrder.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCanvasPointerBase = 1 << 20;
+
+// UI events come before every game component's Update.
+const bool kOrderSet = (ExecutionOrder::Set<EventSystem>(EventSystem::kExecutionOrder), true);
+
+Selectable* ControlAbove(const Graphic& graphic) {
+    for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+        if (t->gameObject().GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+// Depth first, topmost first: later children over earlier ones, children over their parent.
+Graphic* TopmostIn(const Transform& node, glm::vec2 pixel) {
+    if (!node.gameObject().activeInHierarchy()) return nullptr;
+    const auto& children = node.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->gameObject().GetComponent<Canvas>() == nullptr)
+            if (Graphic* g = TopmostIn(**it, pixel)) return g;
+    for (const auto& c : node.gameObject().components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        const RectTransform* rect = node.gameObject().GetComponent<RectTransform>();
+        if (rect && rect->PixelRect().Contains(pixel)) return g;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+EventSystem::Hit EventSystem::RaycastCanvas(const Canvas& canvas, glm::vec2 pixel) {
+    Hit hit;
+    hit.graphic = TopmostIn(canvas.transform(), pixel);
+    if (hit.graphic) hit.control = ControlAbove(*hit.graphic);
+    return hit;
+}
+
+EventSystem::Hit EventSystem::RaycastScreen(glm::vec2 pixel) const {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : scene().FindObjectsOfType<Canvas>())
+        if (c->mode == Canvas::Mode::Screen && c->isActiveAndEnabled()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    for (const Canvas* c : canvases) {
+        Hit hit = RaycastCanvas(*c, pixel);
+        if (hit.graphic) return hit;
+    }
+    return {};
+}
+
+EventSystem::Hit EventSystem::RaycastFor(Canvas* canvas, glm::vec2 pixel) const {
+    return canvas ? RaycastCanvas(*canvas, pixel) : RaycastScreen(pixel);
+}
+
+void EventSystem::QueueCanvasPointer(Canvas& canvas, int pointerId, TouchPhase phase, glm::vec2 pixel) {
+    canvasQueue_.push_back({Ref<Canvas>(&canvas), pointerId, phase, pixel});
+}
+
+bool EventSystem::IsPointerOverUI(int fingerId) const { return presses_.count(fingerId) > 0; }
+
+void EventSystem::Update() {
+    for (const Touch& t : Input::touches()) HandlePointer(t.fingerId, t.phase, t.position, nullptr);
+    std::vector<CanvasPointer> queued;
+    queued.swap(canvasQueue_);
+    for (const CanvasPointer& p : queued)
+        if (p.canvas) HandlePointer(kCanvasPointerBase + p.pointerId, p.phase, p.pixel, p.canvas.Get());
+}
+
+void EventSystem::HandlePointer(int key, TouchPhase phase, glm::vec2 pixel, Canvas* canvas) {
+    if (phase == TouchPhase::Began) {
+        const Hit hit = RaycastFor(canvas, pixel);
+        if (!hit.graphic) return;
+        presses_[key] = {Ref<Selectable>(hit.control), Ref<Canvas>(canvas)};
+        if (hit.control) {
+            ++hit.control->pressedCount_;
+            hit.control->OnPointerDown(pixel);
+        }
+        return;
+    }
+    auto it = presses_.find(key);
+    if (it == presses_.end()) return;
+    Selectable* control = it->second.control.Get();
+    if (phase == TouchPhase::Moved) {
+        if (control) control->OnDrag(pixel);
+        return;
+    }
+    if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return;
+    presses_.erase(it);
+    if (!control) return;
+    --control->pressedCount_;
+    const bool over = phase == TouchPhase::Ended && RaycastFor(canvas, pixel).control == control;
+    control->OnPointerUp(pixel, over);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/base/Utf8.h"
+
+namespace engine {
+
+void InputField::SetText(std::string text) {
+    text_ = Utf8Truncate(Utf8Sanitize(text), characterLimit);
+    Refresh();
+}
+
+void InputField::SetTextAsTyped(std::string text) {
+    if (!interactable) return;
+    SetText(std::move(text));
+    for (auto& handler : std::vector(onValueChanged)) handler(text_);
+    focused_ = false;
+    for (auto& handler : std::vector(onEndEdit)) handler(text_);
+}
+
+void InputField::OnPointerDown(glm::vec2) {
+    if (interactable) focused_ = true;
+}
+
+void InputField::Refresh() {
+    if (textComponent) textComponent->text = text_;
+    if (placeholder) placeholder->SetActive(text_.empty());
+}
+
+}  // namespace engine

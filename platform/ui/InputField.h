@@ -1,0 +1,37 @@
+#pragma once
+// A one-line text input. Typing (SDL text input with IME, or the console's `type`) replaces the text;
+// the placeholder shows while it is empty.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+class InputField : public ComponentOf<InputField, Selectable> {
+public:
+    Ref<Text> textComponent;
+    Ref<GameObject> placeholder;
+    int characterLimit = 0;  // in characters (code points); 0 = none
+    std::vector<std::function<void(const std::string&)>> onValueChanged;
+    std::vector<std::function<void(const std::string&)>> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    // Sets the text without events (code does this).
+    void SetText(std::string text);
+    // What a finished edit does: sets the text, then tells the listeners. Invalid UTF-8 is dropped.
+    void SetTextAsTyped(std::string text);
+
+    bool focused() const { return focused_; }
+    void OnPointerDown(glm::vec2 pixel) override;
+    void OnEnable() override { Refresh(); }
+
+private:
+    void Refresh();
+    std::string text_;
+    bool focused_ = false;
+};
+
+}  // namespace engine

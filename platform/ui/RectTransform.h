@@ -1,0 +1,39 @@
+#pragma once
+// Layout of a UI object inside its parent's rectangle: anchors (fractions of the parent), a pivot, the
+// pivot's offset from the anchor point, and sizeDelta (the size beyond the anchors' span). Units are
+// canvas units; the canvas maps them to pixels.
+#include <glm/vec2.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+struct Rect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 size() const { return max - min; }
+    glm::vec2 center() const { return (min + max) * 0.5f; }
+    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class Canvas;
+
+class RectTransform : public ComponentOf<RectTransform> {
+public:
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
+
+    // Stretch to fill the parent, with margins.
+    void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+
+    // Rectangle in the canvas's units (origin bottom-left of the canvas).
+    Rect CanvasRect() const;
+    // Rectangle in the canvas's pixels: screen pixels for a screen canvas, texture pixels for a world one.
+    Rect PixelRect() const;
+    Canvas* canvas() const;  // the nearest canvas up the hierarchy, or nullptr
+};
+
+}  // namespace engine

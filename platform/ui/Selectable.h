@@ -1,0 +1,25 @@
+#pragma once
+// A control that takes pointer presses. Receives the press and release of a pointer that went down on
+// it; a non-interactable control swallows them.
+#include <glm/vec2.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    bool pressed() const { return pressedCount_ > 0; }
+
+    // Called by the event system. `over` tells whether the release happened over this control.
+    virtual void OnPointerDown(glm::vec2 pixel) { (void)pixel; }
+    virtual void OnPointerUp(glm::vec2 pixel, bool over) { (void)pixel; (void)over; }
+    virtual void OnDrag(glm::vec2 pixel) { (void)pixel; }
+
+private:
+    friend class EventSystem;
+    int pressedCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// A text label (UTF-8). Labels take no pointer presses unless asked to.
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+
+class Text : public ComponentOf<Text, Graphic> {
+public:
+    Text() { raycastTarget = false; }
+    std::string text;
+    float fontSize = 36.0f;  // canvas units
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The game's one scene (index 0): the house, the laptop and the managers, built and wired in code.
+#include <optional>
+#include <string>
+
+#include "platform/scene/Scene.h"
+
+struct SceneOptions {
+    std::optional<std::string> saveFileName;  // --save-file
+    std::optional<bool> scrambleSave;         // --scramble on|off
+};
+
+constexpr int kGameSceneIndex = 0;
+
+void BuildGameScene(engine::Scene& scene, const SceneOptions& options);
+
+// The places of the scene, one file each.
+struct SceneParts {
+    engine::GameObject* hudCanvas = nullptr;
+    engine::GameObject* screenCanvas = nullptr;
+};
+void BuildManagers(engine::Scene& scene, const SceneOptions& options);
+void BuildHud(engine::Scene& scene, SceneParts& parts);
+void BuildLaptopScreen(engine::Scene& scene, SceneParts& parts);
+void WireGameControl(engine::Scene& scene, const SceneParts& parts);

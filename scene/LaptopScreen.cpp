@@ -1,0 +1,36 @@
+// The laptop's own canvas, drawn into the laptop screen: the desktop message panel and the desktop's
+// quit panel.
+#include "scene/GameScene.h"
+#include "scene/UiFactory.h"
+
+namespace {
+
+void BuildInfoPanel(engine::GameObject& screen) {
+    engine::GameObject& panel = ui::MakePanel(screen, "InfoPanel", {{0.5f, 0.5f}, {0, 60}, {900, 380}}, palette::kPaper);
+    ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -40}, {820, 190}}, 44, palette::kInk);
+    engine::GameObject* self = &panel;
+    ui::MakeButton(panel, "CloseButton", "确定", {{0.5f, 0}, {0, 36}, {260, 120}}, palette::kCalm,
+                   [self] { self->SetActive(false); });
+    panel.SetActive(false);
+}
+
+void BuildQuitPanel(engine::GameObject& screen) {
+    engine::GameObject& panel = ui::MakeBackdrop(screen, "QuitLindowsPanel", palette::kDim);
+    engine::GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {820, 400}}, palette::kPaper);
+    ui::MakeLabel(box, "Text", "要关机退出游戏吗？", {{0.5f, 1}, {0, -50}, {740, 140}}, 48, palette::kInk);
+    engine::GameObject* self = &panel;
+    ui::MakeButton(box, "CancelButton", "取消", {{0.5f, 0}, {-190, 40}, {320, 128}}, palette::kCalm,
+                   [self] { self->SetActive(false); });
+    ui::MakeButton(box, "QuitButton", "关机退出", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kDanger, nullptr);
+    panel.SetActive(false);
+}
+
+}  // namespace
+
+void BuildLaptopScreen(engine::Scene& scene, SceneParts& parts) {
+    engine::GameObject& screen = ui::MakeCanvas(scene, "ScreenCanvas", engine::Canvas::Mode::World, 0);
+    screen.GetComponent<engine::Canvas>()->worldPixelSize = {1920, 1080};
+    BuildInfoPanel(screen);
+    BuildQuitPanel(screen);
+    parts.screenCanvas = &screen;
+}
