@@ -1,8 +1,8 @@
-#include "audio/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <utility>
 
-namespace upnest {
+namespace engine {
 
 AudioClip::AudioClip(std::vector<float> interleavedSamples, int channels, int sampleRate) {
     if ((channels != 1 && channels != 2) || sampleRate <= 0) return;
@@ -26,4 +26,4 @@ std::span<const float> AudioClip::samples() const {
     return data_->samples;
 }
 
-}  // namespace upnest
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace upnest {
+namespace engine {
 
 class AudioClip {
 public:
@@ -36,4 +36,4 @@ private:
     std::shared_ptr<const Data> data_;
 };
 
-}  // namespace upnest
+}  // namespace engine

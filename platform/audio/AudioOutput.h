@@ -4,9 +4,9 @@
 // (headless, deterministic game time) and SdlAudioOutput (a real device).
 #include <cstdint>
 
-#include "audio/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
-namespace upnest {
+namespace engine {
 
 // Names one started voice. Ids are never reused; kNoVoice is what starting an empty clip gives
 // and is never playing.
@@ -43,4 +43,4 @@ public:
     virtual void advance(double seconds) = 0;
 };
 
-}  // namespace upnest
+}  // namespace engine

@@ -2,35 +2,35 @@
 
 #include <map>
 
-#include "audio/NullAudioOutput.h"
-#include "audio/WavFile.h"
+#include "platform/audio/NullAudioOutput.h"
+#include "platform/audio/WavFile.h"
 #include "platform/storage/Storage.h"
 
 namespace engine {
 namespace {
 
-upnest::AudioOutput*& CurrentOutput() {
-    static upnest::NullAudioOutput nullOutput;
-    static upnest::AudioOutput* current = &nullOutput;
+engine::AudioOutput*& CurrentOutput() {
+    static engine::NullAudioOutput nullOutput;
+    static engine::AudioOutput* current = &nullOutput;
     return current;
 }
 
-const upnest::AudioClip& LoadClip(const std::string& name) {
-    static std::map<std::string, upnest::AudioClip> cache;
+const engine::AudioClip& LoadClip(const std::string& name) {
+    static std::map<std::string, engine::AudioClip> cache;
     auto it = cache.find(name);
     if (it == cache.end()) {
         const std::string path = Storage::Join(Storage::PackagedDataPath(), "sounds/" + name + ".wav");
-        it = cache.emplace(name, upnest::loadWavFile(path)).first;
+        it = cache.emplace(name, engine::loadWavFile(path)).first;
     }
     return it->second;
 }
 
 }  // namespace
 
-upnest::AudioOutput& AudioSource::output() { return *CurrentOutput(); }
+engine::AudioOutput& AudioSource::output() { return *CurrentOutput(); }
 
-void AudioSource::SetOutput(upnest::AudioOutput* output) {
-    static upnest::AudioOutput* const fallback = CurrentOutput();
+void AudioSource::SetOutput(engine::AudioOutput* output) {
+    static engine::AudioOutput* const fallback = CurrentOutput();
     CurrentOutput() = output ? output : fallback;
 }
 
@@ -45,10 +45,10 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (voice_ != upnest::kNoVoice) output().stop(voice_);
-    voice_ = upnest::kNoVoice;
+    if (voice_ != engine::kNoVoice) output().stop(voice_);
+    voice_ = engine::kNoVoice;
 }
 
-bool AudioSource::isPlaying() const { return voice_ != upnest::kNoVoice && output().isPlaying(voice_); }
+bool AudioSource::isPlaying() const { return voice_ != engine::kNoVoice && output().isPlaying(voice_); }
 
 }  // namespace engine

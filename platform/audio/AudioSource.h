@@ -5,7 +5,7 @@
 // counts as playing for its clip's length of game time).
 #include <string>
 
-#include "audio/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -27,12 +27,12 @@ public:
     void OnDisable() override { Stop(); }
 
     // The output every source plays through; the null output until the application sets another.
-    static upnest::AudioOutput& output();
-    static void SetOutput(upnest::AudioOutput* output);
+    static engine::AudioOutput& output();
+    static void SetOutput(engine::AudioOutput* output);
 
 private:
-    upnest::AudioClip clip_;
-    upnest::VoiceId voice_ = upnest::kNoVoice;
+    engine::AudioClip clip_;
+    engine::VoiceId voice_ = engine::kNoVoice;
     int playCount_ = 0;
 };
 

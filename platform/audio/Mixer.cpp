@@ -1,12 +1,12 @@
-#include "audio/Mixer.h"
+#include "platform/audio/Mixer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "audio/Volume.h"
+#include "platform/audio/Volume.h"
 
-namespace upnest {
+namespace engine {
 namespace {
 
 constexpr float kClipKnee = 0.8f;
@@ -184,4 +184,4 @@ void Mixer::applyMasterAndClip(std::span<float> stereoOut) {
     appliedMaster_ = target;
 }
 
-}  // namespace upnest
+}  // namespace engine

@@ -17,9 +17,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "audio/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
-namespace upnest {
+namespace engine {
 
 // Identity below 0.8, then bends smoothly (matching slope) toward +-0.98, never beyond.
 float softClip(float sample);
@@ -95,4 +95,4 @@ private:
     float appliedMaster_ = 1.0f;     // audio thread
 };
 
-}  // namespace upnest
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "audio/NullAudioOutput.h"
+#include "platform/audio/NullAudioOutput.h"
 
 #include <iterator>
 
-#include "audio/Volume.h"
+#include "platform/audio/Volume.h"
 
-namespace upnest {
+namespace engine {
 namespace {
 
 // Frame times such as 1/60 do not sum to whole seconds exactly; a voice this close to its end
@@ -35,4 +35,4 @@ void NullAudioOutput::advance(double seconds) {
     }
 }
 
-}  // namespace upnest
+}  // namespace engine

@@ -4,9 +4,9 @@
 // on every run.
 #include <unordered_map>
 
-#include "audio/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
-namespace upnest {
+namespace engine {
 
 class NullAudioOutput final : public AudioOutput {
 public:
@@ -35,4 +35,4 @@ private:
     bool paused_ = false;
 };
 
-}  // namespace upnest
+}  // namespace engine

@@ -1,14 +1,14 @@
-#include "audio/SdlAudioOutput.h"
+#include "platform/audio/SdlAudioOutput.h"
 
 #include <SDL.h>
 
 #include <string>
 
-#include "audio/AudioLog.h"
-#include "audio/Mixer.h"
-#include "audio/NullAudioOutput.h"
+#include "platform/base/Log.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/NullAudioOutput.h"
 
-namespace upnest {
+namespace engine {
 
 // Owns the SDL audio subsystem reference and the device; the mixer outlives the device's callback.
 struct SdlAudioOutput::Device {
@@ -30,7 +30,7 @@ void mixCallback(void* userdata, Uint8* stream, int byteCount) {
 }
 
 void logSdlFailure(const char* what) {
-    logAudio(AudioLogLevel::Error, std::string(what) + ": " + SDL_GetError() + "; sound is off");
+    LogError(std::string(what) + ": " + SDL_GetError() + "; sound is off");
 }
 
 // The device opens paused, so the callback cannot run before the mixer, made for the rate the
@@ -63,7 +63,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(const AudioDeviceSettings& 
         logSdlFailure("cannot open the sound device");
         return nullptr;
     }
-    logAudio(AudioLogLevel::Info, std::string("sound device open (") + SDL_GetCurrentAudioDriver() + ", " +
+    LogInfo(std::string("sound device open (") + SDL_GetCurrentAudioDriver() + ", " +
                                       std::to_string(device->mixer->outputRate()) + " Hz)");
     SDL_PauseAudioDevice(device->id, 0);
     return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(std::move(device)));
@@ -102,4 +102,4 @@ std::unique_ptr<AudioOutput> openAudioOutput(const AudioDeviceSettings& settings
     return std::make_unique<NullAudioOutput>();
 }
 
-}  // namespace upnest
+}  // namespace engine

@@ -3,9 +3,9 @@
 // SDL stays out of this header.
 #include <memory>
 
-#include "audio/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
-namespace upnest {
+namespace engine {
 
 struct AudioDeviceSettings {
     int sampleRate = 48000;  // a request; the device may choose another rate
@@ -46,4 +46,4 @@ private:
 // so the game runs on either.
 std::unique_ptr<AudioOutput> openAudioOutput(const AudioDeviceSettings& settings = {});
 
-}  // namespace upnest
+}  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-namespace upnest {
+namespace engine {
 
 // Volumes are 0..1; anything else, NaN included, is brought into range.
 inline float sanitizeVolume(float volume) {
@@ -9,4 +9,4 @@ inline float sanitizeVolume(float volume) {
     return std::min(volume, 1.0f);
 }
 
-}  // namespace upnest
+}  // namespace engine

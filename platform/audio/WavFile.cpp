@@ -1,4 +1,4 @@
-#include "audio/WavFile.h"
+#include "platform/audio/WavFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <optional>
 
-#include "audio/AudioLog.h"
+#include "platform/base/Log.h"
 
-namespace upnest {
+namespace engine {
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 1;
@@ -122,17 +122,26 @@ std::optional<Failure> decodeInto(std::span<const std::uint8_t> bytes, AudioClip
     return std::nullopt;
 }
 
-void putU16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
+// Writes little-endian fields into a buffer sized in advance.
+class ByteWriter {
+public:
+    explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    void u16(std::uint32_t v) {
+        out_[at_++] = static_cast<std::uint8_t>(v & 0xFF);
+        out_[at_++] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+    }
+    void u32(std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    }
+    void tag(const char* fourCharacters) {
+        for (int i = 0; i < 4; ++i) out_[at_++] = static_cast<std::uint8_t>(fourCharacters[i]);
+    }
 
-void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    putU16(out, v & 0xFFFF);
-    putU16(out, v >> 16);
-}
-
-void putTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+private:
+    std::vector<std::uint8_t>& out_;
+    std::size_t at_ = 0;
+};
 
 std::int16_t toPcm16(float sample) {
     const float clamped = std::clamp(sample, -1.0f, 1.0f);
@@ -159,12 +168,12 @@ AudioClip decodeWav(std::span<const std::uint8_t> bytes, std::string* error) {
 AudioClip loadWavFile(const std::filesystem::path& path) {
     const auto bytes = readWholeFile(path);
     if (!bytes) {
-        logAudio(AudioLogLevel::Error, "cannot load sound '" + path.string() + "': cannot open the file");
+        LogError("cannot load sound '" + path.string() + "': cannot open the file");
         return {};
     }
     std::string error;
     AudioClip clip = decodeWav(*bytes, &error);
-    if (!error.empty()) logAudio(AudioLogLevel::Error, "cannot load sound '" + path.string() + "': " + error);
+    if (!error.empty()) LogError("cannot load sound '" + path.string() + "': " + error);
     return clip;
 }
 
@@ -173,22 +182,22 @@ std::vector<std::uint8_t> encodeWav16(const AudioClip& clip) {
     const auto channels = static_cast<std::uint32_t>(clip.channels());
     const auto rate = static_cast<std::uint32_t>(clip.sampleRate());
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
-    putTag(out, "RIFF");
-    putU32(out, 36 + dataBytes);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    putU32(out, 16);
-    putU16(out, kFormatPcm);
-    putU16(out, channels);
-    putU32(out, rate);
-    putU32(out, rate * channels * 2);
-    putU16(out, channels * 2);
-    putU16(out, 16);
-    putTag(out, "data");
-    putU32(out, dataBytes);
-    for (float s : samples) putU16(out, static_cast<std::uint16_t>(toPcm16(s)));
+    std::vector<std::uint8_t> out(44 + dataBytes);
+    ByteWriter w(out);
+    w.tag("RIFF");
+    w.u32(36 + dataBytes);
+    w.tag("WAVE");
+    w.tag("fmt ");
+    w.u32(16);
+    w.u16(kFormatPcm);
+    w.u16(channels);
+    w.u32(rate);
+    w.u32(rate * channels * 2);
+    w.u16(channels * 2);
+    w.u16(16);
+    w.tag("data");
+    w.u32(dataBytes);
+    for (float s : samples) w.u16(static_cast<std::uint16_t>(toPcm16(s)));
     return out;
 }
 
@@ -198,10 +207,10 @@ bool saveWavFile(const std::filesystem::path& path, const AudioClip& clip) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        logAudio(AudioLogLevel::Error, "cannot write sound '" + path.string() + "'");
+        LogError("cannot write sound '" + path.string() + "'");
         return false;
     }
     return true;
 }
 
-}  // namespace upnest
+}  // namespace engine

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
-namespace upnest {
+namespace engine {
 
 // Decodes a whole WAV image. On damage returns the empty clip and sets *error (if given) to a
 // reason such as "chunk 'data' runs past the end of the file"; on success clears it.
@@ -25,4 +25,4 @@ std::vector<std::uint8_t> encodeWav16(const AudioClip& clip);
 // Writes encodeWav16(clip). Logs an error line and returns false if the file cannot be written.
 bool saveWavFile(const std::filesystem::path& path, const AudioClip& clip);
 
-}  // namespace upnest
+}  // namespace engine

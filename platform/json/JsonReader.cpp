@@ -2,9 +2,6 @@
 
 #include "platform/json/Utf8.h"
 
-#if defined(__SSE2__)
-#define RAPIDJSON_SSE2  // vector scans of whitespace and strings; needs the padded copy made in Read()
-#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
@@ -18,16 +15,11 @@ namespace engine {
 namespace json {
 namespace {
 
-#ifndef READ_VARIANT
-#define READ_VARIANT 4
-#endif
-#if READ_VARIANT == 1
-constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
-#elif READ_VARIANT == 2
+// Numbers come as their text, so that integers and floats are converted exactly and range-checked here.
+// UTF-8 is checked here too, on every name and text (ValidText): rapidjson's own check
+// (kParseValidateEncodingFlag) made the whole read 1.6 times slower and lets escaped lone surrogates through.
+// Outside strings any byte above 0x7F is a syntax error, so nothing goes unchecked.
 constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag;
-#else
-constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
-#endif
 
 const char* Expected(Kind kind) {
     switch (kind) {
@@ -42,21 +34,8 @@ const char* Expected(Kind kind) {
     return "";
 }
 
-// An escaped lone surrogate ("\ud800", "\udc00") reaches us as the three bytes ED A0..BF xx; the reader
-// has already checked the raw bytes, so this is the only ill-formed sequence left to find.
-bool HoldsSurrogate(const char* text, size_t size) {
-#if READ_VARIANT == 1
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    const auto* end = s + size;
-    while ((s = static_cast<const unsigned char*>(std::memchr(s, 0xED, static_cast<size_t>(end - s))))) {
-        if (end - s >= 2 && s[1] >= 0xA0) return true;
-        ++s;
-    }
-    return false;
-#else
-    return !utf8::IsValid({text, size});
-#endif
-}
+// Well-formed UTF-8 also rules out the lone surrogates that escapes like "\ud800" decode to.
+bool ValidText(const char* text, size_t size) { return utf8::IsValid({text, size}); }
 
 // `number` is a JSON number (the reader checked its form).
 std::optional<int32_t> ToInt32(std::string_view number, std::string& problem) {
@@ -255,7 +234,7 @@ bool RecordReader::Leave() {
 }
 
 bool RecordReader::Key(const char* name, rapidjson::SizeType length, bool) {
-    if (HoldsSurrogate(name, length)) return Fail("a member name holds a lone surrogate escape");
+    if (!ValidText(name, length)) return Fail("a member name is not well-formed UTF-8");
     if (skipDepth_ > 0) return true;
     Frame& top = stack_.back();
     const std::span<const Field> fields = top.schema->fields;
@@ -273,7 +252,7 @@ bool RecordReader::Key(const char* name, rapidjson::SizeType length, bool) {
 }
 
 bool RecordReader::String(const char* text, rapidjson::SizeType length, bool) {
-    if (HoldsSurrogate(text, length)) return Fail("text holds a lone surrogate escape");
+    if (!ValidText(text, length)) return Fail("text is not well-formed UTF-8");
     void* member = Scalar("text");
     if (!member) return Ok();
     if (stack_.back().field->kind != Kind::Text) return Mismatch(stack_.back().field->kind, "text");
@@ -329,15 +308,7 @@ std::string ParseErrorText(const rapidjson::ParseResult& result) {
 bool Read(std::string_view text, void* record, const Schema& schema, std::string* error) {
     RecordReader handler(record, schema);
     rapidjson::Reader reader;
-#if READ_VARIANT < 4
     rapidjson::MemoryStream stream(text.data(), text.size());
-#else
-    std::string buffer;
-    buffer.reserve(text.size() + 16);
-    buffer.append(text);
-    buffer.append(15, '\0');
-    rapidjson::InsituStringStream stream(buffer.data());
-#endif
     rapidjson::ParseResult result;
     try {
         result = reader.Parse<kParseFlags>(stream, handler);

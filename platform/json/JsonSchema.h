@@ -12,7 +12,8 @@
 // The order of the table is the order of the members in the JSON text. Member types: int (32 bits), float,
 // bool, std::string (UTF-8 text), std::vector<bool> (an array of true/false), a described record (a nested
 // object) and std::vector of a described record (an array of objects). Describe a nested record before the
-// records that hold it. Field names are plain ASCII identifiers (checked at compile time).
+// records that hold it. Field names are plain ASCII identifiers of at most 44 characters (checked at compile
+// time), so they are written without escaping.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -36,8 +37,16 @@ struct ListOps {
     void (*clear)(void* list);
 };
 
+// `"name": ` ready to copy, padded so the writer can copy it with one fixed-size move.
+struct KeyText {
+    static constexpr size_t kCapacity = 48;
+    char bytes[kCapacity];
+    uint8_t size;
+};
+
 struct Field {
     std::string_view name;
+    KeyText key;
     Kind kind;
     void* (*member)(void* record);  // the member inside `record`
     const Schema* record;           // Record: its table; RecordList: the element's table
@@ -95,7 +104,7 @@ inline constexpr ListOps kListOps{
 };
 
 template <class V>
-consteval Kind KindOf() {
+constexpr Kind KindOf() {
     using Element = typename ListElement<V>::Type;
     if constexpr (std::is_same_v<V, int32_t>) return Kind::Int32;
     else if constexpr (std::is_same_v<V, float>) return Kind::Float;
@@ -107,13 +116,25 @@ consteval Kind KindOf() {
     else static_assert(sizeof(V) == 0, "member type has no JSON form (describe the record first?)");
 }
 
-consteval bool IsPlainName(std::string_view name) {
-    if (name.empty()) return false;
+constexpr bool IsPlainName(std::string_view name) {
+    if (name.empty() || name.size() + 4 > KeyText::kCapacity) return false;
     for (char c : name) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (!plain) return false;
     }
     return true;
+}
+
+constexpr KeyText MakeKey(std::string_view name) {
+    KeyText key{};
+    size_t n = 0;
+    key.bytes[n++] = '"';
+    for (char c : name) key.bytes[n++] = c;
+    key.bytes[n++] = '"';
+    key.bytes[n++] = ':';
+    key.bytes[n++] = ' ';
+    key.size = static_cast<uint8_t>(n);
+    return key;
 }
 
 }  // namespace detail
@@ -124,8 +145,8 @@ consteval Field FieldOf(std::string_view name) {
     using Value = typename detail::MemberTraits<decltype(Member)>::Value;
     using Element = typename detail::ListElement<Value>::Type;
     constexpr Kind kind = detail::KindOf<Value>();
-    if (!detail::IsPlainName(name)) throw "a field name must be a plain ASCII identifier";
-    Field field{name, kind, &detail::MemberAddress<Member>, nullptr, nullptr};
+    if (!detail::IsPlainName(name)) throw "a field name must be a plain ASCII identifier of at most 44 characters";
+    Field field{name, detail::MakeKey(name), kind, &detail::MemberAddress<Member>, nullptr, nullptr};
     if constexpr (kind == Kind::Record) field.record = &kSchema<Value>;
     if constexpr (kind == Kind::RecordList) {
         field.record = &kSchema<Element>;

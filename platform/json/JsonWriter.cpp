@@ -12,12 +12,18 @@ namespace engine {
 namespace json {
 namespace {
 
-constexpr int kIndentWidth = 2;
+constexpr size_t kIndentWidth = 2;
+constexpr size_t kNumberRoom = 16;  // the longest int32 or shortest float text is 15 characters
+
+// '\n' and the indent of the deepest level written with one fixed-size copy; deeper levels take more.
+constexpr size_t kLineRoom = 64;
+constexpr char kNewLine[kLineRoom] = "\n                                                              ";
 
 // A string written through a raw cursor: Reserve() before each put, Finish() once.
 class Output {
 public:
-    Output() : text_(64 * 1024, '\0'), cursor_(text_.data()), end_(text_.data() + text_.size()) {}
+    explicit Output(size_t expectedSize)
+        : text_(expectedSize, '\0'), cursor_(text_.data()), end_(text_.data() + text_.size()) {}
 
     void Reserve(size_t bytes) {
         if (static_cast<size_t>(end_ - cursor_) < bytes) Grow(bytes);
@@ -28,6 +34,12 @@ public:
         cursor_ += size;
     }
     void Put(std::string_view text) { Put(text.data(), text.size()); }
+    // Copies a fixed `Room` bytes (one inlined move) but keeps only `size` of them. Reserve(Room) first.
+    template <size_t Room>
+    void PutPadded(const char* bytes, size_t size) {
+        std::memcpy(cursor_, bytes, Room);
+        cursor_ += size;
+    }
     char*& Cursor() { return cursor_; }
     char* End() { return end_; }
 
@@ -45,25 +57,81 @@ private:
     }
 
     std::string text_;
-    char* cursor_ = nullptr;
-    char* end_ = nullptr;
+    char* cursor_;
+    char* end_;
 };
 
-void NewLine(Output& out, int depth) {
-    const size_t spaces = static_cast<size_t>(depth) * kIndentWidth;
-    out.Reserve(spaces + 1);
-    out.Put('\n');
-    std::memset(out.Cursor(), ' ', spaces);
-    out.Cursor() += spaces;
+// ---- size estimate: one cheap walk, so that the text is written into one allocation ----
+
+size_t EstimateRecord(const void* record, const Schema& schema, size_t depth);
+
+size_t EstimateValue(const Field& field, const void* value, size_t depth) {
+    const size_t line = depth * kIndentWidth + 2;
+    switch (field.kind) {
+        case Kind::Int32:
+        case Kind::Float:
+        case Kind::Bool: return kNumberRoom;
+        case Kind::Text: return static_cast<const std::string*>(value)->size() + 8;
+        case Kind::Flags: return static_cast<const std::vector<bool>*>(value)->size() * (line + 8) + line;
+        case Kind::Record: return EstimateRecord(value, *field.record, depth);
+        case Kind::RecordList: {
+            size_t total = line;
+            const size_t count = field.list->size(value);
+            for (size_t i = 0; i < count; ++i) total += line + EstimateRecord(field.list->at(value, i), *field.record, depth + 1);
+            return total;
+        }
+    }
+    return 0;
 }
 
-// Eight bytes at once: true when any is a control character, '"', '\\' or outside ASCII.
-bool NeedsAttention(uint64_t word) {
+size_t EstimateRecord(const void* record, const Schema& schema, size_t depth) {
+    size_t total = (depth + 1) * kIndentWidth + 4;
+    for (const Field& field : schema.fields) {
+        total += (depth + 1) * kIndentWidth + 2 + field.key.size + EstimateValue(field, field.In(record), depth + 1);
+    }
+    return total;
+}
+
+// ---- values ----
+
+// Room for a line break and the indent at `depth`, a key and a number.
+size_t LineRoom(size_t depth) { return 1 + kLineRoom + depth * kIndentWidth + KeyText::kCapacity + kNumberRoom; }
+
+// Needs LineRoom(depth) reserved.
+void NewLine(Output& out, size_t depth) {
+    size_t spaces = depth * kIndentWidth;
+    const size_t first = std::min(spaces, kLineRoom - 1);
+    out.PutPadded<kLineRoom>(kNewLine, first + 1);
+    for (spaces -= first; spaces > 0; --spaces) out.Put(' ');
+}
+
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// Eight ASCII bytes at once: true when none is a control character, '"', '\\' or above 0x7F.
+bool EightPlainAscii(const unsigned char* s) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHigh = 0x8080808080808080ull;
+    uint64_t word;
+    std::memcpy(&word, s, 8);
     auto hasZero = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
     const uint64_t below20 = (word - kOnes * 0x20) & ~word;
-    return ((word | below20 | hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\'))) & kHigh) != 0;
+    return ((word | below20 | hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\'))) & kHigh) == 0;
+}
+
+// How many bytes of `s` (`n` available) start with a run of common three-byte characters (U+1000..U+FFFF
+// without the surrogates: most Chinese text), checked two characters per step.
+size_t ThreeByteRun(const unsigned char* s, size_t n) {
+    constexpr uint64_t kShape = 0xC0C0F0C0C0F0ull, kExpected = 0x8080E08080E0ull;
+    constexpr unsigned kPlainLeadNibbles = 0xDFFE;  // E1..EC, EE, EF; not E0 (overlongs) or ED (surrogates)
+    size_t i = 0;
+    while (n - i >= 8) {
+        uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        if ((word & kShape) != kExpected) break;
+        if (((kPlainLeadNibbles >> (word & 0xF)) & (kPlainLeadNibbles >> (word >> 24 & 0xF)) & 1) == 0) break;
+        i += 6;
+    }
+    return i;
 }
 
 // Length of the longest prefix of `s` that is copied as it is: printable ASCII other than '"' and '\\',
@@ -71,43 +139,37 @@ bool NeedsAttention(uint64_t word) {
 size_t PlainPrefix(const unsigned char* s, size_t n) {
     size_t i = 0;
     while (i < n) {
-        if (n - i >= 8) {
-            uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            if (!NeedsAttention(word)) {
-                i += 8;
+        const unsigned char c = s[i];
+        if (c >= 0x80) {
+            const size_t run = ThreeByteRun(s + i, n - i);
+            if (run > 0) {
+                i += run;
                 continue;
             }
-        }
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            if (c < 0x20 || c == '"' || c == '\\') return i;
+            const size_t length = utf8::SequenceLength(s + i, n - i);
+            if (length == 0) return i;
+            i += length;
+        } else if (n - i >= 8 && EightPlainAscii(s + i)) {
+            i += 8;
+        } else if (NeedsEscape(c)) {
+            return i;
+        } else {
             ++i;
-            continue;
         }
-        const size_t length = utf8::SequenceLength(s + i, n - i);
-        if (length == 0) return i;
-        i += length;
     }
     return n;
 }
 
-// Writes the escape for one ASCII byte, or U+FFFD for an ill-formed byte. Needs 6 bytes of room.
+// Writes the escape of one ASCII byte, or U+FFFD for an ill-formed byte. Needs 6 bytes of room.
 void PutSpecial(Output& out, unsigned char c) {
     static constexpr char kHex[] = "0123456789abcdef";
-    switch (c) {
-        case '"': out.Put("\\\"", 2); return;
-        case '\\': out.Put("\\\\", 2); return;
-        case '\b': out.Put("\\b", 2); return;
-        case '\f': out.Put("\\f", 2); return;
-        case '\n': out.Put("\\n", 2); return;
-        case '\r': out.Put("\\r", 2); return;
-        case '\t': out.Put("\\t", 2); return;
-        default: break;
-    }
-    if (c >= 0x80) {
-        out.Put(utf8::kReplacement);
-        return;
+    static constexpr char kShort[] = "\"\"\\\\\bb\ff\nn\rr\tt";
+    if (c >= 0x80) return out.Put(utf8::kReplacement);
+    for (size_t i = 0; i + 1 < sizeof kShort; i += 2) {
+        if (kShort[i] == static_cast<char>(c)) {
+            out.Put('\\');
+            return out.Put(kShort[i + 1]);
+        }
     }
     const char escape[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
     out.Put(escape, sizeof escape);
@@ -130,8 +192,8 @@ void PutText(Output& out, std::string_view text) {
     out.Put('"');
 }
 
+// Scalars need kNumberRoom reserved (LineRoom includes it).
 void PutInt(Output& out, int32_t value) {
-    out.Reserve(11);
     out.Cursor() = std::to_chars(out.Cursor(), out.End(), value).ptr;
 }
 
@@ -139,44 +201,33 @@ void PutFloat(Output& out, float value) {
     constexpr float kLargest = std::numeric_limits<float>::max();
     if (std::isnan(value)) value = 0.0f;
     if (std::isinf(value)) value = value > 0 ? kLargest : -kLargest;
-    out.Reserve(16);
     out.Cursor() = std::to_chars(out.Cursor(), out.End(), value).ptr;
 }
 
 void PutBool(Output& out, bool value) {
-    out.Reserve(5);
-    if (value) {
-        out.Put("true", 4);
-    } else {
-        out.Put("false", 5);
-    }
+    out.PutPadded<8>(value ? "true\0\0\0" : "false\0\0", value ? 4 : 5);
 }
 
-void PutRecord(Output& out, const void* record, const Schema& schema, int depth);
+void PutRecord(Output& out, const void* record, const Schema& schema, size_t depth);
 
 // Writes `count` elements, one per line at `depth` + 1, each by `put(i)`.
 template <class PutElement>
-void PutArray(Output& out, size_t count, int depth, PutElement put) {
+void PutArray(Output& out, size_t count, size_t depth, PutElement put) {
     out.Reserve(2);
     out.Put('[');
-    if (count == 0) {
-        out.Put(']');
-        return;
-    }
+    if (count == 0) return out.Put(']');
     for (size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            out.Reserve(1);
-            out.Put(',');
-        }
+        out.Reserve(LineRoom(depth + 1));
+        if (i > 0) out.Put(',');
         NewLine(out, depth + 1);
         put(i);
     }
+    out.Reserve(LineRoom(depth));
     NewLine(out, depth);
-    out.Reserve(1);
     out.Put(']');
 }
 
-void PutValue(Output& out, const Field& field, const void* value, int depth) {
+void PutValue(Output& out, const Field& field, const void* value, size_t depth) {
     switch (field.kind) {
         case Kind::Int32: return PutInt(out, *static_cast<const int32_t*>(value));
         case Kind::Float: return PutFloat(out, *static_cast<const float*>(value));
@@ -193,32 +244,27 @@ void PutValue(Output& out, const Field& field, const void* value, int depth) {
     }
 }
 
-void PutRecord(Output& out, const void* record, const Schema& schema, int depth) {
+void PutRecord(Output& out, const void* record, const Schema& schema, size_t depth) {
     out.Reserve(1);
     out.Put('{');
     bool first = true;
     for (const Field& field : schema.fields) {
-        if (!first) {
-            out.Reserve(1);
-            out.Put(',');
-        }
+        out.Reserve(LineRoom(depth + 1));
+        if (!first) out.Put(',');
         first = false;
         NewLine(out, depth + 1);
-        out.Reserve(field.name.size() + 4);
-        out.Put('"');
-        out.Put(field.name);
-        out.Put("\": ", 3);
+        out.PutPadded<KeyText::kCapacity>(field.key.bytes, field.key.size);
         PutValue(out, field, field.In(record), depth + 1);
     }
+    out.Reserve(LineRoom(depth));
     NewLine(out, depth);
-    out.Reserve(1);
     out.Put('}');
 }
 
 }  // namespace
 
 std::string Write(const void* record, const Schema& schema) {
-    Output out;
+    Output out(EstimateRecord(record, schema, 0));
     PutRecord(out, record, schema, 0);
     return out.Finish();
 }

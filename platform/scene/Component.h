@@ -76,7 +76,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool running_ = false;  // active in hierarchy, enabled, and OnEnable has run
+    bool running_ = false;   // active in hierarchy, enabled, and OnEnable has run
+    bool updating_ = false;  // running and started: the one flag the frame loop reads
     bool destroyRequested_ = false;
     int executionOrder_ = 0;
     uint64_t serial_ = 0;  // creation order, the tie-break after execution order

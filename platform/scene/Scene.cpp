@@ -129,6 +129,7 @@ void Scene::Deactivate(GameObject& object) {
 void Scene::EnableComponent(Component& component) {
     if (component.running_) return;
     component.running_ = true;
+    component.updating_ = component.started_;
     if (!component.started_) pendingStart_.push_back(&component);
     component.OnEnable();
 }
@@ -136,6 +137,7 @@ void Scene::EnableComponent(Component& component) {
 void Scene::DisableComponent(Component& component) {
     if (!component.running_) return;
     component.running_ = false;
+    component.updating_ = false;
     StopRoutines(component);
     component.OnDisable();
 }
@@ -158,6 +160,7 @@ void Scene::RunStarts() {
             if (c->started_ || !c->running_) continue;
             c->started_ = true;
             c->Start();
+            c->updating_ = c->running_;
         }
     }
 }
@@ -168,11 +171,12 @@ void Scene::RunUpdates() {
         added_.clear();
         std::sort(updateOrder_.begin(), updateOrder_.end(), RunsBefore);
     }
-    // Components added during this loop wait in added_; removals happen only in ApplyDestroys.
-    for (size_t i = 0, n = updateOrder_.size(); i < n; ++i) {
-        Component* c = updateOrder_[i];
-        if (c->running_ && c->started_) c->Update();
-    }
+    // Components added during this loop wait in added_ and removals happen only in ApplyDestroys, so the
+    // list stays put while it runs.
+    Component* const* const list = updateOrder_.data();
+    const size_t count = updateOrder_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (list[i]->updating_) list[i]->Update();
 }
 
 void Scene::RunRoutinesAndDelayedCalls() {

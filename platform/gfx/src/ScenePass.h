@@ -1,0 +1,45 @@
+#pragma once
+// Draws one camera's view of the draw items: shadow map, sky, opaque batches front-to-back by
+// state, transparent items back to front. Items sharing a mesh and a material become one
+// instanced draw, so the draw count follows distinct (mesh, material) pairs, not objects.
+#include <span>
+
+#include "RendererState.h"
+#include "ShadowMap.h"
+
+namespace engine::gfx {
+
+enum class BatchKind { ShadowCaster, Opaque, Transparent };
+
+class ScenePass {
+ public:
+  // Draws into `target` (null: the default framebuffer); the camera's aspect must already be set.
+  void render(RendererState& state, const Camera& camera, RenderTargetId target, std::span<const DrawItem> items);
+
+ private:
+  struct Batch {
+    const GpuMesh* mesh;
+    const MaterialDesc* material;
+    size_t firstInstance;
+    GLsizei instanceCount;
+  };
+  void collect(RendererState& state, std::span<const DrawItem> items, const glm::mat4& viewProjection,
+               const Camera& camera, BatchKind kind, std::vector<Batch>& out);
+  void drawShadows(RendererState& state, const glm::mat4& lightViewProjection);
+  void drawSky(RendererState& state, const Camera& camera);
+  // lightViewProjection: null when the sun casts no shadows this frame.
+  void drawMaterials(RendererState& state, const Camera& camera, const glm::mat4* lightViewProjection,
+                     const std::vector<Batch>& batches, bool transparent);
+  void drawBatch(RendererState& state, const Batch& batch, int& counter);
+
+  ShadowMap shadowMap_;
+  std::vector<Batch> shadowBatches_, opaqueBatches_, transparentBatches_;
+  struct Entry {
+    uint64_t key;
+    float depth;
+    size_t item;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,184 @@
+// The pointer event path: which control a press and release reach.
+#include <gtest/gtest.h>
+
+#include "platform/app/Application.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+
+using namespace engine;
+
+namespace {
+
+class EventPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        app.RegisterScene(0, [this](Scene& scene) { Build(scene); });
+        app.LoadScene(0);
+        app.RunFrame(0.016);
+    }
+    void Build(Scene& scene) {
+        scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+        canvas = &MakeCanvas(scene, "Canvas", 0);
+        button = &MakeButton(*canvas, "Button", {100, 100}, {200, 100});
+    }
+    GameObject& MakeCanvas(Scene& scene, const std::string& name, int order) {
+        GameObject& c = scene.CreateObject(name);
+        c.AddComponent<RectTransform>();
+        c.AddComponent<Canvas>().sortingOrder = order;
+        return c;
+    }
+    // A rectangle with its bottom-left corner at `min` (pixels: the canvas is at the reference size).
+    GameObject& MakeRect(GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 size) {
+        GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+        auto& r = o.AddComponent<RectTransform>();
+        r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+        r.anchoredPosition = min;
+        r.sizeDelta = size;
+        o.AddComponent<Image>();
+        return o;
+    }
+    Button& MakeButton(GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 size) {
+        Button& b = MakeRect(parent, name, min, size).AddComponent<Button>();
+        b.AddListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    void Touch(int finger, TouchPhase phase, glm::vec2 at) {
+        Input::QueueTouch(finger, phase, at);
+        app.RunFrame(0.016);
+    }
+    void Tap(glm::vec2 at) {
+        Touch(0, TouchPhase::Began, at);
+        Touch(0, TouchPhase::Ended, at);
+    }
+
+    Application app;
+    GameObject* canvas = nullptr;
+    Button* button = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(EventPathTest, PressAndReleaseOverAButtonClicksItOnce) {
+    Tap({150, 150});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
+    Tap({50, 50});  // beside it
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(EventPathTest, QuickTapWithinOneFrameStillClicks) {
+    Input::QueueTouch(0, TouchPhase::Began, {150, 150});
+    Input::QueueTouch(0, TouchPhase::Ended, {150, 150});
+    app.RunFrame(0.016);
+    app.RunFrame(0.016);
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(EventPathTest, ReleaseAwayFromTheButtonOrOnAnotherDoesNotClick) {
+    MakeButton(*canvas, "Other", {400, 100}, {200, 100});
+    Touch(0, TouchPhase::Began, {150, 150});
+    Touch(0, TouchPhase::Moved, {450, 150});
+    Touch(0, TouchPhase::Ended, {450, 150});
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(EventPathTest, HiddenDisabledAndNonInteractableButtonsDoNotClick) {
+    button->gameObject().SetActive(false);
+    Tap({150, 150});
+    button->gameObject().SetActive(true);
+    button->interactable = false;
+    Tap({150, 150});
+    button->interactable = true;
+    button->SetEnabled(false);
+    Tap({150, 150});
+    EXPECT_TRUE(clicks.empty());
+    button->SetEnabled(true);
+    Tap({150, 150});
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(EventPathTest, TheTopmostGraphicTakesThePress) {
+    GameObject& cover = MakeRect(*canvas, "Cover", {0, 0}, {1000, 1000});  // a later sibling draws on top
+    Tap({150, 150});
+    EXPECT_TRUE(clicks.empty()) << "covered";
+    cover.GetComponent<Image>()->raycastTarget = false;
+    Tap({150, 150});
+    EXPECT_EQ(clicks.size(), 1u) << "a graphic that takes no presses lets them through";
+
+    Button& child = MakeButton(button->gameObject(), "Child", {10, 10}, {50, 50});
+    (void)child;
+    Tap({120, 120});  // children draw over their parent
+    EXPECT_EQ(clicks.back(), "Child");
+}
+
+TEST_F(EventPathTest, CanvasesStackBySortingOrder) {
+    GameObject& overlay = MakeCanvas(app.scene(), "Overlay", 5);
+    MakeButton(overlay, "OverlayButton", {100, 100}, {200, 100});
+    GameObject& under = MakeCanvas(app.scene(), "Under", -5);
+    MakeButton(under, "UnderButton", {100, 100}, {200, 100});
+    Tap({150, 150});
+    EXPECT_EQ(clicks, std::vector<std::string>{"OverlayButton"});
+}
+
+TEST_F(EventPathTest, TwoFingersPressTwoButtonsIndependently) {
+    MakeButton(*canvas, "Other", {400, 100}, {200, 100});
+    Touch(0, TouchPhase::Began, {150, 150});
+    Touch(1, TouchPhase::Began, {450, 150});
+    Touch(1, TouchPhase::Ended, {450, 150});
+    EXPECT_TRUE(button->pressed());
+    Touch(0, TouchPhase::Ended, {150, 150});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Other", "Button"}));
+    EXPECT_FALSE(button->pressed());
+}
+
+TEST_F(EventPathTest, ButtonDestroyedWhilePressedIsForgotten) {
+    Touch(0, TouchPhase::Began, {150, 150});
+    app.scene().Destroy(button->gameObject());
+    app.RunFrame(0.016);
+    Touch(0, TouchPhase::Ended, {150, 150});  // must not touch the freed button
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(EventPathTest, WorldCanvasGetsOnlyItsForwardedPointers) {
+    GameObject& world = MakeCanvas(app.scene(), "Laptop", 0);
+    world.GetComponent<Canvas>()->mode = Canvas::Mode::World;
+    world.GetComponent<Canvas>()->worldPixelSize = {800, 600};
+    world.GetComponent<Canvas>()->referenceResolution = {800, 600};
+    MakeButton(world, "Icon", {500, 500}, {100, 100});
+    Tap({550, 550});
+    EXPECT_TRUE(clicks.empty()) << "screen touches do not reach a world canvas";
+    auto* events = app.scene().FindObjectOfType<EventSystem>();
+    events->QueueCanvasPointer(*world.GetComponent<Canvas>(), 0, TouchPhase::Began, {550, 550});
+    app.RunFrame(0.016);
+    events->QueueCanvasPointer(*world.GetComponent<Canvas>(), 0, TouchPhase::Ended, {550, 550});
+    app.RunFrame(0.016);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Icon"});
+}
+
+TEST_F(EventPathTest, SliderFollowsADragAndTextInputKeepsValidText) {
+    GameObject& track = MakeRect(*canvas, "Slider", {0, 400}, {1000, 50});
+    auto& slider = track.AddComponent<Slider>();
+    slider.maxValue = 100;
+    GameObject& fill = MakeRect(track, "Fill", {0, 0}, {0, 0});
+    slider.fillRect = fill.GetComponent<RectTransform>();
+    Touch(0, TouchPhase::Began, {250, 420});
+    Touch(0, TouchPhase::Moved, {2000, 420});
+    Touch(0, TouchPhase::Ended, {2000, 420});
+    EXPECT_FLOAT_EQ(slider.value(), 100.0f);
+    EXPECT_FLOAT_EQ(fill.GetComponent<RectTransform>()->anchorMax.x, 1.0f);
+    slider.interactable = false;
+    Touch(0, TouchPhase::Began, {250, 420});
+    EXPECT_FLOAT_EQ(slider.value(), 100.0f);
+
+    auto& field = MakeRect(*canvas, "Field", {0, 600}, {400, 80}).AddComponent<InputField>();
+    field.characterLimit = 4;
+    std::string ended;
+    field.onEndEdit.push_back([&](const std::string& t) { ended = t; });
+    field.SetTextAsTyped("小窝\xff\xfeUP主");
+    EXPECT_EQ(ended, "小窝UP") << "invalid bytes dropped, then cut at the limit";
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Rectangles, anchors and canvas scaling.
+#include <gtest/gtest.h>
+
+#include "platform/app/Application.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+struct LayoutCase {
+    int screenW, screenH;
+    float match;
+    float expectedScale;
+};
+
+TEST(LayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
+    const LayoutCase cases[] = {
+        {1920, 1080, 1.0f, 1.0f},  // the reference itself
+        {2400, 1080, 1.0f, 1.0f},  // a 20:9 phone matched by height
+        {1280, 720, 1.0f, 2.0f / 3.0f},
+        {3840, 2160, 0.0f, 2.0f},  // matched by width
+        {2400, 1080, 0.5f, std::sqrt(2400.0f / 1920.0f)},
+    };
+    Application app;
+    Scene scene;
+    GameObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<RectTransform>();
+    Canvas& canvas = root.AddComponent<Canvas>();
+    for (const LayoutCase& c : cases) {
+        app.screen = {c.screenW, c.screenH};
+        canvas.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas.ScaleFactor(), c.expectedScale, 1e-4f) << c.screenW << "x" << c.screenH;
+        EXPECT_NEAR(canvas.CanvasRect().size().x * canvas.ScaleFactor(), c.screenW, 0.01f);
+    }
+}
+
+TEST(LayoutTest, AnchorsPivotAndSizeDeltaPlaceAChild) {
+    Application app;
+    app.screen = {1920, 1080};
+    Scene scene;
+    GameObject& root = scene.CreateObject("Canvas");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    GameObject& panel = scene.CreateObject("Panel", &root.transform());
+    auto& p = panel.AddComponent<RectTransform>();
+    p.Stretch(100, 50, 100, 50);
+    GameObject& corner = scene.CreateObject("Corner", &panel.transform());
+    auto& c = corner.AddComponent<RectTransform>();
+    c.anchorMin = c.anchorMax = c.pivot = {1, 1};
+    c.anchoredPosition = {-10, -20};
+    c.sizeDelta = {200, 100};
+
+    const Rect pr = p.CanvasRect();
+    EXPECT_EQ(pr.min, glm::vec2(100, 50));
+    EXPECT_EQ(pr.max, glm::vec2(1820, 1030));
+    const Rect cr = c.CanvasRect();
+    EXPECT_EQ(cr.max, glm::vec2(1810, 1010));
+    EXPECT_EQ(cr.min, glm::vec2(1610, 910));
+    app.screen = {960, 540};
+    EXPECT_EQ(c.PixelRect().max, glm::vec2(905, 505));
+}
+
+}  // namespace
