@@ -1,0 +1,28 @@
+#include "platform/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/scene/Scene.h"
+
+namespace engine {
+
+glm::mat4 Camera::CameraToWorldMatrix() const {
+    // The world is left-handed with +Z forward; OpenGL's camera space looks down -Z: flip Z.
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+    return glm::scale(m, glm::vec3(1.0f, 1.0f, -1.0f));
+}
+
+glm::mat4 Camera::WorldToCameraMatrix() const { return glm::inverse(CameraToWorldMatrix()); }
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    return glm::perspective(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClipPlane, farClipPlane);
+}
+
+Camera* Camera::main(const Scene& scene) {
+    Camera* best = nullptr;
+    for (Camera* c : scene.FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled() && c->isMainCandidate && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
+
+}  // namespace engine
