@@ -70,6 +70,17 @@ void AddGameConsole(engine::Console& console, engine::Application& app) {
         const engine::GameObject* panel = game ? game->gameOverPanel.Get() : nullptr;
         return WriteJson([&](Writer& w) { WritePanel(w, panel, FirstChildLabel(panel)); });
     });
+    console.AddDumpSection("quitPanels", [&app] {
+        auto* game = app.scene().FindObjectOfType<GameManager>();
+        return WriteJson([&](Writer& w) {
+            w.StartObject();
+            w.Key("quitGamePanel");
+            w.Bool(game && game->quitGamePanel && game->quitGamePanel->activeInHierarchy());
+            w.Key("quitLindowsPanel");
+            w.Bool(game && game->quitLindowsPanel && game->quitLindowsPanel->activeInHierarchy());
+            w.EndObject();
+        });
+    });
     console.AddDumpSection("panels", [&app] {
         auto* info = app.scene().FindObjectOfType<InfoPanelManager>();
         return WriteJson([&](Writer& w) {

@@ -18,6 +18,8 @@ namespace {
 int RunHeadless(engine::Application& app, const Options& options) {
     engine::Console console(app, options.dt);
     AddGameConsole(console, app);
+    // The first frame loads the save: a script starts with the game as the player first sees it.
+    console.RunFrames(1);
     int status = 0;
     if (options.script) {
         if (*options.script == "-") {

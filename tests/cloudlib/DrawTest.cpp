@@ -1,0 +1,294 @@
+// Drawing under a real GL ES 3.0 context (Mesa's software renderer): the library draws through its entry
+// points into textures made as the bridge makes them, and the pictures are read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <glm/common.hpp>
+#include <memory>
+
+#include "CloudScene.h"
+#include "EglContext.h"
+#include "gl/CloudRenderer.h"
+#include "gl/ShaderSources.h"
+#include "gl/GlProgram.h"
+
+namespace cloudlib {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CloudCamera;
+using test::HostTextures;
+
+constexpr int kWidth = 160, kHeight = 90;
+// The baked test cloud: one solid cuboid in the middle of the box (0,0,0)-(2048,256,2048).
+const glm::vec3 kCuboidLo(768, 32, 768), kCuboidHi(1280, 224, 1280);
+
+bool RayHitsBox(glm::vec3 origin, glm::vec3 direction, glm::vec3 lo, glm::vec3 hi) {
+    const glm::vec3 a = (lo - origin) / direction, b = (hi - origin) / direction;
+    const glm::vec3 near = glm::min(a, b), far = glm::max(a, b);
+    return std::max({near.x, near.y, near.z}) <= std::min({far.x, far.y, far.z});
+}
+
+class DrawTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        context_ = new test::EglContext;
+        dir_ = fs::temp_directory_path() / ("cloudlib_draw_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        ASSERT_TRUE(test::BakeCuboidShape(shapePath(), kCuboidLo, kCuboidHi));
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(dir_);
+        delete context_;
+    }
+    void SetUp() override { ASSERT_TRUE(context_->ok()) << context_->problem(); }
+    void TearDown() override { ReleaseSource(); }
+
+    static std::string shapePath() { return (dir_ / "cuboid.bin").string(); }
+    static std::string noisePath() { return CLOUDLIB_TEST_NOISE; }
+
+    static VolumeRenderParas record(const CloudCamera& camera = {}, int width = kWidth, int height = kHeight) {
+        VolumeRenderParas p = test::MakeRecord(camera, width, height, noisePath(), shapePath());
+        p.cloudSize[1] = 256;
+        test::FitShapeToBox(p);
+        return p;
+    }
+
+    // Frames through the entry points, as the bridge runs them: parameters, then the render event.
+    static std::vector<glm::vec4> drawFrames(HostTextures& textures, VolumeRenderParas paras, int frames) {
+        SetTextureFromVessa(reinterpret_cast<void*>(uintptr_t(textures.cloud())),
+                            reinterpret_cast<void*>(uintptr_t(textures.depth())), textures.width(), textures.height());
+        for (int i = 0; i < frames; ++i) {
+            SetRenderParasFromVessa(&paras);
+            GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);
+        }
+        return textures.readClouds();
+    }
+
+    static glm::vec4 at(const std::vector<glm::vec4>& pixels, int x, int y) { return pixels[size_t(y) * kWidth + x]; }
+
+    // Whether pixel (x, y)'s ray passes through the cuboid grown (or shrunk) by `margin` on every side.
+    static bool seesCuboid(int x, int y, float margin) {
+        const CloudCamera camera;
+        return RayHitsBox(camera.position, test::PixelRay(camera, kWidth, kHeight, float(x), float(y)),
+                          kCuboidLo - margin, kCuboidHi + margin);
+    }
+
+    static test::EglContext* context_;
+    static fs::path dir_;
+};
+
+test::EglContext* DrawTest::context_ = nullptr;
+fs::path DrawTest::dir_;
+
+TEST_F(DrawTest, CloudsWhereTheShapeIsAndTransparentElsewhere) {
+    HostTextures textures(kWidth, kHeight);
+    const std::vector<glm::vec4> picture = drawFrames(textures, record(), 8);
+    int core = 0, clear = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const glm::vec4 p = at(picture, x, y);
+            if (seesCuboid(x, y, -64)) {
+                ++core;
+                EXPECT_GT(p.a, 0.5f) << x << "," << y;
+                EXPECT_GT(p.r + p.g + p.b, 0.05f) << x << "," << y;
+            } else if (!seesCuboid(x, y, 64)) {
+                ++clear;
+                ASSERT_EQ(p, glm::vec4(0)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(core, 50);
+    EXPECT_GT(clear, kWidth * kHeight / 2);
+}
+
+TEST_F(DrawTest, SceneDepthInFrontOfTheBoxHidesIt) {
+    HostTextures textures(kWidth, kHeight);
+    // A wall 1000 units ahead over the left half; sky (the far plane) over the right half.
+    textures.fillDepth([](int x, int) { return x < kWidth / 2 ? 1000.0f : 5000.0f; });
+    const std::vector<glm::vec4> picture = drawFrames(textures, record(), 8);
+    int visible = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (x < kWidth / 2) ASSERT_EQ(at(picture, x, y).a, 0.0f) << x << "," << y;
+            else if (seesCuboid(x, y, -64)) visible += at(picture, x, y).a > 0.5f;
+        }
+    EXPECT_GT(visible, 25);
+}
+
+TEST_F(DrawTest, DownSampleTwoLooksLikeDownSampleOne) {
+    HostTextures textures(kWidth, kHeight);
+    VolumeRenderParas paras = record();
+    const std::vector<glm::vec4> full = drawFrames(textures, paras, 64);
+    paras.downSample = 2;
+    const std::vector<glm::vec4> half = drawFrames(textures, paras, 64);
+    EXPECT_LT(test::MeanAbsoluteError(full, half), 3.0 / 255.0);
+}
+
+// The real pass, once a still view at a fixed time has converged, against the plain full-size march.
+TEST_F(DrawTest, ConvergedRealPassMatchesTheNaivePass) {
+    HostTextures textures(kWidth, kHeight);
+    VolumeRenderParas paras = record();
+    CloudRenderer renderer({textures.cloud(), textures.depth(), kWidth, kHeight});
+    renderer.draw(paras, MarchMode::Naive);
+    const std::vector<glm::vec4> naive = textures.readClouds();
+    for (int i = 0; i < 128; ++i) renderer.draw(paras, MarchMode::Real);
+    const std::vector<glm::vec4> real = textures.readClouds();
+    const double error = test::MeanAbsoluteError(naive, real);
+    RecordProperty("mean_absolute_error_255", std::to_string(error * 255));
+    EXPECT_LT(error, 2.0 / 255.0);
+    EXPECT_LT(renderer.measureSamplesPerPixel(paras, MarchMode::Real),
+              renderer.measureSamplesPerPixel(paras, MarchMode::Naive) / 8);
+}
+
+TEST_F(DrawTest, MissingShapeFileGivesTransparentCloudsAndOneLogLine) {
+    HostTextures textures(kWidth, kHeight);
+    textures.fillClouds(glm::vec4(1, 0, 1, 1));
+    VolumeRenderParas paras = record();
+    const std::string missing = (dir_ / "missing.bin").string();
+    std::snprintf(paras.shapePath, sizeof paras.shapePath, "%s", missing.c_str());
+    ::testing::internal::CaptureStderr();
+    const std::vector<glm::vec4> picture = drawFrames(textures, paras, 5);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    for (const glm::vec4& p : picture) ASSERT_EQ(p, glm::vec4(0));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(missing), std::string::npos) << log;
+}
+
+TEST_F(DrawTest, DamagedOrMismatchedInputsGiveTransparentClouds) {
+    HostTextures textures(kWidth, kHeight);
+    const std::string damaged = (dir_ / "damaged.bin").string();
+    fs::copy_file(shapePath(), damaged, fs::copy_options::overwrite_existing);
+    fs::resize_file(damaged, fs::file_size(damaged) - 1);
+    struct Case {
+        const char* name;
+        std::function<void(VolumeRenderParas&)> spoil;
+    };
+    const Case cases[] = {
+        {"damaged shape", [&](VolumeRenderParas& p) { std::snprintf(p.shapePath, 128, "%s", damaged.c_str()); }},
+        {"shape given as noise", [&](VolumeRenderParas& p) { std::snprintf(p.noisePath, 128, "%s", shapePath().c_str()); }},
+        {"not finite", [](VolumeRenderParas& p) { p.cameraInvProjection[0] = NAN; }},
+    };
+    for (const Case& c : cases) {
+        textures.fillClouds(glm::vec4(1));
+        VolumeRenderParas paras = record();
+        c.spoil(paras);
+        ::testing::internal::CaptureStderr();
+        for (const glm::vec4& p : drawFrames(textures, paras, 2)) ASSERT_EQ(p, glm::vec4(0)) << c.name;
+        EXPECT_NE(::testing::internal::GetCapturedStderr(), "") << c.name;
+    }
+}
+
+TEST_F(DrawTest, CallsOutOfOrderDrawNothingAndSayWhy) {
+    HostTextures textures(kWidth, kHeight);
+    textures.fillClouds(glm::vec4(1));
+    ::testing::internal::CaptureStderr();
+    GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);  // no textures yet
+    SetTextureFromVessa(reinterpret_cast<void*>(uintptr_t(textures.cloud())),
+                        reinterpret_cast<void*>(uintptr_t(textures.depth())), kWidth, kHeight);
+    GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);  // no parameters yet: transparent
+    GetRenderEventFunc()(7);                    // no such event
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("before SetTextureFromVessa"), std::string::npos) << log;
+    EXPECT_NE(log.find("before SetRenderParasFromVessa"), std::string::npos) << log;
+    EXPECT_NE(log.find("unknown render event 7"), std::string::npos) << log;
+    for (const glm::vec4& p : textures.readClouds()) ASSERT_EQ(p, glm::vec4(0));
+}
+
+TEST_F(DrawTest, HostGlStateIsLeftAsItWas) {
+    HostTextures textures(kWidth, kHeight);
+    GLuint hostFramebuffer, hostTexture;
+    glGenFramebuffers(1, &hostFramebuffer);
+    glGenTextures(1, &hostTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, hostFramebuffer);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, hostTexture);
+    glViewport(3, 4, 50, 60);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    drawFrames(textures, record(), 2);
+    GLint framebuffer = 0, active = 0, texture = 0, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(GLuint(framebuffer), hostFramebuffer);
+    EXPECT_EQ(active, GL_TEXTURE2);
+    EXPECT_EQ(GLuint(texture), hostTexture);
+    EXPECT_EQ(viewport[0], 3);
+    EXPECT_EQ(viewport[3], 60);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &hostFramebuffer);
+    glDeleteTextures(1, &hostTexture);
+}
+
+// The two shaders shipped for the host keep the agreement: the depth pass writes linear eye depth, the
+// blend puts premultiplied clouds over the scene by their opacity.
+TEST_F(DrawTest, ShippedShadersKeepTheAgreement) {
+    auto runPass = [](const char* fragment, GLenum format, std::initializer_list<std::pair<const char*, GLuint>> inputs,
+                      const std::function<void(GlProgram&)>& uniforms) {
+        GlProgram program;
+        std::string log;
+        EXPECT_TRUE(program.build(shaders::kFullScreenVert, fragment, log)) << log;
+        GLuint target, framebuffer, vertexArray;
+        glGenTextures(1, &target);
+        glBindTexture(GL_TEXTURE_2D, target);
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, 4, 4);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+        glGenVertexArrays(1, &vertexArray);
+        glBindVertexArray(vertexArray);
+        glViewport(0, 0, 4, 4);
+        glUseProgram(program.id());
+        int unit = 0;
+        for (const auto& [name, texture] : inputs) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            program.setInt(name, unit++);
+        }
+        uniforms(program);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glm::vec4 pixel;
+        glReadPixels(1, 1, 1, 1, GL_RGBA, GL_FLOAT, &pixel);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &target);
+        glDeleteVertexArrays(1, &vertexArray);
+        return pixel;
+    };
+    auto solid = [](GLenum format, GLenum layout, glm::vec4 value) {
+        GLuint texture;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, 4, 4);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        std::vector<glm::vec4> pixels(16, value);
+        std::vector<float> reds(16, value.r);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, layout, GL_FLOAT, layout == GL_RED ? (void*)reds.data() : (void*)pixels.data());
+        return texture;
+    };
+    // Window depth 0.99 with near 0.3 and far 1000: eye depth 2nf / (f + n - z (f - n)), z = 2d - 1.
+    const GLuint depthBuffer = solid(GL_R32F, GL_RED, glm::vec4(0.99f));
+    const float n = 0.3f, f = 1000.0f, z = 2 * 0.99f - 1;
+    const glm::vec4 depth = runPass(shaders::kDepthPassFrag, GL_R16F, {{"_CameraDepthTexture", depthBuffer}},
+                                    [&](GlProgram& p) { glUniform2f(p.uniform("_ClipPlanes"), n, f); });
+    EXPECT_NEAR(depth.r, 2 * n * f / (f + n - z * (f - n)), 0.05f);
+
+    const GLuint scene = solid(GL_RGBA16F, GL_RGBA, glm::vec4(0.8f, 0.6f, 0.4f, 1));
+    const GLuint clouds = solid(GL_RGBA16F, GL_RGBA, glm::vec4(0.2f, 0.1f, 0.0f, 0.5f));
+    const glm::vec4 composed = runPass(shaders::kCloudBlendFrag, GL_RGBA16F, {{"_MainTex", scene}, {"_CloudTexture", clouds}},
+                                       [](GlProgram&) {});
+    EXPECT_NEAR(composed.r, 0.8f * 0.5f + 0.2f, 2e-3f);
+    EXPECT_NEAR(composed.g, 0.6f * 0.5f + 0.1f, 2e-3f);
+    EXPECT_NEAR(composed.b, 0.4f * 0.5f, 2e-3f);
+    const GLuint made[] = {depthBuffer, scene, clouds};
+    glDeleteTextures(3, made);
+}
+
+}  // namespace
+}  // namespace cloudlib

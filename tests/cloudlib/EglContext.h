@@ -1,0 +1,29 @@
+#pragma once
+// An off-screen OpenGL ES 3.0 context for tests and benchmarks: Mesa's surfaceless platform when present,
+// otherwise the default display with a small pbuffer. Current on the creating thread while it lives.
+#include <EGL/egl.h>
+
+#include <string>
+
+namespace cloudlib::test {
+
+class EglContext {
+public:
+    EglContext();
+    ~EglContext();
+    EglContext(const EglContext&) = delete;
+    EglContext& operator=(const EglContext&) = delete;
+
+    bool ok() const { return context_ != EGL_NO_CONTEXT; }
+    const std::string& problem() const { return problem_; }
+
+private:
+    bool open();
+
+    EGLDisplay display_ = EGL_NO_DISPLAY;
+    EGLSurface surface_ = EGL_NO_SURFACE;
+    EGLContext context_ = EGL_NO_CONTEXT;
+    std::string problem_;
+};
+
+}  // namespace cloudlib::test

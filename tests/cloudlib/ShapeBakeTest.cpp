@@ -1,0 +1,197 @@
+// Baking triangles into the shape's signed distance field, through BakeMultiMesh as a host calls it and
+// through the distance field directly where a grid in memory shows the fault better.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <glm/geometric.hpp>
+
+#include "CloudMesh.h"
+#include "TestMeshes.h"
+#include "VolumeFile.h"
+#include "bake/DistanceField.h"
+#include "cloudlib/VessaPluginAdaptive.h"
+
+namespace cloudlib {
+namespace {
+
+namespace fs = std::filesystem;
+using test::BakeRecord;
+
+BakeGrid Grid(glm::vec3 lo, glm::vec3 hi, glm::uvec3 cells) { return {lo, hi, cells}; }
+
+// Checks every cell against the true signed distance: within `tolerance`, and on the right side wherever the
+// true distance is clearly non-zero.
+template <typename TrueDistance>
+void ExpectField(const std::vector<float>& baked, const BakeGrid& grid, TrueDistance truth, float tolerance) {
+    int wrong = 0;
+    for (uint32_t z = 0; z < grid.cells.z; ++z)
+        for (uint32_t y = 0; y < grid.cells.y; ++y)
+            for (uint32_t x = 0; x < grid.cells.x; ++x) {
+                const float expected = truth(grid.cellCentre(x, y, z));
+                const float got = baked[grid.cellIndex(x, y, z)];
+                const bool ok = std::abs(got - expected) <= tolerance &&
+                                (std::abs(expected) <= tolerance || (got < 0) == (expected < 0));
+                if (!ok && ++wrong <= 5) ADD_FAILURE() << "cell " << x << "," << y << "," << z << ": " << got << " vs " << expected;
+            }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(DistanceField, CubeMatchesItsExactDistanceInsideAndOut) {
+    const glm::vec3 lo(-1, -1, -1), hi(1, 1, 1);
+    // Centres at odd multiples of 1/8: many rows run exactly through the faces' diagonals.
+    const BakeGrid grid = Grid({-2, -2, -2}, {2, 2, 2}, {16, 16, 16});
+    ExpectField(BakeSignedDistance(test::MakeBoxMesh(lo, hi), grid), grid,
+                [&](glm::vec3 p) { return test::BoxDistance(p, lo, hi); }, 1e-4f);
+}
+
+TEST(DistanceField, SphereIsWithinHalfACellOfTheTrueSphere) {
+    const BakeGrid grid = Grid({-2, -1.5f, -2}, {2, 1.5f, 2}, {20, 12, 20});  // cells 0.2 x 0.25 x 0.2
+    const auto sphere = test::MakeSphereMesh({0.1f, 0, -0.05f}, 1.2f, 4);
+    ExpectField(BakeSignedDistance(sphere, grid), grid,
+                [](glm::vec3 p) { return glm::distance(p, glm::vec3(0.1f, 0, -0.05f)) - 1.2f; }, 0.1f);
+}
+
+TEST(DistanceField, InsideIsRobustToWindingHolesAndOverlaps) {
+    const BakeGrid grid = Grid({-2, -2, -2}, {2, 2, 2}, {16, 16, 16});
+    const glm::vec3 lo(-1, -1, -1), hi(1, 1, 1);
+    auto cube = [&](glm::vec3 p) { return test::BoxDistance(p, lo, hi); };
+
+    ExpectField(BakeSignedDistance(test::FlipWinding(test::MakeBoxMesh(lo, hi)), grid), grid, cube, 1e-4f);
+
+    // One face missing: rows through the hole see one crossing, the other two axes still agree.
+    TriangleMesh open = test::MakeBoxMesh(lo, hi);
+    open.triangles.erase(open.triangles.begin() + 2, open.triangles.begin() + 4);  // the +z face
+    const std::vector<float> holed = BakeSignedDistance(open, grid);
+    for (uint32_t z = 0; z < 16; ++z)
+        for (uint32_t y = 0; y < 16; ++y)
+            for (uint32_t x = 0; x < 16; ++x)
+                EXPECT_EQ(holed[grid.cellIndex(x, y, z)] < 0, cube(grid.cellCentre(x, y, z)) < 0) << x << "," << y << "," << z;
+
+    // Two overlapping spheres: where they overlap is inside and as deep as either sphere alone, with no seam
+    // along the surfaces that lie inside the other sphere.
+    const glm::vec3 ca(-0.4f, 0, 0), cb(0.4f, 0, 0);
+    const auto a = test::MakeSphereMesh(ca, 1.0f, 4), b = test::MakeSphereMesh(cb, 1.0f, 4);
+    const std::vector<float> both = BakeSignedDistance(test::Merge(a, b), grid);
+    for (uint32_t z = 0; z < 16; ++z)
+        for (uint32_t y = 0; y < 16; ++y)
+            for (uint32_t x = 0; x < 16; ++x) {
+                const glm::vec3 p = grid.cellCentre(x, y, z);
+                const float bound = std::min(glm::distance(p, ca), glm::distance(p, cb)) - 1.0f;  // exact outside
+                const float got = both[grid.cellIndex(x, y, z)];
+                // Inside, only triangles that straddle the other sphere remain of the inner surfaces: they
+                // may be nearer by up to their own size.
+                if (bound > 0.01f) {
+                    EXPECT_NEAR(got, bound, 0.01f) << x << "," << y << "," << z;
+                } else if (bound < -0.01f) {
+                    EXPECT_LE(got, bound + 0.05f) << x << "," << y << "," << z;
+                }
+            }
+    EXPECT_LT(both[grid.cellIndex(8, 8, 8)], -0.6f);  // (0.125, 0.125, 0.125): 0.67 inside sphere b
+}
+
+TEST(DistanceField, SameBytesOnEveryRun) {
+    const BakeGrid grid = Grid({0, 0, 0}, {2048, 256, 2048}, {64, 16, 64});
+    const TriangleMesh mesh = MakeCloudMesh({});
+    EXPECT_EQ(BakeSignedDistance(mesh, grid), BakeSignedDistance(mesh, grid));
+}
+
+class BakeMultiMeshTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("cloudlib_bake_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::vector<float> bakeAndRead(const BakeRecord& record) {
+        EXPECT_EQ(BakeMultiMesh(record.input(), path("shape.bin").c_str()), CLOUDLIB_BAKE_OK);
+        VolumeReadResult read = ReadVolumeFile(path("shape.bin"), VolumeKind::Shape);
+        EXPECT_TRUE(read.volume) << read.error;
+        if (!read.volume) return {};
+        const float* d = ShapeDistances(*read.volume);
+        return {d, d + read.volume->voxelCount()};
+    }
+
+    fs::path dir_;
+};
+
+// The host's merged list: a tetrahedron (4 vertices) and a two-sided card (3 vertices) whose indices come
+// shifted by 4. The file holds both: inside from the tetrahedron, nearest distance from either.
+TEST_F(BakeMultiMeshTest, SecondMeshIndicesCountFromTheFirstMeshsVertices) {
+    TriangleMesh tetrahedron;
+    tetrahedron.vertices = {{-1, -1, -1}, {1, -1, -1}, {0, 1, -1}, {0, 0, 1}};
+    tetrahedron.triangles = {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}};
+    TriangleMesh card;
+    card.vertices = {{1.5f, 1, 1}, {1.9f, 1, 1}, {1.5f, 1.9f, 1}};
+    card.triangles = {{0, 1, 2}, {0, 2, 1}};
+    const TriangleMesh merged = test::Merge(tetrahedron, card);
+    ASSERT_EQ(merged.triangles[4], glm::uvec3(4, 5, 6));
+    const BakeGrid grid = Grid({-2, -2, -2}, {2, 2, 2}, {8, 8, 8});
+    const BakeRecord record = test::MakeBakeRecord(merged, grid.boxMin, grid.boxMax, glm::ivec3(grid.cells));
+    ASSERT_EQ(record.input().vDatasLength, 21);
+
+    const std::vector<float> baked = bakeAndRead(record);
+    const std::vector<float> first = BakeSignedDistance(tetrahedron, grid);
+    const std::vector<float> second = BakeSignedDistance(card, grid);
+    ASSERT_EQ(baked.size(), grid.cellCount());
+    for (size_t i = 0; i < baked.size(); ++i) {
+        EXPECT_NEAR(std::abs(baked[i]), std::min(std::abs(first[i]), std::abs(second[i])), 1e-5f) << i;
+        EXPECT_EQ(baked[i] < 0, first[i] < 0) << i;
+    }
+}
+
+TEST_F(BakeMultiMeshTest, EmptyInputBakesAnAllOutsideVolume) {
+    BakeRecord record = test::MakeBakeRecord({}, {0, 0, 0}, {2048, 256, 2048}, {16, 4, 16});
+    InputData input = record.input();
+    input.vDatas = nullptr;  // a host with nothing to bake may pass no arrays at all
+    input.fDatas = nullptr;
+    ASSERT_EQ(BakeMultiMesh(input, path("shape.bin").c_str()), CLOUDLIB_BAKE_OK);
+    const VolumeReadResult read = ReadVolumeFile(path("shape.bin"), VolumeKind::Shape);
+    ASSERT_TRUE(read.volume) << read.error;
+    EXPECT_EQ(read.volume->size, (std::array<uint32_t, 3>{16, 4, 16}));
+    EXPECT_EQ(read.volume->boxMax, (std::array<float, 3>{2048, 256, 2048}));
+    for (size_t i = 0; i < read.volume->voxelCount(); ++i) ASSERT_GT(ShapeDistances(*read.volume)[i], 0.0f);
+}
+
+TEST_F(BakeMultiMeshTest, BadArgumentsFailWithoutWritingAFile) {
+    const BakeRecord good = test::MakeBakeRecord(test::MakeBoxMesh({-1, -1, -1}, {1, 1, 1}), {-2, -2, -2}, {2, 2, 2}, {4, 4, 4});
+    std::vector<float> fractional = good.indices, outOfRange = good.indices, negative = good.indices, badVertex = good.vertices;
+    fractional[4] = 1.5f;
+    outOfRange[7] = 8.0f;
+    negative[0] = -1.0f;
+    badVertex[5] = NAN;
+    const float inverted[3] = {3, -2, -2};
+    const int32_t zeroCells[3] = {4, 0, 4}, hugeCells[3] = {4, 4, 5000};
+    const std::vector<std::pair<const char*, std::function<void(InputData&)>>> cases = {
+        {"negative vertex length", [](InputData& in) { in.vDatasLength = -3; }},
+        {"vertex length not a multiple of 3", [](InputData& in) { in.vDatasLength -= 1; }},
+        {"index length not a multiple of 3", [](InputData& in) { in.fDatasLength -= 2; }},
+        {"missing vertex array", [](InputData& in) { in.vDatas = nullptr; }},
+        {"missing index array", [](InputData& in) { in.fDatas = nullptr; }},
+        {"missing box", [](InputData& in) { in.maxBox = nullptr; }},
+        {"missing size", [](InputData& in) { in.volumeSize = nullptr; }},
+        {"fractional index", [&](InputData& in) { in.fDatas = fractional.data(); }},
+        {"index past the vertices", [&](InputData& in) { in.fDatas = outOfRange.data(); }},
+        {"negative index", [&](InputData& in) { in.fDatas = negative.data(); }},
+        {"vertex not finite", [&](InputData& in) { in.vDatas = badVertex.data(); }},
+        {"inverted box", [&](InputData& in) { in.minBox = inverted; }},
+        {"no cells", [&](InputData& in) { in.volumeSize = zeroCells; }},
+        {"too many cells", [&](InputData& in) { in.volumeSize = hugeCells; }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        InputData input = good.input();
+        spoil(input);
+        EXPECT_EQ(BakeMultiMesh(input, path("bad.bin").c_str()), CLOUDLIB_BAKE_BAD_ARGUMENTS) << name;
+        EXPECT_FALSE(fs::exists(path("bad.bin"))) << name;
+    }
+    EXPECT_EQ(BakeMultiMesh(good.input(), nullptr), CLOUDLIB_BAKE_BAD_ARGUMENTS);
+    EXPECT_EQ(BakeMultiMesh(good.input(), ""), CLOUDLIB_BAKE_BAD_ARGUMENTS);
+    EXPECT_EQ(BakeMultiMesh(good.input(), path("no/folder/shape.bin").c_str()), CLOUDLIB_BAKE_WRITE_FAILED);
+    EXPECT_EQ(BakeMultiMesh(good.input(), path("ok.bin").c_str()), CLOUDLIB_BAKE_OK);
+}
+
+}  // namespace
+}  // namespace cloudlib

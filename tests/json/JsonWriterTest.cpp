@@ -1,0 +1,176 @@
+#include "platform/json/JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/base/Random.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/Utf8.h"
+#include "tests/json/TestRecords.h"
+
+namespace {
+
+using engine::json::FromJson;
+using engine::json::ToJson;
+using test::Box;
+using test::Leaf;
+
+// The JSON text written for a record holding only `title`.
+std::string TitleJson(const std::string& title) {
+    Box box;
+    box.title = title;
+    const std::string json = ToJson(box);
+    const size_t start = json.find("\"title\": ") + 9;
+    return json.substr(start, json.find(",\n", start) - start);
+}
+
+float WrittenFloatBack(float value) {
+    Box box;
+    box.weight = value;
+    return FromJson<Box>(ToJson(box))->weight;
+}
+
+TEST(JsonWriter, PrettyPrintsMembersInTableOrder) {
+    Box box;
+    box.id = -3;
+    box.leaves = {Leaf{"a", 1, true}, Leaf{"b", 2, false}};
+    box.flags.clear();
+    EXPECT_EQ(ToJson(box),
+              "{\n"
+              "  \"id\": -3,\n"
+              "  \"weight\": 2.5,\n"
+              "  \"title\": \"fresh\",\n"
+              "  \"flags\": [],\n"
+              "  \"leaf\": {\n"
+              "    \"label\": \"\",\n"
+              "    \"count\": 7,\n"
+              "    \"on\": false\n"
+              "  },\n"
+              "  \"leaves\": [\n"
+              "    {\n"
+              "      \"label\": \"a\",\n"
+              "      \"count\": 1,\n"
+              "      \"on\": true\n"
+              "    },\n"
+              "    {\n"
+              "      \"label\": \"b\",\n"
+              "      \"count\": 2,\n"
+              "      \"on\": false\n"
+              "    }\n"
+              "  ]\n"
+              "}");
+    box.flags = {true, false};
+    EXPECT_NE(ToJson(box).find("\"flags\": [\n    true,\n    false\n  ],"), std::string::npos);
+}
+
+TEST(JsonWriter, IndentsDeepRecordsFully) {
+    const std::string json = ToJson(test::Nest<40>{});
+    EXPECT_NE(json.find("\n" + std::string(80, ' ') + "\"depth\": 0\n"), std::string::npos);
+    EXPECT_NE(json.find("\n" + std::string(78, ' ') + "}"), std::string::npos);
+    EXPECT_EQ(FromJson<test::Nest<40>>(json)->inner.inner.depth, 38);
+}
+
+TEST(JsonWriter, EscapesOnlyWhatJsonRequires) {
+    struct Case {
+        std::string text;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"plain /text/ ~\x7f", "\"plain /text/ ~\x7f\""},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"back\\slash", R"("back\\slash")"},
+        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+        {std::string("\0\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
+        {"小窝的UP主", "\"小窝的UP主\""},
+        {"emoji 🎉😀", "\"emoji 🎉😀\""},
+        {"longer plain text first, then a \"quote\" past eight bytes", R"("longer plain text first, then a \"quote\" past eight bytes")"},
+        {"中文中文中文中文\n中文", "\"中文中文中文中文\\n中文\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TitleJson(c.text), c.json) << c.text;
+}
+
+TEST(JsonWriter, ReplacesEachIllFormedByteSoTheTextStaysReadable) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"a\xff" "b", "\"a" + fffd + "b\""},
+        {"\xe4\xb8", "\"" + fffd + fffd + "\""},                 // cut-off character
+        {"\xed\xa0\x80", "\"" + fffd + fffd + fffd + "\""},       // encoded surrogate half
+        {"\xc0\xaf", "\"" + fffd + fffd + "\""},                 // overlong '/'
+        {"中文中文\x80中文中文", "\"中文中文" + fffd + "中文中文\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TitleJson(c.text), c.json);
+        Box box;
+        box.title = c.text;
+        EXPECT_TRUE(FromJson<Box>(ToJson(box)));
+    }
+}
+
+// Random text, mostly well-formed: the output is always well-formed, and well-formed text without characters
+// to escape is copied unchanged (the fast paths skip nothing and let nothing through).
+TEST(JsonWriter, TextOutputIsAlwaysWellFormed) {
+    engine::SeededRandom random(7);
+    const char* pieces[] = {"a", "Zu", "用户", "🎉", "\"", "\\", "\n", "\xff", "\xe4\xb8", "\xed\xa0\x80", "é", "12345678"};
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        bool plain = true;
+        for (int i = random.Range(0, 30); i > 0; --i) {
+            const int piece = random.Range(0, 12);
+            plain = plain && (piece < 4 || piece == 10 || piece == 11);
+            text += pieces[piece];
+        }
+        const std::string json = TitleJson(text);
+        ASSERT_TRUE(engine::utf8::IsValid(json)) << text;
+        if (plain) ASSERT_EQ(json, "\"" + text + "\"");
+    }
+}
+
+TEST(JsonWriter, FloatsTakeTheShortestFormThatReadsBack) {
+    struct Case {
+        float value;
+        const char* json;
+    };
+    const Case cases[] = {
+        {100.0f, "100"}, {0.1f, "0.1"}, {-0.0f, "-0"}, {1e-45f, "1e-45"}, {3.4028235e38f, "3.4028235e+38"},
+        {1.00000012f, "1.0000001"}, {0.3f, "0.3"}, {16777216.0f, "16777216"},
+    };
+    for (const Case& c : cases) {
+        Box box;
+        box.weight = c.value;
+        EXPECT_NE(ToJson(box).find(std::string("\"weight\": ") + c.json + ",\n"), std::string::npos) << c.json;
+    }
+    engine::SeededRandom random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const uint32_t bits = random.NextU32();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const float back = WrittenFloatBack(value);
+        ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << value;
+    }
+}
+
+TEST(JsonWriter, NonFiniteFloatsBecomeReadableNumbers) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(WrittenFloatBack(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+    EXPECT_EQ(WrittenFloatBack(kInf), std::numeric_limits<float>::max());
+    EXPECT_EQ(WrittenFloatBack(-kInf), -std::numeric_limits<float>::max());
+}
+
+TEST(JsonWriter, IntegerExtremesRoundTrip) {
+    for (int value : {0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        Box box;
+        box.id = value;
+        EXPECT_NE(ToJson(box).find("\"id\": " + std::to_string(value) + ",\n"), std::string::npos);
+        EXPECT_EQ(FromJson<Box>(ToJson(box))->id, value);
+    }
+}
+
+}  // namespace
