@@ -48,6 +48,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.seed = seed;
         } else if (arg == "--screen") {
             if (!need(hasValue && ParseScreen(value, o.screenWidth, o.screenHeight))) return std::nullopt;
+            o.screenGiven = true;
         } else if (arg == "--script") {
             if (!need(hasValue)) return std::nullopt;
             o.script = std::string(value);

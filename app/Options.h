@@ -12,6 +12,7 @@ struct Options {
     std::optional<uint64_t> seed;
     int screenWidth = 1920;
     int screenHeight = 1080;
+    bool screenGiven = false;  // windowed: the window's size; otherwise 1280x720
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::string> dataDir;
     SceneOptions scene;

@@ -1,40 +1,68 @@
-// The game binary. Headless (--headless) it runs the scene without a window, GPU or sound device, each
-// frame advancing the clock by --dt, as fast as it can; a script (--script) drives it, and when the script
-// ends the game quits the normal way, which saves.
+// The game binary. Windowed (the default) it opens the game's window and plays in real time; headless
+// (--headless) it runs the scene without a window, GPU or sound device, each frame advancing the clock
+// by --dt, as fast as it can. A script (--script) drives either with the fixed step --dt, and when the
+// script ends the game quits the normal way, which saves.
 #include <fstream>
 #include <iostream>
 
+#include "app/DesktopConsole.h"
 #include "app/GameConsole.h"
 #include "app/Options.h"
+#include "app/PlayerConsole.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/console/Console.h"
 #include "platform/storage/Storage.h"
+#include "platform/window/WindowedRuntime.h"
 #include "scene/GameScene.h"
 
 namespace {
 
+int RunScript(engine::Console& console, const std::string& script) {
+    // The first frame loads the save: a script starts with the game as the player first sees it.
+    console.RunFrames(1);
+    if (script == "-") return console.RunScript(std::cin, "stdin");
+    std::ifstream file(script);
+    if (!file) {
+        engine::LogError("Cannot open script " + script);
+        return 2;
+    }
+    return console.RunScript(file, script);
+}
+
 int RunHeadless(engine::Application& app, const Options& options) {
     engine::Console console(app, options.dt);
     AddGameConsole(console, app);
-    // The first frame loads the save: a script starts with the game as the player first sees it.
-    console.RunFrames(1);
+    AddDesktopConsole(console, app);
+    AddPlayerConsole(console, app);
     int status = 0;
-    if (options.script) {
-        if (*options.script == "-") {
-            status = console.RunScript(std::cin, "stdin");
-        } else {
-            std::ifstream file(*options.script);
-            if (!file) {
-                engine::LogError("Cannot open script " + *options.script);
-                return 2;
-            }
-            status = console.RunScript(file, *options.script);
-        }
-    } else {
+    if (options.script) status = RunScript(console, *options.script);
+    else
         while (!app.quitRequested()) app.RunFrame(options.dt);
+    app.Shutdown();
+    return status;
+}
+
+int RunWindowed(engine::Application& app, const Options& options) {
+    engine::WindowedOptions windowed;
+    windowed.width = options.screenGiven ? options.screenWidth : 1280;
+    windowed.height = options.screenGiven ? options.screenHeight : 720;
+    windowed.packagedDataDir = engine::Storage::PackagedDataPath();
+    windowed.paced = !options.script;
+    std::unique_ptr<engine::WindowedRuntime> runtime = engine::WindowedRuntime::Create(app, windowed);
+    if (!runtime) {
+        engine::LogError("The game needs a window with OpenGL ES 3.0 (or run it with --headless)");
+        return 1;
     }
+    engine::Console console(app, options.dt);
+    AddGameConsole(console, app);
+    AddDesktopConsole(console, app);
+    AddPlayerConsole(console, app);
+    runtime->AddConsoleCommands(console);
+    int status = 0;
+    if (options.script) status = RunScript(console, *options.script);
+    else runtime->Run();
     app.Shutdown();
     return status;
 }
@@ -49,13 +77,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->seed) engine::Random::Seed(*options->seed);
-    if (options->dataDir) engine::Storage::SetPersistentDataPath(*options->dataDir);
-    if (!options->headless) engine::LogInfo("No window yet: running headless");
+    const std::string defaultDataDir = engine::Storage::DefaultPersistentDataPath("upnest");
+    engine::Storage::SetPersistentDataPath(options->dataDir.value_or(defaultDataDir));
 
     engine::Application app;
     app.screen = {options->screenWidth, options->screenHeight};
     const SceneOptions sceneOptions = options->scene;
     app.RegisterScene(kGameSceneIndex, [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
     app.LoadScene(kGameSceneIndex);
-    return RunHeadless(app, *options);
+    return options->headless ? RunHeadless(app, *options) : RunWindowed(app, *options);
 }

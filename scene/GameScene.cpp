@@ -10,7 +10,9 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
 
     SceneParts parts;
     BuildManagers(scene, options);
+    BuildRoom(scene);
     BuildHud(scene, parts);
     BuildLaptopScreen(scene, parts);
     WireGameControl(scene, parts);
+    BuildPlayer(scene, parts);
 }

@@ -20,6 +20,10 @@ struct SceneParts {
     engine::GameObject* screenCanvas = nullptr;
 };
 void BuildManagers(engine::Scene& scene, const SceneOptions& options);
+// The house and the yard (Room.cpp has the plan and the places the player uses).
+void BuildRoom(engine::Scene& scene);
 void BuildHud(engine::Scene& scene, SceneParts& parts);
 void BuildLaptopScreen(engine::Scene& scene, SceneParts& parts);
 void WireGameControl(engine::Scene& scene, const SceneParts& parts);
+// After the room (its "PlayerSpawn", "WatchScreenPos") and the HUD (its controls).
+void BuildPlayer(engine::Scene& scene, SceneParts& parts);

@@ -1,6 +1,7 @@
 // The room's screen canvas: the on-screen controls, the in-room message panel, the quit panel and the
 // game-over panel (drawn over everything else).
 #include "core/control/InputManager.h"
+#include "platform/ui/Joystick.h"
 #include "scene/GameScene.h"
 #include "scene/UiFactory.h"
 
@@ -12,6 +13,7 @@ void BuildControls(engine::GameObject& hud) {
     engine::GameObject& joystick = ui::MakePanel(hud, "Joystick", {{0, 0}, {90, 90}, {300, 300}}, palette::kGlass,
                                                  "joystick_base");
     ui::MakePanel(joystick, "Handle", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, palette::kWhite, "joystick_handle");
+    joystick.AddComponent<engine::Joystick>();
     joystick.SetActive(false);  // shown by the game manager at set-up
 
     engine::Button& interact = ui::MakeButton(hud, "InteractButton", "互动", {{1, 0}, {-120, 120}, {200, 200}},

@@ -1,5 +1,7 @@
-// The laptop's own canvas, drawn into the laptop screen: the desktop message panel and the desktop's
-// quit panel.
+// The laptop's own canvas, drawn into the laptop screen. Its children, in this order: the desktop, the ten
+// app windows, the desktop message panel and the desktop's quit panel (these two over every window).
+#include "laptop/Apps.h"
+#include "scene/Desktop.h"
 #include "scene/GameScene.h"
 #include "scene/UiFactory.h"
 
@@ -25,12 +27,26 @@ void BuildQuitPanel(engine::GameObject& screen) {
     panel.SetActive(false);
 }
 
+// The start button offers to shut the laptop down, as the back key does while seated.
+void WireStartButton(engine::GameObject& screen) {
+    engine::GameObject* quit = &screen.transform().Find("QuitLindowsPanel")->gameObject();
+    screen.transform().Find("Desktop/Taskbar/StartButton")->gameObject().GetComponent<engine::Button>()->AddListener(
+        [quit] { quit->SetActive(true); });
+}
+
 }  // namespace
 
 void BuildLaptopScreen(engine::Scene& scene, SceneParts& parts) {
+    scene.CreateObject("Apps").AddComponent<Apps>();
+    // The records the built-in icons and the window titles show; Apps loads its own at set-up.
+    const std::vector<App> records = Apps::ReadRecords(Apps::kResourcePath, false);
+
     engine::GameObject& screen = ui::MakeCanvas(scene, "ScreenCanvas", engine::Canvas::Mode::World, 0);
     screen.GetComponent<engine::Canvas>()->worldPixelSize = {1920, 1080};
+    desktop::BuildDesktop(screen, records);
+    desktop::BuildAppWindows(screen, records);
     BuildInfoPanel(screen);
     BuildQuitPanel(screen);
+    WireStartButton(screen);
     parts.screenCanvas = &screen;
 }

@@ -3,7 +3,8 @@
 // order, 7 repetitions, and prints the medians and the ratios the save file must meet.
 //
 //   save_bench [--videos=N] [--comments=N] [google benchmark flags]
-// Files go to ./save_bench_files (a real disk, so that fsync costs what it costs).
+// Files go to ./save_bench_files (a real disk, so that fsync costs what it costs). "durable_save/ours" is the
+// whole FileDataHandler::Save: text, write, fsync, rename, folder fsync.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,7 +41,7 @@ Fixture& Shared() {
         Fixture f;
         f.data = MakeLongPlayedRecord(gVideos, gComments);
         f.text = GameDataToJson(f.data);
-        f.folder = engine::Storage::Join(engine::Storage::ParentFolder(engine::Storage::Join(".", "x")), "save_bench_files");
+        f.folder = "save_bench_files";
         engine::Storage::CreateFolders(f.folder);
         return f;
     }();
@@ -436,7 +437,7 @@ void PrintRatios(const std::map<std::string, double>& m) {
     auto at = [&](const char* name) { return m.count(name) ? m.at(name) : 0.0; };
     const double save = at("save_text/ours"), load = at("load/ours");
     if (save <= 0 || load <= 0) return;
-    std::printf("\nText: %.1f MB. Medians of 7 interleaved repetitions, real time:\n", Shared().text.size() / 1e6);
+    std::printf("\nText: %.1f MB. Medians of the interleaved repetitions, real time:\n", Shared().text.size() / 1e6);
     for (const auto& [name, ms] : m) std::printf("  %-34s %9.2f ms\n", name.c_str(), ms);
     std::printf("Ratios:\n");
     const double nlSave = at("save_text/nlohmann") / save, rjSave = at("save_text/rapidjson") / save;
@@ -448,7 +449,7 @@ void PrintRatios(const std::map<std::string, double>& m) {
     Goal("load: nlohmann / ours", nlLoad, ">=", 5, nlLoad >= 5);
     Goal("load: rapidjson / ours", rjLoad, ">=", 1, rjLoad >= 1);
     const double durable = at("durable_save/ours") / at("durable_save/plain_write_fsync");
-    Goal("durable save (text+write+fsync+rename+dir sync) / write+fsync", durable, "<=", 2, durable <= 2);
+    Goal("durable save / plain write+fsync", durable, "<=", 2, durable <= 2);
 }
 
 // The three other writers must describe the same record, or the comparison means nothing.
@@ -485,7 +486,6 @@ void TakeSizeFlags(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     TakeSizeFlags(argc, argv);
-    engine::SetLogEcho(true);
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=7", interleave = "--benchmark_enable_random_interleaving=true",
                 aggregates = "--benchmark_report_aggregates_only=true";

@@ -59,3 +59,8 @@ void GameManager::Restart() {
 void GameManager::OnApplicationQuit() {
     if (dataPersistenceManager) dataPersistenceManager->SaveGame();
 }
+
+// A phone may end a background app without a quit, so going to the background saves as quitting does.
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused && dataPersistenceManager) dataPersistenceManager->SaveGame();
+}

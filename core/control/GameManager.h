@@ -29,6 +29,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void SetLocked(bool locked);

@@ -1,33 +1,74 @@
 #include "core/save/FileDataHandler.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "core/save/GameDataJson.h"
 #include "platform/base/Log.h"
-#include "platform/json/Utf8.h"
+#include "platform/base/Utf8.h"
 #include "platform/storage/Storage.h"
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// XORs one code point (`length` UTF-8 bytes at `s`, well-formed) with the code word, starting at `unit`.
-// Only the low 7 bits of a unit change, so 1-, 2- and 3-byte characters keep their lead byte's class and
-// can be patched in place; a 4-byte character is a surrogate pair and is decoded.
-void ScrambleCharacter(unsigned char* s, size_t length, size_t& unit) {
-    constexpr std::string_view kWord = FileDataHandler::EncryptionCodeWord;
-    const auto key = [&]() { return static_cast<unsigned>(kWord[unit++ % kWord.size()]); };
+constexpr std::string_view kWord = FileDataHandler::EncryptionCodeWord;
+
+// The code word repeated, so that eight ASCII characters starting at unit phase p take one XOR with
+// kEightUnits[p] (bytes in memory order).
+struct EightUnitKeys {
+    uint64_t words[kWord.size()];
+    constexpr EightUnitKeys() : words{} {
+        for (size_t phase = 0; phase < kWord.size(); ++phase) {
+            for (size_t i = 0; i < 8; ++i) {
+                words[phase] |= static_cast<uint64_t>(kWord[(phase + i) % kWord.size()]) << (8 * i);
+            }
+        }
+    }
+};
+constexpr EightUnitKeys kEightUnits;
+static_assert(std::endian::native == std::endian::little, "kEightUnits is laid out for little-endian words");
+
+// Where the scramble stands in the code word: the unit index modulo the word's length.
+class CodePhase {
+public:
+    unsigned Next() {
+        const unsigned key = static_cast<unsigned char>(kWord[phase_]);
+        Advance(1);
+        return key;
+    }
+    uint64_t NextEight() {
+        const uint64_t keys = kEightUnits.words[phase_];
+        Advance(8);
+        return keys;
+    }
+    void Advance(size_t units) {  // units <= 8
+        phase_ += units;
+        while (phase_ >= kWord.size()) phase_ -= kWord.size();
+    }
+
+private:
+    size_t phase_ = 0;
+};
+
+// XORs one code point (`length` UTF-8 bytes at `s`, well-formed) with the next code word units. Only the
+// low 7 bits of a unit change, so 1-, 2- and 3-byte characters keep their lead byte's class and are patched
+// in place; a 4-byte character is a surrogate pair, two units, and is decoded.
+void ScrambleCharacter(unsigned char* s, size_t length, CodePhase& phase) {
     if (length == 1) {
-        s[0] ^= static_cast<unsigned char>(key());
+        s[0] ^= static_cast<unsigned char>(phase.Next());
         return;
     }
     if (length < 4) {
-        const unsigned k = key();
+        const unsigned k = phase.Next();
         s[length - 1] ^= static_cast<unsigned char>(k & 0x3F);
         s[length - 2] ^= static_cast<unsigned char>(k >> 6);
         return;
     }
     const unsigned codePoint = (s[0] & 0x07u) << 18 | (s[1] & 0x3Fu) << 12 | (s[2] & 0x3Fu) << 6 | (s[3] & 0x3Fu);
-    const unsigned high = key();
-    const unsigned low = key();
+    const unsigned high = phase.Next();
+    const unsigned low = phase.Next();
     const unsigned scrambled = (((codePoint - 0x10000) ^ (high << 10) ^ low) + 0x10000);
     s[0] = static_cast<unsigned char>(0xF0 | scrambled >> 18);
     s[1] = static_cast<unsigned char>(0x80 | (scrambled >> 12 & 0x3F));
@@ -35,18 +76,37 @@ void ScrambleCharacter(unsigned char* s, size_t length, size_t& unit) {
     s[3] = static_cast<unsigned char>(0x80 | (scrambled & 0x3F));
 }
 
+// The bytes the fast paths take at `s`: eight ASCII characters, or a run of common three-byte characters.
+size_t ScrambleFast(unsigned char* s, size_t n, CodePhase& phase) {
+    if (n >= 8 && engine::utf8::EightAscii(s)) {
+        uint64_t word;
+        std::memcpy(&word, s, 8);
+        word ^= phase.NextEight();
+        std::memcpy(s, &word, 8);
+        return 8;
+    }
+    const size_t run = engine::utf8::CommonThreeByteRun(s, n);
+    for (size_t i = 0; i < run; i += 3) ScrambleCharacter(s + i, 3, phase);
+    return run;
+}
+
 void ScrambleInPlace(std::string& text) {
     auto* s = reinterpret_cast<unsigned char*>(text.data());
     const size_t size = text.size();
-    size_t unit = 0;
+    CodePhase phase;
     for (size_t i = 0; i < size;) {
+        const size_t fast = ScrambleFast(s + i, size - i, phase);
+        if (fast > 0) {
+            i += fast;
+            continue;
+        }
         const size_t length = engine::utf8::SequenceLength(s + i, size - i);
         if (length == 0) {
-            ++unit;  // an ill-formed byte stays as it is
+            phase.Advance(1);  // an ill-formed byte stays as it is, counting as one unit
             ++i;
             continue;
         }
-        ScrambleCharacter(s + i, length, unit);
+        ScrambleCharacter(s + i, length, phase);
         i += length;
     }
 }

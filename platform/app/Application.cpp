@@ -3,14 +3,16 @@
 #include <cassert>
 
 #include "platform/base/Log.h"
+#include "platform/audio/NullAudioOutput.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Time.h"
 
 namespace engine {
 namespace {
 Application* running = nullptr;
 }
 
-Application::Application() {
+Application::Application() : audio_(std::make_unique<NullAudioOutput>()) {
     assert(!running && "one Application at a time");
     running = this;
 }
@@ -51,6 +53,7 @@ void Application::BuildScene(int index) {
 void Application::RunFrame(double elapsedSeconds) {
     Input::BeginFrame();
     if (scene_) scene_->Step(elapsedSeconds);
+    audio_->advance(Time::deltaTime);
     for (FrameHook& hook : frameHooks_) hook(elapsedSeconds);
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;
@@ -61,7 +64,23 @@ void Application::RunFrame(double elapsedSeconds) {
 
 void Application::AddFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
 
+void Application::SetAudioOutput(std::unique_ptr<AudioOutput> output) {
+    // Sources still hold voices of the old output: they read as stopped on the new one.
+    audio_ = output ? std::move(output) : std::make_unique<NullAudioOutput>();
+}
+
 void Application::AddQuitListener(std::function<void()> listener) { quitListeners_.push_back(std::move(listener)); }
+
+void Application::SetPaused(bool paused) {
+    if (paused == paused_ || shutDown_) return;
+    paused_ = paused;
+    if (scene_) scene_->NotifyApplicationPause(paused);
+    for (auto& listener : pauseListeners_) listener(paused);
+}
+
+void Application::AddPauseListener(std::function<void(bool)> listener) {
+    pauseListeners_.push_back(std::move(listener));
+}
 
 void Application::Shutdown() {
     if (shutDown_) return;

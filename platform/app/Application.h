@@ -2,7 +2,7 @@
 // The running game: the current scene, scene loading by index, quitting, and the frame, whose order is
 //   1. queued input is applied (Input::BeginFrame);
 //   2. the scene steps (see Scene.h);
-//   3. frame hooks run (drawing, sound time);
+//   3. the sound output's game clock advances, then frame hooks run (drawing);
 //   4. a requested scene load replaces the scene.
 // Backends (headless loop, SDL window) own an Application and call RunFrame.
 #include <functional>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
@@ -38,12 +39,24 @@ public:
     void RunFrame(double elapsedSeconds);
     void AddFrameHook(FrameHook hook);
 
+    // Where every sound source plays: the null output (no device) unless a backend sets a device.
+    AudioOutput& audio() { return *audio_; }
+    void SetAudioOutput(std::unique_ptr<AudioOutput> output);
+
     // Quitting takes effect after the frame: OnApplicationQuit on every component, then the quit
     // listeners, then the scene is torn down.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     void AddQuitListener(std::function<void()> listener);
     void Shutdown();
+
+    // Going to the background (true) and coming back (false): OnApplicationPause on every running
+    // component at once, then the pause listeners (sound). A repeated call with the same state does
+    // nothing, since a phone reports the move more than once (will/did enter background). May be
+    // called from a backend's event filter, outside the frame, on the main thread.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    void AddPauseListener(std::function<void(bool paused)> listener);
 
     struct ScreenSize {
         int width = 1920;
@@ -60,8 +73,11 @@ private:
     int pendingScene_ = -1;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool paused_ = false;
+    std::unique_ptr<AudioOutput> audio_;
     std::vector<FrameHook> frameHooks_;
     std::vector<std::function<void()>> quitListeners_;
+    std::vector<std::function<void(bool)>> pauseListeners_;
 };
 
 }  // namespace engine

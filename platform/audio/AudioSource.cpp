@@ -4,34 +4,28 @@
 
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/audio/WavFile.h"
+#include "platform/app/Application.h"
 #include "platform/storage/Storage.h"
 
 namespace engine {
 namespace {
 
-engine::AudioOutput*& CurrentOutput() {
-    static engine::NullAudioOutput nullOutput;
-    static engine::AudioOutput* current = &nullOutput;
-    return current;
-}
-
-const engine::AudioClip& LoadClip(const std::string& name) {
-    static std::map<std::string, engine::AudioClip> cache;
+const AudioClip& LoadClip(const std::string& name) {
+    static std::map<std::string, AudioClip> cache;
     auto it = cache.find(name);
     if (it == cache.end()) {
         const std::string path = Storage::Join(Storage::PackagedDataPath(), "sounds/" + name + ".wav");
-        it = cache.emplace(name, engine::loadWavFile(path)).first;
+        it = cache.emplace(name, loadWavFile(path)).first;
     }
     return it->second;
 }
 
 }  // namespace
 
-engine::AudioOutput& AudioSource::output() { return *CurrentOutput(); }
-
-void AudioSource::SetOutput(engine::AudioOutput* output) {
-    static engine::AudioOutput* const fallback = CurrentOutput();
-    CurrentOutput() = output ? output : fallback;
+AudioOutput& AudioSource::output() {
+    if (Application::exists()) return Application::current().audio();
+    static NullAudioOutput withoutApplication;  // sources in a bare scene (tests) play nowhere
+    return withoutApplication;
 }
 
 void AudioSource::Awake() {
@@ -45,10 +39,10 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (voice_ != engine::kNoVoice) output().stop(voice_);
-    voice_ = engine::kNoVoice;
+    if (voice_ != kNoVoice) output().stop(voice_);
+    voice_ = kNoVoice;
 }
 
-bool AudioSource::isPlaying() const { return voice_ != engine::kNoVoice && output().isPlaying(voice_); }
+bool AudioSource::isPlaying() const { return voice_ != kNoVoice && output().isPlaying(voice_); }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // A sound source on a scene object: one clip, started from its beginning, stopped, asked whether it
 // plays. Clips load by name from the packaged data folder (sounds/<clip>.wav) once per run. All sources
-// play through one output: the device in the windowed game, the null output headless (where a source
-// counts as playing for its clip's length of game time).
+// play through the application's output: the device in the windowed game, the null output headless (where
+// a source counts as playing for its clip's length of game time).
 #include <string>
 
 #include "platform/audio/AudioOutput.h"
@@ -26,13 +26,12 @@ public:
     void Awake() override;
     void OnDisable() override { Stop(); }
 
-    // The output every source plays through; the null output until the application sets another.
-    static engine::AudioOutput& output();
-    static void SetOutput(engine::AudioOutput* output);
+    // The output every source plays through: the running application's (Application::audio).
+    static AudioOutput& output();
 
 private:
-    engine::AudioClip clip_;
-    engine::VoiceId voice_ = engine::kNoVoice;
+    AudioClip clip_;
+    VoiceId voice_ = kNoVoice;
     int playCount_ = 0;
 };
 

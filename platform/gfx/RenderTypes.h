@@ -81,8 +81,17 @@ struct Fog {
   float end = 120.0f;
 };
 
+// One soft room light without shadows (a ceiling lamp): falls off smoothly to nothing at `range`, and
+// wraps a little around surfaces so a room is filled evenly. Black colour: off.
+struct PointLight {
+  glm::vec3 position{0.0f};
+  glm::vec3 colour{0.0f};  // intensity folded in
+  float range = 6.0f;      // metres
+};
+
 struct Environment {
   Sun sun;
+  PointLight lamp;
   glm::vec3 ambientSky{0.42f, 0.45f, 0.52f};     // ambient light on surfaces facing up
   glm::vec3 ambientGround{0.28f, 0.26f, 0.24f};  // ... and facing down; blended by the normal
   Sky sky;

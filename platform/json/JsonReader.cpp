@@ -1,6 +1,6 @@
 #include "platform/json/JsonReader.h"
 
-#include "platform/json/Utf8.h"
+#include "platform/base/Utf8.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
@@ -119,7 +119,8 @@ private:
     void* root_;
     const Schema& rootSchema_;
     std::vector<Frame> stack_;
-    int skipDepth_ = 0;  // > 0 while inside the value of an unknown member
+    int skipDepth_ = 0;        // > 0 while inside the value of an unknown member
+    std::string unknownName_;  // the last unknown member's name, for error texts
     std::string error_;
 };
 
@@ -146,6 +147,10 @@ std::string RecordReader::Place() const {
             if (!place.empty()) place += '.';
             place += frame.field->name;
         }
+    }
+    if (skipDepth_ > 0) {
+        if (!place.empty()) place += '.';
+        place += unknownName_;
     }
     if (place.empty()) return std::string("top level");
     return place;
@@ -239,15 +244,16 @@ bool RecordReader::Key(const char* name, rapidjson::SizeType length, bool) {
     Frame& top = stack_.back();
     const std::span<const Field> fields = top.schema->fields;
     const std::string_view wanted(name, length);
-    top.field = nullptr;
     for (size_t step = 0; step < fields.size(); ++step) {
         const size_t i = (top.hint + step) % fields.size();
         if (fields[i].name == wanted) {
             top.field = &fields[i];
             top.hint = i + 1;
-            break;
+            return true;
         }
     }
+    top.field = nullptr;
+    unknownName_ = wanted;
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/json/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace engine {
 namespace json {
@@ -15,9 +15,9 @@ namespace {
 constexpr size_t kIndentWidth = 2;
 constexpr size_t kNumberRoom = 16;  // the longest int32 or shortest float text is 15 characters
 
-// '\n' and the indent of the deepest level written with one fixed-size copy; deeper levels take more.
-constexpr size_t kLineRoom = 64;
-constexpr char kNewLine[kLineRoom] = "\n                                                              ";
+// '\n' and the indent of up to 15 levels written with one fixed-size copy; deeper levels take more.
+constexpr size_t kLineRoom = 32;
+constexpr char kNewLine[kLineRoom + 1] = "\n                               ";
 
 // A string written through a raw cursor: Reserve() before each put, Finish() once.
 class Output {
@@ -100,9 +100,16 @@ size_t LineRoom(size_t depth) { return 1 + kLineRoom + depth * kIndentWidth + Ke
 // Needs LineRoom(depth) reserved.
 void NewLine(Output& out, size_t depth) {
     size_t spaces = depth * kIndentWidth;
-    const size_t first = std::min(spaces, kLineRoom - 1);
+    const size_t first = std::min(spaces, kLineRoom - 1);  // kNewLine holds '\n' and kLineRoom - 1 spaces
     out.PutPadded<kLineRoom>(kNewLine, first + 1);
     for (spaces -= first; spaces > 0; --spaces) out.Put(' ');
+}
+
+// Needs LineRoom reserved.
+void PutKey(Output& out, const KeyText& key) {
+    if (key.size <= 16) return out.PutPadded<16>(key.bytes, key.size);
+    if (key.size <= 32) return out.PutPadded<32>(key.bytes, key.size);
+    out.PutPadded<KeyText::kCapacity>(key.bytes, key.size);
 }
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
@@ -118,22 +125,6 @@ bool EightPlainAscii(const unsigned char* s) {
     return ((word | below20 | hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\\'))) & kHigh) == 0;
 }
 
-// How many bytes of `s` (`n` available) start with a run of common three-byte characters (U+1000..U+FFFF
-// without the surrogates: most Chinese text), checked two characters per step.
-size_t ThreeByteRun(const unsigned char* s, size_t n) {
-    constexpr uint64_t kShape = 0xC0C0F0C0C0F0ull, kExpected = 0x8080E08080E0ull;
-    constexpr unsigned kPlainLeadNibbles = 0xDFFE;  // E1..EC, EE, EF; not E0 (overlongs) or ED (surrogates)
-    size_t i = 0;
-    while (n - i >= 8) {
-        uint64_t word;
-        std::memcpy(&word, s + i, 8);
-        if ((word & kShape) != kExpected) break;
-        if (((kPlainLeadNibbles >> (word & 0xF)) & (kPlainLeadNibbles >> (word >> 24 & 0xF)) & 1) == 0) break;
-        i += 6;
-    }
-    return i;
-}
-
 // Length of the longest prefix of `s` that is copied as it is: printable ASCII other than '"' and '\\',
 // and well-formed multi-byte UTF-8.
 size_t PlainPrefix(const unsigned char* s, size_t n) {
@@ -141,7 +132,7 @@ size_t PlainPrefix(const unsigned char* s, size_t n) {
     while (i < n) {
         const unsigned char c = s[i];
         if (c >= 0x80) {
-            const size_t run = ThreeByteRun(s + i, n - i);
+            const size_t run = utf8::CommonThreeByteRun(s + i, n - i);
             if (run > 0) {
                 i += run;
                 continue;
@@ -253,7 +244,7 @@ void PutRecord(Output& out, const void* record, const Schema& schema, size_t dep
         if (!first) out.Put(',');
         first = false;
         NewLine(out, depth + 1);
-        out.PutPadded<KeyText::kCapacity>(field.key.bytes, field.key.size);
+        PutKey(out, field.key);
         PutValue(out, field, field.In(record), depth + 1);
     }
     out.Reserve(LineRoom(depth));

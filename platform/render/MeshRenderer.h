@@ -30,6 +30,9 @@ public:
     Material material;
     // A world canvas (by object name) drawn onto this mesh as its texture: the laptop screen.
     std::string canvasTexture;
+    // Touches through the main camera that land on this mesh (a Quad) reach the canvas. The scene
+    // switches it on while the screen is meant to be used (the player seated at the laptop).
+    bool canvasPointers = false;
 };
 
 }  // namespace engine

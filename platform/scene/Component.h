@@ -6,7 +6,9 @@
 //   Update     once per frame while active and enabled;
 //   OnDisable  each time it stops being active and enabled (also before destruction);
 //   OnDestroy  once, when it is destroyed (destruction takes effect at the end of the frame);
-//   OnApplicationQuit  when the application quits, before the scene is torn down.
+//   OnApplicationQuit  when the application quits, before the scene is torn down;
+//   OnApplicationPause when the application goes to the background (true) and comes back (false). A
+//                      phone may kill a background app without a quit: save here as at quit.
 // Derive through ComponentOf<Derived> so that templates can be copied.
 #include <functional>
 #include <memory>
@@ -38,6 +40,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
 

@@ -282,6 +282,14 @@ void Scene::NotifyApplicationQuit() {
         }
 }
 
+void Scene::NotifyApplicationPause(bool paused) {
+    for (auto& object : objects_)
+        for (size_t i = 0; i < object->components().size(); ++i) {
+            Component& c = *object->components()[i];
+            if (c.running_) c.OnApplicationPause(paused);
+        }
+}
+
 GameObject* Scene::Find(std::string_view nameOrPath) const { return FindIn(nameOrPath, false); }
 GameObject* Scene::FindIncludingInactive(std::string_view nameOrPath) const { return FindIn(nameOrPath, true); }
 

@@ -39,6 +39,7 @@ public:
     bool started() const { return started_; }
     void Step(double elapsedSeconds);
     void NotifyApplicationQuit();
+    void NotifyApplicationPause(bool paused);
 
     // Lookups in creation order. Find and FindObjectOfType see active objects only.
     GameObject* Find(std::string_view nameOrPath) const;

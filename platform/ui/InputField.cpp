@@ -5,7 +5,7 @@
 namespace engine {
 
 void InputField::SetText(std::string text) {
-    text_ = Utf8Truncate(Utf8Sanitize(text), characterLimit);
+    text_ = utf8::Truncate(utf8::Sanitize(text), characterLimit);
     Refresh();
 }
 

@@ -18,11 +18,10 @@ class GameControlTest : public GameFixture {
 protected:
     void SetUp() override {
         Launch();
-        movement = &app_->scene().CreateObject("Player").AddComponent<PlayerMovement>();
-        look = &app_->scene().CreateObject("Camera").AddComponent<MouseLook>();
-        // The manager finds them at set-up; this scene has them from the next issue on, so hand them over.
+        movement = Find<PlayerMovement>();
+        look = Find<MouseLook>();
         game = Find<GameManager>();
-        game->Awake();
+        ASSERT_TRUE(movement && look && game);
     }
     void PressBack() {
         Run("key down escape");
@@ -100,6 +99,21 @@ TEST_F(GameControlTest, MessagesShowTheirPanelReplaceTheTextAndPlayTheCue) {
     EXPECT_EQ(Cue(&AudioManager::popInfoAudio), 3);
     Run("tap HUDCanvas/IngameInfoPanel/CloseButton");
     EXPECT_FALSE(Active("HUDCanvas/IngameInfoPanel"));
+}
+
+TEST_F(GameControlTest, HeadlessCuePlaysForItsClipsLength) {
+    engine::AudioSource& cue = *Find<AudioManager>()->hungryAudio;
+    ASSERT_GT(cue.clipLength(), 0.1) << "the synthesised cue sounds are in the packaged data";
+    cue.Play();
+    EXPECT_TRUE(cue.isPlaying());
+    const int frames = static_cast<int>(cue.clipLength() / kFrame);
+    Run("frames " + std::to_string(frames - 2));
+    EXPECT_TRUE(cue.isPlaying());
+    Run("frames 4");
+    EXPECT_FALSE(cue.isPlaying());
+    cue.Play();
+    cue.Stop();
+    EXPECT_FALSE(cue.isPlaying());
 }
 
 TEST_F(GameControlTest, InteractButtonSetsBothPointerFlagsUntilAReaderClearsThem) {

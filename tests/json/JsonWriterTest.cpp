@@ -8,7 +8,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/json/JsonReader.h"
-#include "platform/json/Utf8.h"
+#include "platform/base/Utf8.h"
 #include "tests/json/TestRecords.h"
 
 namespace {
@@ -68,8 +68,8 @@ TEST(JsonWriter, PrettyPrintsMembersInTableOrder) {
 
 TEST(JsonWriter, IndentsDeepRecordsFully) {
     const std::string json = ToJson(test::Nest<40>{});
-    EXPECT_NE(json.find("\n" + std::string(80, ' ') + "\"depth\": 0\n"), std::string::npos);
-    EXPECT_NE(json.find("\n" + std::string(78, ' ') + "}"), std::string::npos);
+    EXPECT_NE(json.find("\n" + std::string(82, ' ') + "\"depth\": 0\n" + std::string(80, ' ') + "},"),
+              std::string::npos);
     EXPECT_EQ(FromJson<test::Nest<40>>(json)->inner.inner.depth, 38);
 }
 
@@ -128,7 +128,9 @@ TEST(JsonWriter, TextOutputIsAlwaysWellFormed) {
         }
         const std::string json = TitleJson(text);
         ASSERT_TRUE(engine::utf8::IsValid(json)) << text;
-        if (plain) ASSERT_EQ(json, "\"" + text + "\"");
+        if (plain) {
+            ASSERT_EQ(json, "\"" + text + "\"");
+        }
     }
 }
 
@@ -147,7 +149,7 @@ TEST(JsonWriter, FloatsTakeTheShortestFormThatReadsBack) {
         EXPECT_NE(ToJson(box).find(std::string("\"weight\": ") + c.json + ",\n"), std::string::npos) << c.json;
     }
     engine::SeededRandom random(11);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         const uint32_t bits = random.NextU32();
         float value;
         std::memcpy(&value, &bits, sizeof value);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/Storage.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/storage/TestFileLayers.h"
 
 namespace {
@@ -22,8 +22,8 @@ int StepsOfOneWrite(const std::string& path) {
 }
 
 TEST(DurableWrite, AFailureAtAnyStepKeepsTheOldFile) {
-    test::TempFolder folder;
-    const std::string path = folder / "save.json";
+    TempFolder folder;
+    const std::string path = folder.File("save.json");
     ASSERT_TRUE(Storage::WriteFileDurably(path, kOld));
     const int steps = StepsOfOneWrite(path);
     ASSERT_GE(steps, 9);  // create, 7 writes, sync, close, rename, folder sync
@@ -47,8 +47,8 @@ TEST(DurableWrite, AFailureAtAnyStepKeepsTheOldFile) {
 }
 
 TEST(DurableWrite, BeingCutOffAtAnyStepLeavesTheOldOrTheNewFile) {
-    test::TempFolder folder;
-    const std::string path = folder / "save.json";
+    TempFolder folder;
+    const std::string path = folder.File("save.json");
     ASSERT_TRUE(Storage::WriteFileDurably(path, kOld));
     const int steps = StepsOfOneWrite(path);
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ TEST(StoragePaths, FoldersDefaultBesideTheBinaryAndCanBeSet) {
 }
 
 TEST(StorageFiles, ReadsBackEveryByte) {
-    test::TempFolder folder;
-    const std::string path = folder / "blob";
+    TempFolder folder;
+    const std::string path = folder.File("blob");
     std::string bytes("a\0b\xff\r\n\0", 7);
     for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
     ASSERT_TRUE(Storage::WriteFileDurably(path, bytes));
@@ -88,17 +88,17 @@ TEST(StorageFiles, ReadsBackEveryByte) {
 }
 
 TEST(StorageFiles, ReadFailuresSayWhy) {
-    test::TempFolder folder;
+    TempFolder folder;
     std::string error;
-    EXPECT_FALSE(Storage::ReadFile(folder / "missing", &error));
-    EXPECT_EQ(error, "open " + (folder / "missing") + ": No such file or directory");
+    EXPECT_FALSE(Storage::ReadFile(folder.File("missing"), &error));
+    EXPECT_EQ(error, "open " + folder.File("missing") + ": No such file or directory");
     EXPECT_FALSE(Storage::ReadFile(folder.path(), &error));
     EXPECT_EQ(error, "read " + folder.path() + ": Is a directory");
 }
 
 TEST(StorageFiles, ExistsCreateFoldersDeleteAndRename) {
-    test::TempFolder folder;
-    const std::string deep = folder / "a/b/c";
+    TempFolder folder;
+    const std::string deep = folder.File("a/b/c");
     EXPECT_FALSE(Storage::Exists(deep));
     EXPECT_TRUE(Storage::CreateFolders(deep));
     EXPECT_TRUE(Storage::Exists(deep));
@@ -125,16 +125,16 @@ TEST(StorageFiles, ExistsCreateFoldersDeleteAndRename) {
 }
 
 TEST(StorageFiles, DurableWriteReplacesAndLeavesNoTemporaryFile) {
-    test::TempFolder folder;
-    const std::string path = folder / "save.json";
+    TempFolder folder;
+    const std::string path = folder.File("save.json");
     ASSERT_TRUE(Storage::WriteFileDurably(path, "old"));
     ASSERT_TRUE(Storage::WriteFileDurably(path, "new content"));
     EXPECT_EQ(Storage::ReadFile(path), "new content");
     EXPECT_FALSE(Storage::Exists(Storage::TemporaryPathFor(path)));
 
     std::string error;
-    EXPECT_FALSE(Storage::WriteFileDurably(folder / "no/such/folder/save.json", "x", &error));
-    EXPECT_EQ(error, "create " + (folder / "no/such/folder/save.json.tmp") + ": No such file or directory");
+    EXPECT_FALSE(Storage::WriteFileDurably(folder.File("no/such/folder/save.json"), "x", &error));
+    EXPECT_EQ(error, "create " + folder.File("no/such/folder/save.json.tmp") + ": No such file or directory");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/DesktopConsole.h"
 #include "app/GameConsole.h"
+#include "app/PlayerConsole.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Storage.h"
@@ -13,6 +15,7 @@ GameFixture::GameFixture() {
     engine::ClearLog();
     engine::Input::Reset();
     engine::Storage::SetPersistentDataPath(data_.path());
+    engine::Storage::SetPackagedDataPath(UPNEST_PACKAGED_DATA_DIR);  // test programs live in subfolders
 }
 
 GameFixture::~GameFixture() {
@@ -30,6 +33,8 @@ void GameFixture::Launch(SceneOptions options, std::function<void(engine::Scene&
     app_->LoadScene(kGameSceneIndex);
     console_ = std::make_unique<engine::Console>(*app_, kFrame);
     AddGameConsole(*console_, *app_);
+    AddDesktopConsole(*console_, *app_);
+    AddPlayerConsole(*console_, *app_);
     console_->RunFrames(1);
 }
 

@@ -54,7 +54,17 @@ uniform float uShadowsOn;
 uniform vec2 uShadowTexel;
 uniform vec3 uFogColour;
 uniform vec3 uFog; // start, end, on
+uniform vec4 uLampPosition; // xyz, w: range
+uniform vec3 uLampColour;
 out vec4 fragColour;
+
+vec3 lampLight(vec3 n) {
+  vec3 toLamp = uLampPosition.xyz - vWorldPosition;
+  float dist = length(toLamp);
+  float fall = clamp(1.0 - dist / max(uLampPosition.w, 0.001), 0.0, 1.0);
+  float wrapped = max(dot(n, toLamp / max(dist, 0.0001)) * 0.7 + 0.3, 0.0);
+  return uLampColour * wrapped * fall * fall;
+}
 
 float sunVisibility() {
   vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
@@ -79,7 +89,7 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 halfway = normalize(normalize(uCameraPosition - vWorldPosition) + uToSun);
     float highlight = uSpecular * pow(max(dot(n, halfway), 0.0), 48.0) * facing;
-    colour = base.rgb * (ambient + uSunColour * facing * visible) + uSunColour * highlight * visible;
+    colour = base.rgb * (ambient + uSunColour * facing * visible + lampLight(n)) + uSunColour * highlight * visible;
   }
   float fog = uFog.z * clamp((distance(vWorldPosition, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   fragColour = vec4(mix(colour, uFogColour, fog), base.a);

@@ -182,6 +182,9 @@ void ScenePass::drawMaterials(RendererState& state, const Camera& camera, const 
   glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
   glUniform3fv(program.uniform("uFogColour"), 1, glm::value_ptr(env.fog.colour));
   glUniform3f(program.uniform("uFog"), env.fog.start, env.fog.end, env.fog.enabled ? 1.0f : 0.0f);
+  glUniform4f(program.uniform("uLampPosition"), env.lamp.position.x, env.lamp.position.y, env.lamp.position.z,
+              env.lamp.range);
+  glUniform3fv(program.uniform("uLampColour"), 1, glm::value_ptr(env.lamp.colour));
   const bool shadows = lightViewProjection != nullptr;
   glUniform1f(program.uniform("uShadowsOn"), shadows ? 1.0f : 0.0f);
   glUniform2f(program.uniform("uShadowTexel"), 1.0f / std::max(shadowMap_.size(), 1), 1.0f / std::max(shadowMap_.size(), 1));

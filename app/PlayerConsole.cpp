@@ -1,0 +1,124 @@
+#include "app/PlayerConsole.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <charconv>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "player/MouseLook.h"
+#include "player/PlayerMovement.h"
+
+namespace {
+
+using Result = engine::Console::Result;
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+Result Fail(std::string message) { return {false, std::move(message)}; }
+
+bool ParseFloats(const engine::Console::Args& args, float* out, size_t count) {
+    if (args.size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        const char* end = args[i].data() + args[i].size();
+        auto [ptr, ec] = std::from_chars(args[i].data(), end, out[i]);
+        if (ec != std::errc() || ptr != end || !std::isfinite(out[i])) return false;
+    }
+    return true;
+}
+
+struct Player {
+    PlayerMovement* movement = nullptr;
+    MouseLook* look = nullptr;
+    explicit operator bool() const { return movement && look; }
+};
+
+Player FindPlayer(engine::Application& app) {
+    return {app.scene().FindObjectOfType<PlayerMovement>(), app.scene().FindObjectOfType<MouseLook>()};
+}
+
+// Turns the body (yaw) and the camera (pitch) so that the camera looks at `target`.
+void Aim(const Player& player, glm::vec3 target) {
+    const glm::vec3 to = target - player.look->transform().position();
+    const float yaw = glm::degrees(std::atan2(to.x, to.z));
+    const float pitch = glm::degrees(std::atan2(-to.y, glm::length(glm::vec2(to.x, to.z))));
+    player.movement->transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    player.look->xRotation = std::clamp(pitch, -90.0f, 90.0f);
+    player.look->transform().localRotation = engine::QuaternionFromEuler({player.look->xRotation, 0.0f, 0.0f});
+}
+
+void WriteVector(Writer& w, const char* key, glm::vec3 v) {
+    w.Key(key);
+    w.StartArray();
+    for (int i = 0; i < 3; ++i) w.Double(v[i]);
+    w.EndArray();
+}
+
+std::string PlayerSection(engine::Application& app) {
+    const Player player = FindPlayer(app);
+    if (!player) return "null";
+    rapidjson::StringBuffer buffer;
+    Writer w(buffer);
+    w.SetIndent(' ', 2);
+    w.StartObject();
+    WriteVector(w, "position", player.movement->transform().position());
+    w.Key("bodyYaw");
+    w.Double(player.movement->transform().eulerAngles().y);
+    w.Key("cameraPitch");
+    w.Double(player.look->xRotation);
+    WriteVector(w, "cameraPosition", player.look->transform().position());
+    w.Key("isSeated");
+    w.Bool(player.movement->isSeated);
+    w.Key("canMove");
+    w.Bool(player.movement->canMove);
+    w.Key("moveLocked");
+    w.Bool(player.look->moveLocked);
+    w.Key("isGrounded");
+    w.Bool(player.movement->isGrounded);
+    w.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace
+
+void AddPlayerConsole(engine::Console& console, engine::Application& app) {
+    console.AddCommand("teleport", [&app](const engine::Console::Args& a, std::string_view) {
+        float at[3];
+        if (!ParseFloats(a, at, 3)) return Fail("usage: teleport X Y Z");
+        const Player player = FindPlayer(app);
+        if (!player) return Fail("no player");
+        player.movement->transform().SetPosition({at[0], at[1], at[2]});
+        player.movement->velocity = glm::vec3(0.0f);  // arrives at rest
+        return Result{};
+    });
+    console.AddCommand("aim", [&app, &console](const engine::Console::Args& a, std::string_view rest) {
+        if (a.empty()) return Fail("usage: aim NAME");
+        const engine::GameObject* target = console.FindObject(rest);
+        if (!target) return Fail("unknown object '" + std::string(rest) + "'");
+        const Player player = FindPlayer(app);
+        if (!player) return Fail("no player");
+        Aim(player, target->transform().position());
+        return Result{};
+    });
+    console.AddCommand("joystick", [&app](const engine::Console::Args& a, std::string_view) {
+        float xy[2];
+        if (!ParseFloats(a, xy, 2)) return Fail("usage: joystick X Y");
+        const Player player = FindPlayer(app);
+        if (!player || !player.movement->fixedJoystick) return Fail("no joystick");
+        player.movement->fixedJoystick->SetHeldDeflection({xy[0], xy[1]});
+        return Result{};
+    });
+    console.AddCommand("sit", [&app](const engine::Console::Args&, std::string_view) {
+        const Player player = FindPlayer(app);
+        if (!player) return Fail("no player");
+        player.movement->Sit();
+        return Result{};
+    });
+    console.AddCommand("stand", [&app](const engine::Console::Args&, std::string_view) {
+        const Player player = FindPlayer(app);
+        if (!player) return Fail("no player");
+        player.movement->UnSit();
+        return Result{};
+    });
+    console.AddDumpSection("player", [&app] { return PlayerSection(app); });
+}

@@ -1,0 +1,142 @@
+// What the real game costs per frame, measured side by side in one run:
+//   StartUpToFirstFrame   the scene built, the window and renderer made, the first frame presented;
+//   HeadlessStep          one frame of the scene without a window (the game's own work);
+//   RoomFrame / SeatedFrame  a whole windowed frame at 1280x720 (step, draw, present, events), standing
+//                         in the room and seated at the laptop, with draw calls per frame as counters;
+//   ...WithoutUi          the same with the screen canvases and the laptop's canvas switched off: the UI
+//                         and text share of a frame is 1 - WithoutUi / Frame (medians).
+// Resident memory after the windowed frames is the counter rss_mb.
+// Run: xvfb-run -a -s "-screen 0 1920x1080x24" window_game_bench --benchmark_repetitions=5
+//          --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/DesktopConsole.h"
+#include "app/GameConsole.h"
+#include "app/PlayerConsole.h"
+#include "platform/app/Application.h"
+#include "platform/base/Log.h"
+#include "platform/console/Console.h"
+#include "platform/storage/Storage.h"
+#include "platform/window/WindowedRuntime.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 120.0;
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+struct Game {
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::Console> console;
+    std::unique_ptr<engine::WindowedRuntime> runtime;
+
+    explicit Game(bool windowed) {
+        static const std::string data = [] {
+            const std::string path = std::filesystem::temp_directory_path() / "upnest_window_bench";
+            std::filesystem::remove_all(path);
+            std::filesystem::create_directories(path);
+            return path;
+        }();
+        engine::SetLogEcho(false);
+        engine::Storage::SetPersistentDataPath(data);
+        engine::Storage::SetPackagedDataPath(UPNEST_PACKAGED_DATA_DIR);
+        app = std::make_unique<engine::Application>();
+        app->screen = {1280, 720};
+        app->RegisterScene(kGameSceneIndex, [](engine::Scene& scene) { BuildGameScene(scene, {"bench.save", false}); });
+        app->LoadScene(kGameSceneIndex);
+        console = std::make_unique<engine::Console>(*app, kStep);
+        AddGameConsole(*console, *app);
+        AddDesktopConsole(*console, *app);
+        AddPlayerConsole(*console, *app);
+        if (windowed) {
+            engine::WindowedOptions options;
+            options.packagedDataDir = UPNEST_PACKAGED_DATA_DIR;
+            options.paced = false;
+            options.openSound = false;
+            runtime = engine::WindowedRuntime::Create(*app, options);
+        }
+    }
+    ~Game() {
+        console.reset();
+        runtime.reset();
+        app.reset();
+    }
+};
+
+// The windowed game shared by the frame benchmarks, made on first use.
+Game& Windowed() {
+    static Game* game = [] {
+        auto* g = new Game(true);
+        g->app->RunFrame(kStep);
+        g->console->RunFrames(30);  // the restore step, glyphs of the first frames
+        return g;
+    }();
+    return *game;
+}
+
+void StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        Game game(true);
+        if (!game.runtime) {
+            state.SkipWithError("no window (run under xvfb-run)");
+            return;
+        }
+        game.app->RunFrame(kStep);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+}
+
+void HeadlessStep(benchmark::State& state) {
+    Game game(false);
+    game.console->RunFrames(60);
+    for (auto _ : state) game.app->RunFrame(kStep);
+}
+
+void Frames(benchmark::State& state, bool seated, bool ui) {
+    Game& game = Windowed();
+    if (!game.runtime) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    game.console->RunLine(seated ? "sit" : "stand");
+    for (const char* canvas : {"HUDCanvas", "ScreenCanvas", "StandUpCanvas"})
+        if (engine::GameObject* object = game.app->scene().FindIncludingInactive(canvas)) object->SetActive(ui);
+    game.console->RunFrames(5);
+    for (auto _ : state) game.app->RunFrame(kStep);
+    const auto& stats = game.runtime->lastFrameStats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["scene_draws"] = stats.sceneDrawCalls;
+    state.counters["shadow_draws"] = stats.shadowDrawCalls;
+    state.counters["ui_draws"] = stats.uiDrawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["rss_mb"] = ResidentMegabytes();
+}
+
+void RoomFrame(benchmark::State& state) { Frames(state, false, true); }
+void RoomFrameWithoutUi(benchmark::State& state) { Frames(state, false, false); }
+void SeatedFrame(benchmark::State& state) { Frames(state, true, true); }
+void SeatedFrameWithoutUi(benchmark::State& state) { Frames(state, true, false); }
+
+}  // namespace
+
+BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HeadlessStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(RoomFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(SeatedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(SeatedFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+BENCHMARK_MAIN();

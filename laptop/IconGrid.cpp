@@ -1,0 +1,39 @@
+#include "laptop/IconGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/ExecutionOrder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+const bool kOrderSet = (engine::ExecutionOrder::Set<IconGrid>(IconGrid::kExecutionOrder), true);
+}  // namespace
+
+int IconGrid::CellsAlongFirstAxis() const {
+    const engine::RectTransform* rect = GetComponent<engine::RectTransform>();
+    if (!rect) return 1;
+    const glm::vec2 room = rect->CanvasRect().size() - padding;
+    const glm::vec2 pitch = cellSize + spacing;
+    const float along = fill == Fill::ColumnsFirst ? (room.y + spacing.y) / pitch.y : (room.x + spacing.x) / pitch.x;
+    return std::max(1, static_cast<int>(std::floor(along)));
+}
+
+void IconGrid::Arrange() {
+    const int perLine = CellsAlongFirstAxis();
+    int index = 0;
+    for (engine::Transform* child : transform().children()) {
+        engine::GameObject& object = child->gameObject();
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        if (!rect || !object.activeSelf() || object.destroyRequested()) continue;
+        const int along = index % perLine, across = index / perLine;
+        const int column = fill == Fill::ColumnsFirst ? across : along;
+        const int row = fill == Fill::ColumnsFirst ? along : across;
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 1.0f};
+        rect->sizeDelta = cellSize;
+        rect->anchoredPosition = {padding.x + column * (cellSize.x + spacing.x),
+                                  -(padding.y + row * (cellSize.y + spacing.y))};
+        ++index;
+    }
+}

@@ -1,0 +1,43 @@
+#include "laptop/SettingsControl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "laptop/Settings.h"
+#include "platform/audio/AudioSource.h"
+
+void SettingsControl::Awake() {
+    if (volumeSlider) volumeSlider->onValueChanged.push_back([this](float v) { SetVolume(v); });
+    if (sensitivitySlider) sensitivitySlider->onValueChanged.push_back([this](float v) { SetLookSensitivity(v); });
+}
+
+void SettingsControl::OnEnable() {
+    if (volumeSlider) volumeSlider->SetValue(engine::AudioSource::output().masterVolume());
+    if (sensitivitySlider) sensitivitySlider->SetValue(Settings::lookSensitivity);
+    ShowValues();
+}
+
+void SettingsControl::SetVolume(float volume) {
+    if (std::isnan(volume)) return;
+    engine::AudioSource::output().setMasterVolume(std::clamp(volume, 0.0f, 1.0f));
+    ShowValues();
+}
+
+void SettingsControl::SetLookSensitivity(float sensitivity) {
+    if (std::isnan(sensitivity)) return;
+    Settings::lookSensitivity = std::clamp(sensitivity, Settings::kMinLookSensitivity, Settings::kMaxLookSensitivity);
+    ShowValues();
+}
+
+void SettingsControl::ShowValues() {
+    char text[32];
+    if (volumeText) {
+        std::snprintf(text, sizeof text, "%d%%", static_cast<int>(std::lround(engine::AudioSource::output().masterVolume() * 100.0f)));
+        volumeText->text = text;
+    }
+    if (sensitivityText) {
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(Settings::lookSensitivity));
+        sensitivityText->text = text;
+    }
+}

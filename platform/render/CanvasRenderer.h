@@ -1,0 +1,45 @@
+#pragma once
+// Draws UI canvases with the renderer's UI batch: images (plain, sliced, filled), text labels, the
+// caret and IME composition of the focused text input, and the pressed and disabled looks of
+// controls. Objects draw in hierarchy order (a parent under its children, earlier siblings under
+// later ones), as the event path picks the topmost.
+//
+// The UI model's canvas units have their origin at the bottom-left, y up; the batch's at the top-left,
+// y down: rectangles are flipped here and nowhere else.
+#include <string>
+
+#include "platform/gfx/UiBatch.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class InputField;
+class SpriteLibrary;
+
+class CanvasRenderer {
+public:
+    CanvasRenderer(SpriteLibrary& sprites, gfx::Font& font) : sprites_(sprites), font_(font) {}
+
+    // Draws the canvas's tree into the batch, which must be between begin() (with the canvas's size
+    // in canvas units) and end().
+    void Draw(gfx::UiBatch& batch, const Canvas& canvas, double timeSeconds);
+    // The IME's text being composed, shown after the focused input's text.
+    void SetComposition(std::string text) { composition_ = std::move(text); }
+
+private:
+    void DrawObject(const GameObject& object);
+    void DrawImage(const GameObject& object);
+    void DrawText(const GameObject& object);
+    gfx::Rect ToBatchRect(const GameObject& object) const;
+
+    SpriteLibrary& sprites_;
+    gfx::Font& font_;
+    std::string composition_;
+    gfx::UiBatch* batch_ = nullptr;
+    float canvasHeight_ = 0.0f;
+    const InputField* focused_ = nullptr;
+    bool caretOn_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "platform/window/TextEntry.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+InputField* FocusedField(const Scene& scene) {
+    for (InputField* field : scene.FindObjectsOfType<InputField>())
+        if (field->focused() && field->interactable && field->isActiveAndEnabled()) return field;
+    return nullptr;
+}
+
+// Drops the last UTF-8 code point.
+void PopCodePoint(std::string& text) {
+    while (!text.empty()) {
+        const bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
+        text.pop_back();
+        if (!continuation) break;
+    }
+}
+
+}  // namespace
+
+void TextEntry::Track(const Scene& scene) {
+    InputField* focused = FocusedField(scene);
+    if (focused != field_.Get()) Focus(focused);
+}
+
+void TextEntry::Focus(InputField* field) {
+    field_ = Ref<InputField>(field);
+    composition_.clear();
+    if (field && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!field && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+void TextEntry::EndEdit() {
+    InputField* field = field_.Get();
+    Focus(nullptr);
+    if (field) field->SetTextAsTyped(field->text());
+}
+
+bool TextEntry::HandleEvent(const SDL_Event& event) {
+    InputField* field = field_.Get();
+    if (!field) return false;
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            composition_.clear();
+            field->SetText(field->text() + event.text.text);
+            return true;
+        case SDL_TEXTEDITING:
+            composition_ = event.edit.text;
+            return true;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_BACKSPACE && composition_.empty()) {
+                std::string text = field->text();
+                PopCodePoint(text);
+                field->SetText(std::move(text));
+            } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                EndEdit();
+            }
+            return true;  // while typing, keys do not walk or press buttons
+        }
+        default:  // key releases go on, so nothing held before the edit stays held
+            return false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// The taskbar along the desktop's bottom edge, left to right: the start button, the open apps, the record
+// switch, and the clock over the battery.
+#include "laptop/ApplicationsControl.h"
+#include "laptop/IconGrid.h"
+#include "laptop/TaskbarClock.h"
+#include "platform/ui/Slider.h"
+#include "scene/Desktop.h"
+#include "scene/UiFactory.h"
+
+namespace desktop {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kEdge = 16.0f;
+constexpr int kMostOpenApps = 10;
+constexpr float kStatusWidth = 178.0f;
+constexpr float kRecordWidth = 150.0f;
+constexpr glm::vec4 kBar{0.13f, 0.11f, 0.22f, 0.86f};
+constexpr glm::vec4 kRecordFace{0.32f, 0.27f, 0.42f, 1.0f};
+constexpr glm::vec4 kRecordRed{0.95f, 0.24f, 0.24f, 1.0f};
+constexpr glm::vec4 kCharged{0.36f, 0.82f, 0.42f, 1.0f};
+
+engine::Image& SimpleImage(GameObject& parent, const std::string& name, const ui::Placement& at,
+                           const std::string& sprite, glm::vec4 colour = palette::kWhite) {
+    engine::Image& image = *ui::MakePanel(parent, name, at, colour, sprite).GetComponent<engine::Image>();
+    image.type = engine::Image::Type::Simple;
+    return image;
+}
+
+void BuildStartButton(GameObject& taskbar) {
+    GameObject& start = ui::MakePanel(taskbar, "StartButton", {{0, 0.5f}, {kEdge, 0}, {kTouch, kTouch}},
+                                      palette::kAccent, "button");
+    start.AddComponent<engine::Button>();
+    SimpleImage(start, "Icon", {{0.5f, 0.5f}, {0, 0}, {88, 88}}, "icon_start");
+}
+
+void BuildOpenApps(GameObject& taskbar) {
+    const float width = kMostOpenApps * kTouch + (kMostOpenApps - 1) * kGap;
+    GameObject& apps = ui::MakeRect(taskbar, "Apps", {{0, 0.5f}, {kEdge + kTouch + kGap, 0}, {width, kTouch}});
+    auto& grid = apps.AddComponent<IconGrid>();
+    grid.cellSize = {kTouch, kTouch};
+    grid.spacing = {kGap, kGap};
+    apps.AddComponent<ApplicationsControl>();
+}
+
+// The record switch's objects; its behaviour comes with the recording.
+void BuildRecordSwitch(GameObject& taskbar) {
+    const float x = -(kEdge + kStatusWidth + kGap);
+    GameObject& button = ui::MakePanel(taskbar, "RecordButton", {{1, 0.5f}, {x, 0}, {kRecordWidth, kTouch}},
+                                       kRecordFace, "button");
+    button.AddComponent<engine::Button>();
+    SimpleImage(button, "Icon", {{0.5f, 1}, {0, -12}, {48, 48}}, "icon_record");
+    ui::MakeLabel(button, "Text", "开始录制", {{0.5f, 0}, {0, 10}, {kRecordWidth - 8, 44}}, 30, palette::kWhite);
+    SimpleImage(button, "RecordingStatus", {{1, 1}, {-10, -10}, {26, 26}}, "record_dot", kRecordRed)
+        .gameObject().SetActive(false);
+}
+
+// The battery as a status bar: its second child's first child is the fill, whose colour the battery sets.
+void BuildBattery(GameObject& status) {
+    GameObject& slider = ui::MakeRect(status, "PowerSlider", {{0, 0}, {0, 10}, {84, 40}});
+    SimpleImage(slider, "Background", {}, "battery").GetComponent<engine::RectTransform>()->Stretch();
+    GameObject& area = ui::MakeRect(slider, "Fill Area", {});
+    area.GetComponent<engine::RectTransform>()->Stretch(8, 8, 16, 8);
+    engine::Image& fill = SimpleImage(area, "Fill", {}, "", kCharged);
+    fill.GetComponent<engine::RectTransform>()->Stretch();
+    auto& bar = slider.AddComponent<engine::Slider>();
+    bar.interactable = false;
+    bar.fillRect = fill.GetComponent<engine::RectTransform>();
+    bar.SetValue(1.0f);
+    ui::MakeLabel(status, "PowerPercentage", "100%", {{1, 0}, {0, 8}, {90, 44}}, 28, palette::kWhite,
+                  engine::TextAnchor::MiddleRight);
+}
+
+void BuildStatus(GameObject& taskbar) {
+    GameObject& status = ui::MakeRect(taskbar, "Status", {{1, 0.5f}, {-kEdge, 0}, {kStatusWidth, kTouch}});
+    engine::Text& clock = ui::MakeLabel(status, "Clock", "", {{0.5f, 1}, {0, -4}, {kStatusWidth, 56}}, 40,
+                                        palette::kWhite);
+    status.AddComponent<TaskbarClock>().label = &clock;
+    BuildBattery(status);
+}
+
+}  // namespace
+
+void BuildTaskbar(GameObject& desktop) {
+    GameObject& taskbar = ui::MakePanel(desktop, "Taskbar", {}, kBar, "taskbar");
+    auto* rect = taskbar.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 0};
+    rect->pivot = {0.5f, 0};
+    rect->sizeDelta = {0, kTaskbarHeight};
+    BuildStartButton(taskbar);
+    BuildOpenApps(taskbar);
+    BuildRecordSwitch(taskbar);
+    BuildStatus(taskbar);
+}
+
+}  // namespace desktop

@@ -1,0 +1,21 @@
+#pragma once
+// The house and the yard, one file per part; Room.cpp puts them together and holds the plan.
+#include "platform/scene/Scene.h"
+
+namespace house {
+
+// Floor, walls with the two windows and the door, ceiling and its lamp, the roof.
+void BuildShell(engine::GameObject& house);
+// The furniture that is always there: the desk with the laptop, the chair, the makeshift bed, the
+// exercise bike, the kitchen corner and the things that make it a home.
+void BuildFurniture(engine::GameObject& house);
+// Lets the laptop's screen take touches through the camera while the player is seated.
+void MakeSeatedScreen(engine::GameObject& screen);
+// The objects that appear when a product is owned, under "ProductObjects" (child i = product i), and
+// the two prizes under "PrizeObjects".
+void BuildProducts(engine::GameObject& house);
+// Outside: the ground, fences, barrels with the outdoor food, trees, hills, the shed, the sun and the
+// four scene cameras.
+void BuildYard(engine::Scene& scene);
+
+}  // namespace house

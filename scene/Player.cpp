@@ -1,0 +1,94 @@
+// The player: a body on the floor with its character controller, the capsule model as its first child,
+// the ground probe at the feet and the camera at eye height; placed at "PlayerSpawn", seated at
+// "WatchScreenPos", walked by the HUD's joystick. The stand-up button sits on a canvas of its own under
+// the HUD, so that the HUD's panels (game over above all) cover it, at the top centre of the screen,
+// where app windows have only their titles (their buttons are at the corners).
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "player/MouseLook.h"
+#include "player/PlayerMovement.h"
+#include "player/SeatedControls.h"
+#include "scene/GameScene.h"
+#include "scene/HouseLayers.h"
+#include "scene/UiFactory.h"
+
+namespace {
+
+// The body: 1.8 tall and 0.6 across, its origin at the feet.
+constexpr float kBodyHeight = 1.8f;
+constexpr float kBodyRadius = 0.3f;
+constexpr int kSeatCanvasOrder = -1;  // under the HUD
+
+engine::GameObject* Place(engine::Scene& scene, const char* name) {
+    engine::GameObject* place = scene.FindIncludingInactive(name);
+    if (!place) engine::LogInfo(std::string("The scene has no ") + name + ": the player uses a default");
+    return place;
+}
+
+void AddModel(engine::GameObject& player) {
+    engine::GameObject& capsule = player.scene().CreateObject("Capsule", &player.transform());
+    capsule.transform().localPosition = {0.0f, kBodyHeight / 2, 0.0f};
+    // The unit capsule is 1 across and 2 tall.
+    capsule.transform().localScale = {kBodyRadius * 2, kBodyHeight / 2, kBodyRadius * 2};
+    auto& renderer = capsule.AddComponent<engine::MeshRenderer>();
+    renderer.shape = engine::MeshRenderer::Shape::Capsule;
+    renderer.material.color = {0.95f, 0.62f, 0.45f, 1.0f};
+}
+
+engine::CharacterController& AddController(engine::GameObject& player) {
+    auto& controller = player.AddComponent<engine::CharacterController>();
+    controller.radius = kBodyRadius;
+    controller.height = kBodyHeight;
+    controller.center = {0.0f, kBodyHeight / 2, 0.0f};
+    controller.stepOffset = 0.3f;
+    controller.skinWidth = 0.02f;
+    return controller;
+}
+
+void AddCamera(engine::GameObject& player, engine::GameObject* watchScreenPos) {
+    engine::GameObject& camera = player.scene().CreateObject("PlayerCamera", &player.transform());
+    camera.tag = "MainCamera";
+    camera.transform().localPosition = {0.0f, MouseLook::kEyeHeight, 0.0f};
+    camera.AddComponent<engine::Camera>();
+    auto& look = camera.AddComponent<MouseLook>();
+    look.playerBody = &player;
+    look.watchScreenPos = watchScreenPos;
+}
+
+void WireControls(PlayerMovement& movement, engine::GameObject& hud) {
+    engine::GameObject& joystick = hud.transform().Find("Joystick")->gameObject();
+    movement.fixedJoystick = joystick.GetComponent<engine::Joystick>();
+    movement.touchScreenUIs = {&joystick, &hud.transform().Find("InteractButton")->gameObject()};
+    if (engine::Transform* status = hud.transform().Find("StatusPanel")) movement.UIstatusPanel = &status->gameObject();
+}
+
+void AddStandUpButton(engine::Scene& scene, engine::GameObject& player, PlayerMovement& movement) {
+    engine::GameObject& canvas = ui::MakeCanvas(scene, "SeatCanvas", engine::Canvas::Mode::Screen, kSeatCanvasOrder);
+    PlayerMovement* seated = &movement;
+    engine::Button& button = ui::MakeButton(canvas, "StandUpButton", "起身", {{0.5f, 1}, {0, -24}, {240, 128}},
+                                            palette::kAccent, [seated] { seated->UnSit(); });
+    button.gameObject().SetActive(false);
+    player.AddComponent<SeatedControls>().shownWhileSeated = {&button.gameObject()};
+}
+
+}  // namespace
+
+void BuildPlayer(engine::Scene& scene, SceneParts& parts) {
+    engine::GameObject& player = scene.CreateObject("Player");
+    player.tag = "Player";
+    if (engine::GameObject* spawn = Place(scene, "PlayerSpawn")) {
+        player.transform().localPosition = spawn->transform().position();
+        player.transform().SetLocalEulerAngles({0.0f, spawn->transform().eulerAngles().y, 0.0f});
+    }
+    AddModel(player);
+    engine::GameObject& groundCheck = scene.CreateObject("GroundCheck", &player.transform());
+
+    auto& movement = player.AddComponent<PlayerMovement>();
+    movement.controller = &AddController(player);
+    movement.groundCheck = &groundCheck;
+    movement.groundMask = house::kGroundMask;
+    AddCamera(player, Place(scene, "WatchScreenPos"));
+    WireControls(movement, *parts.hudCanvas);
+    AddStandUpButton(scene, player, movement);
+}

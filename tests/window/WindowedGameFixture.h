@@ -1,0 +1,39 @@
+#pragma once
+// The real game in a real window (under Xvfb in tests): the game fixture plus the windowed runtime,
+// photographs of the frame, and real SDL events pushed into SDL's queue.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gfx/Image.h"
+#include "platform/window/WindowedRuntime.h"
+#include "tests/support/GameFixture.h"
+
+class WindowedGameFixture : public GameFixture {
+protected:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 360;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the current frame as PNG (into $UPNEST_TEST_SHOTS when set, else the test's data folder)
+    // and reads it back.
+    engine::gfx::Image Photograph(const std::string& name);
+    // A left click at a screen pixel (origin bottom-left), through SDL's queue and the next frames.
+    void Click(glm::vec2 pixel);
+    void PressKey(SDL_Scancode code);
+    // Where a point of the canvas shown on a surface (in the canvas's pixels) appears on the screen.
+    glm::vec2 ScreenPixelOfCanvasPoint(const std::string& surfaceName, glm::vec2 canvasPixel) const;
+    glm::vec2 ScreenCentreOf(const std::string& path) const;  // of a screen canvas object's rectangle
+    engine::gfx::Image WorldCanvasImage(const std::string& canvasName) const;
+
+    std::unique_ptr<engine::WindowedRuntime> runtime_;
+};
+
+// Mean over the pixels of `rect` (pixels, origin top-left) of the channel-wise absolute difference.
+double MeanDifference(const engine::gfx::Image& a, const engine::gfx::Image& b, glm::ivec4 rect);
+// How many pixels of `rect` (origin top-left) have a luma below `luma` (0..255).
+int DarkPixels(const engine::gfx::Image& image, glm::ivec4 rect, int luma);
