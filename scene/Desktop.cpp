@@ -72,13 +72,14 @@ void BuildIcons(GameObject& desktop, const std::vector<App>& records) {
     }
 }
 
-// Inactive templates: the taskbar's icon, and the desktop icon that the game store copies for a bought game.
-void BuildTemplates(engine::Scene& scene, GameObject& desktop) {
+// Inactive templates: the taskbar's icon (returned), and the desktop icon that the game store copies for a
+// bought game.
+GameObject& BuildTemplates(engine::Scene& scene, GameObject& desktop) {
     GameObject& templates = scene.CreateObject("DesktopTemplates");
     templates.layer = desktop.layer;
     templates.SetActive(false);
-    MakeTaskbarIcon(templates, "TaskbarIcon");
     MakeDesktopIcon(templates, "DesktopIcon", "", "");
+    return MakeTaskbarIcon(templates, "TaskbarIcon");
 }
 
 }  // namespace
@@ -91,9 +92,8 @@ void BuildDesktop(GameObject& screen, const std::vector<App>& records) {
     wallpaper.GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     BuildTaskbar(desktop);
     BuildIcons(desktop, records);  // the third child: the game store adds its icons here
-    BuildTemplates(desktop.scene(), desktop);
-    desktop.transform().Find("Taskbar/Apps")->gameObject().GetComponent<ApplicationsControl>()->appPrefab =
-        desktop.scene().FindIncludingInactive("DesktopTemplates/TaskbarIcon");
+    GameObject& taskbarIcon = BuildTemplates(desktop.scene(), desktop);
+    desktop.transform().Find("Taskbar/Apps")->gameObject().GetComponent<ApplicationsControl>()->appPrefab = &taskbarIcon;
 }
 
 }  // namespace desktop

@@ -52,6 +52,9 @@ void BuildDesk(GameObject& house) {
     Part(desk, "Poster", Shape::Box, {0, 1.75f, 0.43f}, {0.8f, 0.56f, 0.01f}, Look{Rgb(255, 170, 150)});
     Part(desk, "PosterPicture", Shape::Box, {0, 1.8f, 0.42f}, {0.62f, 0.36f, 0.01f}, Look{Rgb(70, 110, 190)});
     Part(desk, "PosterBand", Shape::Box, {0, 1.55f, 0.42f}, {0.62f, 0.07f, 0.01f}, Look{Rgb(255, 236, 120)});
+    Part(desk, "PosterSun", Shape::Cylinder, {0.16f, 1.9f, 0.41f}, {0.12f, 0.005f, 0.12f}, Look{Rgb(255, 220, 110)}, {90, 0, 0});
+    Part(desk, "PosterHill", Shape::Sphere, {-0.1f, 1.66f, 0.412f}, {0.5f, 0.2f, 0.01f}, Look{Rgb(110, 190, 120)});
+    Part(desk, "PosterPlay", Shape::Box, {-0.12f, 1.86f, 0.41f}, {0.1f, 0.1f, 0.005f}, Look{Rgb(255, 110, 130)}, {0, 0, 45});
 }
 
 // The laptop: a base and a lid opened 12 degrees past upright, whose screen shows the laptop's canvas.
@@ -147,12 +150,57 @@ void BuildPlant(GameObject& parent, const std::string& name, glm::vec3 at, float
          Look{Rgb(110, 180, 96)});
 }
 
+// A small sofa against the south wall with cushions and a throw, and a low table before it.
+void BuildSofa(GameObject& house) {
+    GameObject& sofa = Group(house, "Sofa", {-1.3f, 0, -3.05f});
+    const Look cloth{Rgb(96, 150, 160), "pattern:fabric", {3, 2}};
+    const Look cushion{Rgb(110, 168, 176), "pattern:fabric", {2, 2}};
+    Part(sofa, "Base", Shape::Box, {0, 0.22f, 0}, {1.8f, 0.3f, 0.8f}, cloth);
+    Part(sofa, "Back", Shape::Box, {0, 0.6f, -0.3f}, {1.8f, 0.6f, 0.2f}, cloth);
+    for (float x : {-0.82f, 0.82f}) Part(sofa, "Arm", Shape::Box, {x, 0.48f, 0}, {0.18f, 0.3f, 0.8f}, cloth);
+    for (float x : {-0.37f, 0.37f}) Part(sofa, "Seat", Shape::Box, {x, 0.42f, 0.06f}, {0.72f, 0.12f, 0.64f}, cushion);
+    Part(sofa, "Pillow", Shape::Box, {-0.55f, 0.62f, -0.12f}, {0.36f, 0.34f, 0.12f}, Look{Rgb(250, 200, 90), "pattern:fabric", {1, 1}}, {-10, 15, 0});
+    Part(sofa, "Pillow2", Shape::Box, {0.55f, 0.62f, -0.12f}, {0.36f, 0.34f, 0.12f}, Look{Rgb(240, 130, 120), "pattern:fabric", {1, 1}}, {-10, -12, 0});
+    Part(sofa, "Throw", Shape::Box, {0.2f, 0.49f, 0.1f}, {0.5f, 0.03f, 0.66f}, Look{Rgb(236, 226, 200), "pattern:fabric", {2, 2}}, {0, 8, 0});
+    for (float x : {-0.8f, 0.8f})
+        for (float z : {-0.32f, 0.32f}) Part(sofa, "Foot", Shape::Cylinder, {x, 0.035f, z}, {0.06f, 0.035f, 0.06f}, kDarkWood);
+    Blocker(sofa, {1.8f, 0.9f, 0.8f}, {0, 0.45f, 0});
+    GameObject& table = Group(house, "LowTable", {-1.3f, 0, -1.95f});
+    Part(table, "Top", Shape::Box, {0, 0.38f, 0}, {1.0f, 0.04f, 0.55f}, kDeskWood);
+    for (float x : {-0.44f, 0.44f})
+        for (float z : {-0.22f, 0.22f}) Part(table, "Leg", Shape::Box, {x, 0.18f, z}, {0.04f, 0.36f, 0.04f}, kDarkWood);
+    Part(table, "Snacks", Shape::Box, {0.25f, 0.43f, 0.05f}, {0.16f, 0.06f, 0.22f}, Look{Rgb(240, 80, 60)}, {0, 20, 0});
+    Part(table, "Remote", Shape::Box, {-0.2f, 0.41f, -0.05f}, {0.05f, 0.02f, 0.16f}, kPlastic, {0, -30, 0});
+    GameObject& cup = Group(table, "Cup", {-0.32f, 0.4f, 0.12f});
+    Part(cup, "Body", Shape::Cylinder, {0, 0.05f, 0}, {0.08f, 0.05f, 0.08f}, Look{Rgb(120, 190, 230)});
+    Blocker(table, {1.0f, 0.42f, 0.55f}, {0, 0.21f, 0});
+}
+
+// Beside the makeshift bed: a crate as a night table with an alarm clock, a floor lamp and a laundry basket.
+void BuildBedside(GameObject& house) {
+    GameObject& crate = Group(house, "NightCrate", {-3.55f, 0, -0.95f});
+    Part(crate, "Crate", Shape::Box, {0, 0.22f, 0}, {0.44f, 0.44f, 0.4f}, Look{Rgb(200, 160, 110), "pattern:planks", {1, 1}});
+    GameObject& clock = Group(crate, "AlarmClock", {0.05f, 0.44f, 0}, {0, 60, 0});
+    Part(clock, "Body", Shape::Cylinder, {0, 0.07f, 0}, {0.12f, 0.03f, 0.12f}, kRed, {90, 0, 0});
+    Part(clock, "Face", Shape::Cylinder, {0, 0.07f, -0.031f}, {0.1f, 0.002f, 0.1f}, kWhite, {90, 0, 0});
+    Part(crate, "Book", Shape::Box, {-0.1f, 0.455f, 0.05f}, {0.16f, 0.03f, 0.22f}, Look{Rgb(90, 120, 200)}, {0, 12, 0});
+    Blocker(crate, {0.44f, 0.5f, 0.4f}, {0, 0.25f, 0});
+    GameObject& lamp = Group(house, "FloorLamp", {-3.55f, 0, 2.2f});
+    Part(lamp, "Foot", Shape::Cylinder, {0, 0.015f, 0}, {0.3f, 0.015f, 0.3f}, kPlastic);
+    Part(lamp, "Pole", Shape::Cylinder, {0, 0.75f, 0}, {0.03f, 0.75f, 0.03f}, kMetal);
+    Part(lamp, "Shade", Shape::Cylinder, {0, 1.55f, 0}, {0.42f, 0.14f, 0.42f}, Look{Rgb(255, 236, 200), "pattern:fabric", {2, 1}});
+    Blocker(lamp, {0.3f, 1.7f, 0.3f}, {0, 0.85f, 0});
+    GameObject& basket = Group(house, "LaundryBasket", {-2.3f, 0, -3.1f});
+    Part(basket, "Basket", Shape::Cylinder, {0, 0.2f, 0}, {0.45f, 0.2f, 0.45f}, Look{Rgb(214, 190, 140), "pattern:fabric", {4, 1}});
+    Part(basket, "Shirt", Shape::Sphere, {0.05f, 0.4f, 0}, {0.38f, 0.12f, 0.36f}, Look{Rgb(250, 160, 170)});
+}
+
 void BuildHomeThings(GameObject& house) {
     GameObject& things = Group(house, "HomeThings", {0, 0, 0});
     GameObject& rug = Part(things, "Rug", Shape::Cylinder, {0.2f, 0.006f, 0.4f}, {2.6f, 0.005f, 2.0f},
-                           Look{Rgb(232, 170, 96), "pattern:fabric", {6, 6}});
+                           Look{Rgb(196, 112, 84), "pattern:fabric", {6, 6}});
     rug.layer = kGroundLayer;
-    Part(things, "RugInner", Shape::Cylinder, {0.2f, 0.012f, 0.4f}, {1.8f, 0.004f, 1.3f}, Look{Rgb(244, 222, 170), "pattern:fabric", {5, 5}});
+    Part(things, "RugInner", Shape::Cylinder, {0.2f, 0.012f, 0.4f}, {1.8f, 0.004f, 1.3f}, Look{Rgb(226, 196, 150), "pattern:fabric", {5, 5}});
     BuildPlant(things, "PlantCorner", {-3.5f, 0, 3.0f}, 1.2f);
     BuildPlant(things, "PlantWindow", {3.75f, 0.92f, -2.3f}, 0.35f);
     GameObject& boxes = Group(things, "MovingBoxes", {-3.45f, 0, -0.5f});
@@ -171,9 +219,6 @@ void BuildHomeThings(GameObject& house) {
     Part(shoes, "Rack", Shape::Box, {0, 0.15f, 0}, {0.7f, 0.3f, 0.28f}, kDarkWood);
     Part(shoes, "Sneaker", Shape::Capsule, {-0.15f, 0.35f, 0}, {0.1f, 0.14f, 0.26f}, kWhite, {90, 0, 0});
     Part(shoes, "Sneaker2", Shape::Capsule, {0.15f, 0.35f, 0}, {0.1f, 0.14f, 0.26f}, kRed, {90, 0, 0});
-    GameObject& beanbag = Part(things, "Beanbag", Shape::Sphere, {1.2f, 0.28f, -0.6f}, {0.9f, 0.56f, 0.9f},
-                               Look{Rgb(96, 160, 200), "pattern:fabric", {3, 3}});
-    Blocker(beanbag, {1, 1, 1}, {0, 0, 0});
     GameObject& wallShelf = Group(things, "WallShelf", {-3.86f, 1.6f, -2.4f}, {0, 90, 0});
     Part(wallShelf, "Board", Shape::Box, {0, 0, 0}, {1.0f, 0.03f, 0.24f}, kDarkWood);
     for (int i = 0; i < 5; ++i)
@@ -192,6 +237,8 @@ void BuildFurniture(GameObject& house) {
     BuildExerciseBike(house);
     BuildKitchen(house);
     BuildHomeThings(house);
+    BuildSofa(house);
+    BuildBedside(house);
 }
 
 }  // namespace house

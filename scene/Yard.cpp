@@ -145,8 +145,8 @@ void BuildHills(GameObject& yard) {
 }
 
 void BuildSun(engine::Scene& scene) {
-    // From the north-east, high: through the windows onto the floor.
-    GameObject& sun = Group(scene, "Sun", {0, 20, 0}, {50, 220, 0});
+    // From the south-east, high: on the door's side of the house and through the east window.
+    GameObject& sun = Group(scene, "Sun", {0, 20, 0}, {50, 310, 0});
     auto& light = sun.AddComponent<engine::Light>();
     light.color = {1.0f, 0.93f, 0.80f};
     light.intensity = 1.05f;

@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "platform/app/Application.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/base/Log.h"
 #include "platform/console/Console.h"
@@ -29,7 +28,6 @@ struct WindowedRuntime::Parts {
     std::unique_ptr<gfx::Window> window;
     std::unique_ptr<gfx::Renderer> renderer;
     std::unique_ptr<SceneRenderer> scene;
-    std::unique_ptr<AudioOutput> sound;
     std::unique_ptr<LifecycleWatch> lifecycle;
     std::shared_ptr<Parts*> alive;  // the frame hook's way to know the runtime is still there
     SdlInput input;
@@ -93,9 +91,9 @@ std::unique_ptr<WindowedRuntime> WindowedRuntime::Create(Application& app, const
     parts->paced = options.paced;
     if (options.openSound) app.SetAudioOutput(openAudioOutput());
     parts->lifecycle = std::make_unique<LifecycleWatch>(app);
-    app.AddPauseListener([](bool paused) {
-        if (paused) AudioSource::output().pause();
-        else AudioSource::output().resume();
+    app.AddPauseListener([&app](bool paused) {
+        if (paused) app.audio().pause();
+        else app.audio().resume();
     });
     parts->TakeScreenSize();
     parts->alive = std::make_shared<Parts*>(parts.get());

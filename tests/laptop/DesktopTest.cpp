@@ -2,11 +2,15 @@
 // through the dump's `windows` and `taskbar`.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "laptop/ApplicationsControl.h"
 #include "laptop/Apps.h"
 #include "laptop/IconDisplay.h"
 #include "laptop/Settings.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/storage/Storage.h"
 #include "tests/laptop/DesktopFixture.h"
 
 namespace {
@@ -149,6 +153,38 @@ TEST_F(DesktopFixture, TheSettingsSlidersSetVolumeAndLookSensitivity) {
     EXPECT_EQ(Object(rows + "LookSensitivity/Value").GetComponent<engine::Text>()->text, "1.6");
     engine::AudioSource::output().setMasterVolume(volumeBefore);
     Settings::lookSensitivity = 1.0f;
+}
+
+}  // namespace
+
+namespace {
+
+// A packaged data folder whose store record is damaged: the store's icon keeps the scene's label and
+// does nothing, every other app works.
+class DamagedAppsTest : public DesktopFixture {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path apps = fs::path(data_.path()) / "packaged/resources/Apps";
+        fs::create_directories(apps);
+        for (const auto& entry : fs::directory_iterator(std::string(UPNEST_PACKAGED_DATA_DIR) + "/resources/Apps"))
+            fs::copy_file(entry.path(), apps / entry.path().filename());
+        std::ofstream(apps / "Riraz.json") << "{\"appName\": \"Riraz\", ";
+        engine::Storage::SetPackagedDataPath((fs::path(data_.path()) / "packaged").string());
+        Launch();
+    }
+};
+
+TEST_F(DamagedAppsTest, OnlyTheDamagedAppIsLost) {
+    EXPECT_TRUE(HasLogLine("Apps: cannot read Riraz.json"));
+    EXPECT_TRUE(HasLogLine("Apps: no record carries the app ID 1"));
+    EXPECT_EQ(Object("ScreenCanvas/Desktop/Icons/RirazIcon/Name").GetComponent<engine::Text>()->text, "Riraz商店");
+    Tap(std::string(kIcons) + "RirazIcon");
+    EXPECT_EQ(Windows(), Names{});
+    EXPECT_EQ(Taskbar(), Ids{});
+    Tap(std::string(kIcons) + "LrIcon");
+    EXPECT_EQ(Windows(), Names{"LrWindow"});
+    EXPECT_EQ(Taskbar(), Ids{2});
 }
 
 }  // namespace
