@@ -4,7 +4,7 @@
 
 #include "laptop/ApplicationsControl.h"
 #include "laptop/IconDisplay.h"
-#include "laptop/IconGrid.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "scene/UiFactory.h"
 
 namespace desktop {
@@ -59,8 +59,8 @@ GameObject& MakeTaskbarIcon(GameObject& parent, const std::string& name) {
 void BuildIcons(GameObject& desktop, const std::vector<App>& records) {
     GameObject& icons = ui::MakeRect(desktop, "Icons", {});
     icons.GetComponent<engine::RectTransform>()->Stretch(0, kTaskbarHeight, 0, 0);
-    auto& grid = icons.AddComponent<IconGrid>();
-    grid.fill = IconGrid::Fill::ColumnsFirst;
+    auto& grid = icons.AddComponent<engine::GridLayoutGroup>();
+    grid.fill = engine::GridLayoutGroup::Fill::ColumnsFirst;
     grid.cellSize = kIconCell;
     grid.spacing = {kGap + 12, kGap};
     grid.padding = {40, 40};

@@ -1,7 +1,7 @@
 // The taskbar along the desktop's bottom edge, left to right: the start button, the open apps, the record
 // switch, and the clock over the battery.
 #include "laptop/ApplicationsControl.h"
-#include "laptop/IconGrid.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "laptop/TaskbarClock.h"
 #include "platform/ui/Slider.h"
 #include "scene/Desktop.h"
@@ -39,7 +39,7 @@ void BuildStartButton(GameObject& taskbar) {
 void BuildOpenApps(GameObject& taskbar) {
     const float width = kMostOpenApps * kTouch + (kMostOpenApps - 1) * kGap;
     GameObject& apps = ui::MakeRect(taskbar, "Apps", {{0, 0.5f}, {kEdge + kTouch + kGap, 0}, {width, kTouch}});
-    auto& grid = apps.AddComponent<IconGrid>();
+    auto& grid = apps.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {kTouch, kTouch};
     grid.spacing = {kGap, kGap};
     apps.AddComponent<ApplicationsControl>();

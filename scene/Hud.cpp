@@ -23,6 +23,19 @@ void BuildControls(engine::GameObject& hud) {
     interact.gameObject().SetActive(false);
 }
 
+// Hunger, stamina and money, top left; the player's status fills them in.
+void BuildStatusPanel(engine::GameObject& hud) {
+    engine::GameObject& panel = ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, palette::kGlass);
+    panel.GetComponent<engine::Image>()->raycastTarget = false;
+    ui::MakeLabel(panel, "HungerLabel", "饱腹", {{0, 1}, {24, -24}, {120, 56}}, 40, palette::kWhite);
+    ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
+    ui::MakeLabel(panel, "StaminaLabel", "体力", {{0, 1}, {24, -98}, {120, 56}}, 40, palette::kWhite);
+    ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
+    ui::MakeLabel(panel, "MoneyLabel", "金币", {{0, 1}, {24, -172}, {120, 56}}, 40, palette::kGold);
+    ui::MakeLabel(panel, "MoneyText", "10", {{0, 1}, {156, -172}, {370, 56}}, 44, palette::kWhite,
+                  engine::TextAnchor::MiddleLeft);
+}
+
 void BuildIngameInfoPanel(engine::GameObject& hud) {
     engine::GameObject& panel = ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -70}, {1000, 210}}, palette::kPaper);
     ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -20}, {920, 110}}, 40, palette::kInk);
@@ -56,6 +69,7 @@ void BuildGameOverPanel(engine::GameObject& hud) {
 void BuildHud(engine::Scene& scene, SceneParts& parts) {
     engine::GameObject& hud = ui::MakeCanvas(scene, "HUDCanvas", engine::Canvas::Mode::Screen, 0);
     BuildControls(hud);
+    BuildStatusPanel(hud);
     BuildIngameInfoPanel(hud);
     BuildQuitPanel(hud);
     BuildGameOverPanel(hud);

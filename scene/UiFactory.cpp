@@ -59,6 +59,18 @@ engine::Text& MakeFillLabel(GameObject& parent, const std::string& name, const s
     return label;
 }
 
+engine::Slider& MakeStatusBar(GameObject& parent, const std::string& name, const Placement& at, glm::vec4 fillColor) {
+    GameObject& track = MakePanel(parent, name, at, palette::kTrack, "button");
+    auto& slider = track.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    GameObject& fill = MakePanel(track, "Fill", {}, fillColor, "button");
+    auto* rect = fill.GetComponent<engine::RectTransform>();
+    rect->Stretch(6, 6, 6, 6);
+    slider.fillRect = rect;
+    slider.SetValue(1.0f);
+    return slider;
+}
+
 engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& caption,
                            const Placement& at, glm::vec4 color, std::function<void()> onClick) {
     GameObject& object = MakePanel(parent, name, at, color, "button");

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scene/Palette.h"
 
@@ -34,6 +35,9 @@ engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, con
 // A label stretched over its parent with margins.
 engine::Text& MakeFillLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                             float fontSize, glm::vec4 color, float margin);
+// A status bar: a track with a fill that follows the value (0..1), not draggable.
+engine::Slider& MakeStatusBar(engine::GameObject& parent, const std::string& name, const Placement& at,
+                              glm::vec4 fillColor);
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                            const Placement& at, glm::vec4 color, std::function<void()> onClick);
 

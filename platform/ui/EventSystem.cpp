@@ -1,10 +1,13 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "platform/scene/ExecutionOrder.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace engine {
 namespace {
@@ -23,9 +26,25 @@ Selectable* ControlAbove(const Graphic& graphic) {
     return nullptr;
 }
 
+Selectable* DragTakerAbove(const Selectable& control) {
+    for (const Transform* t = control.transform().parent(); t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled() && s->WantsDrag())
+                return s;
+        if (t->gameObject().GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+bool MaskedOut(const GameObject& object, glm::vec2 pixel) {
+    if (!object.GetComponent<RectMask>()) return false;
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    return rect && !rect->PixelRect().Contains(pixel);
+}
+
 // Depth first, topmost first: later children over earlier ones, children over their parent.
 Graphic* TopmostIn(const Transform& node, glm::vec2 pixel) {
-    if (!node.gameObject().activeInHierarchy()) return nullptr;
+    if (!node.gameObject().activeInHierarchy() || MaskedOut(node.gameObject(), pixel)) return nullptr;
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if ((*it)->gameObject().GetComponent<Canvas>() == nullptr)
@@ -79,11 +98,23 @@ void EventSystem::Update() {
         if (p.canvas) HandlePointer(kCanvasPointerBase + p.pointerId, p.phase, p.pixel, p.canvas.Get());
 }
 
+Selectable* EventSystem::HandOffDrag(Press& press, Selectable& control, glm::vec2 pixel) {
+    if (glm::distance(pixel, press.start) < ScrollRect::kDragThreshold) return &control;
+    Selectable* taker = DragTakerAbove(control);
+    if (!taker) return &control;
+    --control.pressedCount_;
+    control.OnPointerUp(pixel, false);
+    press.control = Ref<Selectable>(taker);
+    ++taker->pressedCount_;
+    taker->OnPointerDown(press.start);
+    return taker;
+}
+
 void EventSystem::HandlePointer(int key, TouchPhase phase, glm::vec2 pixel, Canvas* canvas) {
     if (phase == TouchPhase::Began) {
         const Hit hit = RaycastFor(canvas, pixel);
         if (!hit.graphic) return;
-        presses_[key] = {Ref<Selectable>(hit.control), Ref<Canvas>(canvas)};
+        presses_[key] = {Ref<Selectable>(hit.control), Ref<Canvas>(canvas), pixel};
         if (hit.control) {
             ++hit.control->pressedCount_;
             hit.control->OnPointerDown(pixel);
@@ -94,6 +125,7 @@ void EventSystem::HandlePointer(int key, TouchPhase phase, glm::vec2 pixel, Canv
     if (it == presses_.end()) return;
     Selectable* control = it->second.control.Get();
     if (phase == TouchPhase::Moved) {
+        if (control && !control->WantsDrag()) control = HandOffDrag(it->second, *control, pixel);
         if (control) control->OnDrag(pixel);
         return;
     }

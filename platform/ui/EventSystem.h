@@ -5,7 +5,9 @@
 //     within a canvas later siblings and children draw on top); the nearest control at or above that
 //     graphic receives it. A graphic with no control above it swallows the press (a covering panel).
 //   - the release goes to the control that received the press, telling it whether the pointer is still
-//     over it; a button clicks on a release over it.
+//     over it; a button clicks on a release over it;
+//   - a press does not reach controls outside a RectMask above them; a long drag on a button passes to
+//     the scroll view above it (see ScrollRect).
 // Screen canvases get the frame's touches; a world canvas (the laptop screen) gets pointers that its
 // owner forwards in the canvas's pixels.
 #include <glm/vec2.hpp>
@@ -43,6 +45,7 @@ private:
     struct Press {
         Ref<Selectable> control;
         Ref<Canvas> canvas;  // null for the screen canvases
+        glm::vec2 start{0.0f};
     };
     struct CanvasPointer {
         Ref<Canvas> canvas;
@@ -52,6 +55,8 @@ private:
     };
     void HandlePointer(int key, TouchPhase phase, glm::vec2 pixel, Canvas* canvas);
     Hit RaycastFor(Canvas* canvas, glm::vec2 pixel) const;
+    // A long drag on a control that keeps no drags passes to the scroll view (or slider) above it.
+    Selectable* HandOffDrag(Press& press, Selectable& control, glm::vec2 pixel);
 
     std::map<int, Press> presses_;  // by finger, world canvas pointers offset to keep them apart
     std::vector<CanvasPointer> canvasQueue_;

@@ -16,6 +16,9 @@ public:
     virtual void OnPointerDown(glm::vec2 pixel) { (void)pixel; }
     virtual void OnPointerUp(glm::vec2 pixel, bool over) { (void)pixel; (void)over; }
     virtual void OnDrag(glm::vec2 pixel) { (void)pixel; }
+    // A control that moves with a dragging finger (a scroll view, a slider) keeps its drags; others hand
+    // a long drag on to the nearest such control above them.
+    virtual bool WantsDrag() const { return false; }
 
 private:
     friend class EventSystem;

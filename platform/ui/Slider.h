@@ -21,6 +21,7 @@ public:
     void SetValue(float value);  // clamped to [minValue, maxValue]; NaN is ignored
     float normalizedValue() const;
 
+    bool WantsDrag() const override { return true; }
     void OnPointerDown(glm::vec2 pixel) override { OnDrag(pixel); }
     void OnDrag(glm::vec2 pixel) override;
 

@@ -7,6 +7,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 
 using namespace engine;
@@ -179,6 +181,38 @@ TEST_F(EventPathTest, SliderFollowsADragAndTextInputKeepsValidText) {
     field.onEndEdit.push_back([&](const std::string& t) { ended = t; });
     field.SetTextAsTyped("小窝\xff\xfeUP主");
     EXPECT_EQ(ended, "小窝UP") << "invalid bytes dropped, then cut at the limit";
+}
+
+TEST_F(EventPathTest, ScrollViewDragsItsContentAndMasksWhatIsOutside) {
+    // A 400 x 300 viewport at (1000, 100) over a 400 x 900 list whose first item is a button.
+    GameObject& viewport = MakeRect(*canvas, "Viewport", {1000, 100}, {400, 300});
+    viewport.AddComponent<RectMask>();
+    auto& scroll = viewport.AddComponent<ScrollRect>();
+    GameObject& content = app.scene().CreateObject("Content", &viewport.transform());
+    auto& rect = content.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.sizeDelta = {400, 900};
+    scroll.content = &rect;
+    GameObject& item = MakeRect(content, "Item", {0, 700}, {400, 100});  // near the top
+    item.AddComponent<Button>().AddListener([this] { clicks.push_back("Item"); });
+    GameObject& hidden = MakeRect(content, "Below", {0, 0}, {400, 100});  // at the bottom
+    hidden.AddComponent<Button>().AddListener([this] { clicks.push_back("Below"); });
+
+    Tap({1200, 250});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Item"}) << "a tap on an item clicks it";
+    Tap({1200, -450});  // "Below" lies outside the viewport
+    EXPECT_EQ(clicks.size(), 1u) << "the mask keeps presses from what it hides";
+
+    Touch(0, TouchPhase::Began, {1200, 250});
+    Touch(0, TouchPhase::Moved, {1200, 400});
+    Touch(0, TouchPhase::Moved, {1200, 2000});
+    Touch(0, TouchPhase::Ended, {1200, 2000});
+    EXPECT_EQ(clicks.size(), 1u) << "a drag that starts on an item scrolls instead of clicking";
+    EXPECT_FLOAT_EQ(scroll.normalizedPosition().y, 1.0f) << "clamped at the end of the list";
+    Tap({1200, 150});
+    EXPECT_EQ(clicks.back(), "Below") << "scrolled into view";
+    scroll.SetNormalizedPosition({0, 0});
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0.0f);
 }
 
 }  // namespace

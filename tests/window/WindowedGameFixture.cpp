@@ -78,6 +78,7 @@ glm::vec2 WindowedGameFixture::ScreenCentreOf(const std::string& path) const {
 
 engine::gfx::Image WindowedGameFixture::WorldCanvasImage(const std::string& canvasName) const {
     const engine::gfx::RenderTargetId target = runtime_->sceneRenderer().WorldCanvasTarget(canvasName);
+    if (!target) return {};  // a null target would read the window's own frame
     return runtime_->renderer().readPixels(target).value_or(engine::gfx::Image{});
 }
 

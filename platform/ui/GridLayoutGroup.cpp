@@ -1,4 +1,4 @@
-#include "laptop/IconGrid.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
+namespace engine {
 namespace {
-const bool kOrderSet = (engine::ExecutionOrder::Set<IconGrid>(IconGrid::kExecutionOrder), true);
+const bool kOrderSet = (ExecutionOrder::Set<GridLayoutGroup>(GridLayoutGroup::kExecutionOrder), true);
 }  // namespace
 
-int IconGrid::CellsAlongFirstAxis() const {
-    const engine::RectTransform* rect = GetComponent<engine::RectTransform>();
+int GridLayoutGroup::CellsAlongFirstAxis() const {
+    if (constraintCount > 0) return constraintCount;
+    const RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) return 1;
     const glm::vec2 room = rect->CanvasRect().size() - padding;
     const glm::vec2 pitch = cellSize + spacing;
@@ -20,12 +22,12 @@ int IconGrid::CellsAlongFirstAxis() const {
     return std::max(1, static_cast<int>(std::floor(along)));
 }
 
-void IconGrid::Arrange() {
+void GridLayoutGroup::Arrange() {
     const int perLine = CellsAlongFirstAxis();
     int index = 0;
-    for (engine::Transform* child : transform().children()) {
-        engine::GameObject& object = child->gameObject();
-        auto* rect = object.GetComponent<engine::RectTransform>();
+    for (Transform* child : transform().children()) {
+        GameObject& object = child->gameObject();
+        auto* rect = object.GetComponent<RectTransform>();
         if (!rect || !object.activeSelf() || object.destroyRequested()) continue;
         const int along = index % perLine, across = index / perLine;
         const int column = fill == Fill::ColumnsFirst ? across : along;
@@ -37,3 +39,5 @@ void IconGrid::Arrange() {
         ++index;
     }
 }
+
+}  // namespace engine

@@ -1,13 +1,16 @@
 #pragma once
 // Places the children of its rectangle in a grid of equal cells from the top-left corner: down the
-// columns first (desktop icons) or along the rows first (the taskbar). Children that are inactive or
+// columns first (desktop icons) or along the rows first (the taskbar, lists of four items or three cards
+// per row). As many cells go along the first axis as fit, or constraintCount. Children that are inactive or
 // being destroyed take no cell. Runs after the game's components each frame, so icons made during a
 // frame are in place when it is drawn. Cost: one pass over the children per frame.
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"
 
-class IconGrid : public engine::ComponentOf<IconGrid> {
+namespace engine {
+
+class GridLayoutGroup : public ComponentOf<GridLayoutGroup> {
 public:
     static constexpr int kExecutionOrder = 900;
 
@@ -16,6 +19,7 @@ public:
     glm::vec2 spacing{20.0f};
     glm::vec2 padding{0.0f};  // from the left and the top edge
     Fill fill = Fill::RowsFirst;
+    int constraintCount = 0;  // cells along the first axis; 0: as many as fit
 
     void Arrange();
 
@@ -25,3 +29,5 @@ public:
 private:
     int CellsAlongFirstAxis() const;
 };
+
+}  // namespace engine

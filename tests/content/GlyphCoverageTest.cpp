@@ -1,0 +1,76 @@
+// Every character the game can show has a glyph in the font: the texts of the code (labels, messages),
+// the authored records and the viewer comments are walked, character by character.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/base/Utf8.h"
+#include "platform/gfx/Font.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the game's texts live: its code and its authored content (the engine and the tools show none).
+const char* const kTextFolders[] = {"core", "player", "laptop", "videosite", "scene", "assets/resources"};
+
+char32_t Decode(const std::string& s, size_t at, size_t length) {
+    const auto b = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[at + k])); };
+    if (length == 1) return b(0);
+    if (length == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    if (length == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+}
+
+// Every non-ASCII character of the file, with the first line it appears on.
+std::map<char32_t, int> CharactersOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    std::map<char32_t, int> found;
+    int line = 1;
+    for (size_t i = 0; i < s.size();) {
+        const size_t length = engine::utf8::SequenceLength(reinterpret_cast<const unsigned char*>(s.data() + i),
+                                                           s.size() - i);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        if (s[i] == '\n') ++line;
+        if (length > 1) found.emplace(Decode(s, i, length), line);
+        i += length;
+    }
+    return found;
+}
+
+bool IsText(const fs::path& p) {
+    const std::string ext = p.extension().string();
+    return ext == ".cpp" || ext == ".h" || ext == ".txt" || ext == ".json";
+}
+
+TEST(GlyphCoverage, EveryCharacterTheGameShowsIsInTheFont) {
+    const auto font = engine::gfx::Font::openDefault(UPNEST_PACKAGED_DATA_DIR);
+    ASSERT_TRUE(font && font->hasGlyph(U'窝')) << "the CJK font is installed";
+    std::set<char32_t> checked;
+    size_t files = 0;
+    for (const char* folder : kTextFolders) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(UPNEST_SOURCE_DIR) / folder)) {
+            if (!entry.is_regular_file() || !IsText(entry.path())) continue;
+            ++files;
+            for (const auto& [character, line] : CharactersOf(entry.path())) {
+                if (!checked.insert(character).second) continue;
+                EXPECT_TRUE(font->hasGlyph(character))
+                    << "U+" << std::hex << static_cast<uint32_t>(character) << " in " << entry.path().string()
+                    << ":" << std::dec << line;
+            }
+        }
+    }
+    EXPECT_GT(checked.size(), 300u) << "the walk found the game's Chinese texts (" << files << " files)";
+}
+
+}  // namespace
