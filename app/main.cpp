@@ -37,7 +37,8 @@ int RunHeadless(engine::Application& app, const Options& options) {
     AddDesktopConsole(console, app);
     AddPlayerConsole(console, app);
     int status = 0;
-    if (options.script) status = RunScript(console, *options.script);
+    if (options.script)
+        status = RunScript(console, *options.script);
     else
         while (!app.quitRequested()) app.RunFrame(options.dt);
     app.Shutdown();
@@ -61,8 +62,10 @@ int RunWindowed(engine::Application& app, const Options& options) {
     AddPlayerConsole(console, app);
     runtime->AddConsoleCommands(console);
     int status = 0;
-    if (options.script) status = RunScript(console, *options.script);
-    else runtime->Run();
+    if (options.script)
+        status = RunScript(console, *options.script);
+    else
+        runtime->Run();
     app.Shutdown();
     return status;
 }
@@ -83,7 +86,8 @@ int main(int argc, char** argv) {
     engine::Application app;
     app.screen = {options->screenWidth, options->screenHeight};
     const SceneOptions sceneOptions = options->scene;
-    app.RegisterScene(kGameSceneIndex, [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
+    app.RegisterScene(kGameSceneIndex,
+                      [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
     app.LoadScene(kGameSceneIndex);
     return options->headless ? RunHeadless(app, *options) : RunWindowed(app, *options);
 }

@@ -13,7 +13,8 @@ engine::GameObject& Group(engine::GameObject& parent, const std::string& name, g
     return object;
 }
 
-engine::GameObject& Group(engine::Scene& scene, const std::string& name, glm::vec3 position, glm::vec3 eulerDegrees) {
+engine::GameObject& Group(engine::Scene& scene, const std::string& name, glm::vec3 position,
+                          glm::vec3 eulerDegrees) {
     engine::GameObject& object = scene.CreateObject(name);
     object.transform().localPosition = position;
     object.transform().SetLocalEulerAngles(eulerDegrees);
@@ -36,8 +37,8 @@ engine::GameObject& Part(engine::GameObject& parent, const std::string& name, Sh
     return object;
 }
 
-engine::GameObject& Solid(engine::GameObject& parent, const std::string& name, glm::vec3 position, glm::vec3 size,
-                          const Look& look, glm::vec3 eulerDegrees) {
+engine::GameObject& Solid(engine::GameObject& parent, const std::string& name, glm::vec3 position,
+                          glm::vec3 size, const Look& look, glm::vec3 eulerDegrees) {
     engine::GameObject& object = Part(parent, name, Shape::Box, position, size, look, eulerDegrees);
     object.AddComponent<engine::BoxCollider>();  // a unit box, scaled with the object
     return object;

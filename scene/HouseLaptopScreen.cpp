@@ -1,7 +1,7 @@
 // The laptop's screen takes touches through the camera only while the player sits at it: standing,
 // a tap that happens to fall on the distant screen is the room's.
-#include "player/PlayerMovement.h"
 #include "platform/render/MeshRenderer.h"
+#include "player/PlayerMovement.h"
 #include "scene/House.h"
 
 namespace house {

@@ -1,17 +1,16 @@
 // The room's shell: floor, four walls (openings for two windows and the door), skirting, ceiling
 // with its lamp, and the roof seen from the yard. See Room.cpp for the plan.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <vector>
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"
 #include "scene/HouseLayers.h"
-
-#include <algorithm>
-#include <array>
-#include <vector>
-#include <cmath>
-
-#include <glm/trigonometric.hpp>
 
 namespace house {
 using engine::GameObject;
@@ -35,14 +34,15 @@ const Look kBrass{Rgb(214, 170, 80), "", {1, 1}, 0.7f};
 constexpr float kHalfX = 4.0f, kHalfZ = 3.5f, kHeight = 3.0f, kThick = 0.2f;
 
 struct Opening {
-    float from, to;      // along the wall (x for the north and south walls, z for the others)
-    float bottom, top;   // heights
+    float from, to;     // along the wall (x for the north and south walls, z for the others)
+    float bottom, top;  // heights
 };
 
 // One wall of the room with its openings: the blocking wall (inner face on the room's edge) and the
 // boards on its outside face, both cut around the openings. `outward` is the wall's side: (0, 1) north,
 // (0, -1) south, (1, 0) east, (-1, 0) west. The north and south walls run over the corners.
-void Wall(GameObject& walls, GameObject& outside, const std::string& name, glm::vec2 outward, std::vector<Opening> openings) {
+void Wall(GameObject& walls, GameObject& outside, const std::string& name, glm::vec2 outward,
+          std::vector<Opening> openings) {
     const bool alongX = outward.x == 0;
     const float inner = alongX ? kHalfZ : kHalfX;
     const float reach = alongX ? kHalfX + kThick : kHalfZ;
@@ -57,7 +57,8 @@ void Wall(GameObject& walls, GameObject& outside, const std::string& name, glm::
         box(walls, name, sign * inner, sign * (inner + kThick), kWall)->AddComponent<engine::BoxCollider>();
         box(outside, name + "Boards", sign * (inner + kThick), sign * (inner + kThick + 0.03f), kSiding);
     };
-    std::sort(openings.begin(), openings.end(), [](const Opening& a, const Opening& b) { return a.from < b.from; });
+    std::sort(openings.begin(), openings.end(),
+              [](const Opening& a, const Opening& b) { return a.from < b.from; });
     float cursor = -reach;
     for (const Opening& o : openings) {
         if (o.from > cursor) rect(cursor, o.from, 0, kHeight);
@@ -70,7 +71,8 @@ void Wall(GameObject& walls, GameObject& outside, const std::string& name, glm::
 
 // Frame, glass, sill and mullions of a window in an opening `width` x `height`; the group sits at the
 // opening's centre on the wall's inner face, facing into the room (+Z of the group points outside).
-void WindowIn(GameObject& parent, const std::string& name, glm::vec3 centre, float yaw, float width, float height) {
+void WindowIn(GameObject& parent, const std::string& name, glm::vec3 centre, float yaw, float width,
+              float height) {
     GameObject& window = Group(parent, name, centre, {0, yaw, 0});
     const float t = 0.06f;
     Part(window, "Top", Shape::Box, {0, height / 2 - t / 2, 0.1f}, {width, t, kThick}, kFrame);
@@ -82,10 +84,12 @@ void WindowIn(GameObject& parent, const std::string& name, glm::vec3 centre, flo
     Part(window, "Glass", Shape::Box, {0, 0, 0.1f}, {width - t, height - t, 0.01f}, kGlass);
     Part(window, "Sill", Shape::Box, {0, -height / 2 - 0.03f, -0.06f}, {width + 0.2f, 0.05f, 0.16f}, kFrame);
     const Look curtain{Rgb(236, 146, 120), "pattern:fabric", {2, 4}};
-    Part(window, "CurtainLeft", Shape::Box, {-width / 2 - 0.18f, -0.05f, -0.12f}, {0.36f, height + 0.5f, 0.05f}, curtain);
-    Part(window, "CurtainRight", Shape::Box, {width / 2 + 0.18f, -0.05f, -0.12f}, {0.36f, height + 0.5f, 0.05f}, curtain);
-    Part(window, "Rod", Shape::Cylinder, {0, height / 2 + 0.2f, -0.12f}, {0.03f, width / 2 + 0.45f, 0.03f}, kBrass,
-         {0, 0, 90});
+    Part(window, "CurtainLeft", Shape::Box, {-width / 2 - 0.18f, -0.05f, -0.12f},
+         {0.36f, height + 0.5f, 0.05f}, curtain);
+    Part(window, "CurtainRight", Shape::Box, {width / 2 + 0.18f, -0.05f, -0.12f},
+         {0.36f, height + 0.5f, 0.05f}, curtain);
+    Part(window, "Rod", Shape::Cylinder, {0, height / 2 + 0.2f, -0.12f}, {0.03f, width / 2 + 0.45f, 0.03f},
+         kBrass, {0, 0, 90});
 }
 
 void BuildWalls(GameObject& house) {
@@ -106,7 +110,8 @@ void BuildSkirting(GameObject& house) {
     Part(skirting, "North", Shape::Box, {0, h / 2, kHalfZ - d / 2}, {2 * kHalfX, h, d}, kTrim);
     Part(skirting, "West", Shape::Box, {-kHalfX + d / 2, h / 2, 0}, {d, h, 2 * kHalfZ}, kTrim);
     Part(skirting, "East", Shape::Box, {kHalfX - d / 2, h / 2, 0}, {d, h, 2 * kHalfZ}, kTrim);
-    Part(skirting, "SouthWest", Shape::Box, {(-kHalfX + 1.8f) / 2, h / 2, -kHalfZ + d / 2}, {kHalfX + 1.8f, h, d}, kTrim);
+    Part(skirting, "SouthWest", Shape::Box, {(-kHalfX + 1.8f) / 2, h / 2, -kHalfZ + d / 2},
+         {kHalfX + 1.8f, h, d}, kTrim);
 }
 
 void BuildDoor(GameObject& house) {
@@ -125,12 +130,16 @@ void BuildDoor(GameObject& house) {
 }
 
 void BuildFloorAndCeiling(GameObject& house) {
-    GameObject& floor = Solid(house, "Floor", {0, -0.1f, 0}, {2 * kHalfX + 2 * kThick, 0.2f, 2 * kHalfZ + 2 * kThick}, kFloor);
+    GameObject& floor = Solid(house, "Floor", {0, -0.1f, 0},
+                              {2 * kHalfX + 2 * kThick, 0.2f, 2 * kHalfZ + 2 * kThick}, kFloor);
     floor.layer = kGroundLayer;
-    Solid(house, "Ceiling", {0, kHeight + 0.06f, 0}, {2 * kHalfX + 2 * kThick, 0.12f, 2 * kHalfZ + 2 * kThick}, kCeiling);
+    Solid(house, "Ceiling", {0, kHeight + 0.06f, 0},
+          {2 * kHalfX + 2 * kThick, 0.12f, 2 * kHalfZ + 2 * kThick}, kCeiling);
     GameObject& lamp = Group(house, "CeilingLamp", {0, kHeight, 0.2f});
-    Part(lamp, "Cord", Shape::Cylinder, {0, -0.2f, 0}, {0.015f, 0.2f, 0.015f}, Look{Rgb(60, 60, 60), "", {1, 1}, 0, false});
-    Part(lamp, "Shade", Shape::Cylinder, {0, -0.45f, 0}, {0.5f, 0.07f, 0.5f}, Look{Rgb(250, 214, 150), "", {1, 1}, 0, false});
+    Part(lamp, "Cord", Shape::Cylinder, {0, -0.2f, 0}, {0.015f, 0.2f, 0.015f},
+         Look{Rgb(60, 60, 60), "", {1, 1}, 0, false});
+    Part(lamp, "Shade", Shape::Cylinder, {0, -0.45f, 0}, {0.5f, 0.07f, 0.5f},
+         Look{Rgb(250, 214, 150), "", {1, 1}, 0, false});
     Part(lamp, "Bulb", Shape::Sphere, {0, -0.55f, 0}, {0.22f, 0.16f, 0.22f}, kLampShade);
     auto& light = Group(lamp, "Light", {0, -0.7f, 0}).AddComponent<engine::Lamp>();
     light.color = {1.0f, 0.82f, 0.6f};
@@ -143,16 +152,19 @@ void BuildRoof(GameObject& house) {
     const float halfSpan = kHalfX + 0.6f, rise = 1.4f;
     const float slope = std::sqrt(halfSpan * halfSpan + rise * rise);
     const float angle = glm::degrees(std::atan2(rise, halfSpan));
-    Part(roof, "East", Shape::Box, {halfSpan / 2, rise / 2, 0}, {slope, 0.14f, 2 * kHalfZ + 1.2f}, kRoof, {0, 0, -angle});
-    Part(roof, "West", Shape::Box, {-halfSpan / 2, rise / 2, 0}, {slope, 0.14f, 2 * kHalfZ + 1.2f}, kRoof, {0, 0, angle});
+    Part(roof, "East", Shape::Box, {halfSpan / 2, rise / 2, 0}, {slope, 0.14f, 2 * kHalfZ + 1.2f}, kRoof,
+         {0, 0, -angle});
+    Part(roof, "West", Shape::Box, {-halfSpan / 2, rise / 2, 0}, {slope, 0.14f, 2 * kHalfZ + 1.2f}, kRoof,
+         {0, 0, angle});
     for (float z : {-kHalfZ - kThick / 2, kHalfZ + kThick / 2})
         for (int step = 0; step < 14; ++step) {  // the gables, as stacked boards narrowing to the ridge
             const float y = (step + 0.5f) * rise / 14;
             const float width = 2 * (kHalfX + kThick) * (1.0f - (step + 0.5f) / 14);
-            Part(roof, z > 0 ? "GableNorth" : "GableSouth", Shape::Box, {0, y, z}, {width, rise / 14 + 0.01f, kThick},
-                 kSiding);
+            Part(roof, z > 0 ? "GableNorth" : "GableSouth", Shape::Box, {0, y, z},
+                 {width, rise / 14 + 0.01f, kThick}, kSiding);
         }
-    Part(roof, "Ridge", Shape::Cylinder, {0, rise + 0.04f, 0}, {0.16f, kHalfZ + 0.6f, 0.16f}, kRoofRidge, {90, 0, 0});
+    Part(roof, "Ridge", Shape::Cylinder, {0, rise + 0.04f, 0}, {0.16f, kHalfZ + 0.6f, 0.16f}, kRoofRidge,
+         {90, 0, 0});
 }
 
 }  // namespace
@@ -163,14 +175,17 @@ void BuildOutside(GameObject& house) {
     GameObject& outside = house.transform().Find("Outside")->gameObject();  // made with the walls
     const float ox = kHalfX + kThick, oz = kHalfZ + kThick;
     for (float x : {-ox, ox})
-        for (float z : {-oz, oz}) Part(outside, "CornerPost", Shape::Box, {x, 1.5f, z}, {0.16f, 3.0f, 0.16f}, kTrim);
+        for (float z : {-oz, oz})
+            Part(outside, "CornerPost", Shape::Box, {x, 1.5f, z}, {0.16f, 3.0f, 0.16f}, kTrim);
     Part(outside, "BaseNorth", Shape::Box, {0, 0.12f, oz + 0.04f}, {2 * ox + 0.1f, 0.24f, 0.08f}, kStoneBase);
     Part(outside, "BaseWest", Shape::Box, {-ox - 0.04f, 0.12f, 0}, {0.08f, 0.24f, 2 * oz + 0.1f}, kStoneBase);
     Part(outside, "BaseEast", Shape::Box, {ox + 0.04f, 0.12f, 0}, {0.08f, 0.24f, 2 * oz + 0.1f}, kStoneBase);
-    Part(outside, "BaseSouth", Shape::Box, {(-ox + 1.75f) / 2, 0.12f, -oz - 0.04f}, {ox + 1.75f, 0.24f, 0.08f}, kStoneBase);
+    Part(outside, "BaseSouth", Shape::Box, {(-ox + 1.75f) / 2, 0.12f, -oz - 0.04f},
+         {ox + 1.75f, 0.24f, 0.08f}, kStoneBase);
     GameObject& porch = Group(outside, "PorchLamp", {2.3f, 2.45f, -oz - 0.05f});
     Part(porch, "Bracket", Shape::Box, {0, 0, -0.05f}, {0.06f, 0.06f, 0.12f}, Look{Rgb(50, 50, 54)});
-    Part(porch, "Glass", Shape::Sphere, {0, -0.05f, -0.12f}, {0.14f, 0.18f, 0.14f}, Look{Rgb(255, 230, 170), "", {1, 1}, 0, false, false});
+    Part(porch, "Glass", Shape::Sphere, {0, -0.05f, -0.12f}, {0.14f, 0.18f, 0.14f},
+         Look{Rgb(255, 230, 170), "", {1, 1}, 0, false, false});
     const Look box{Rgb(140, 96, 64), "pattern:planks", {2, 1}};
     const Look soil{Rgb(96, 70, 48)};
     const std::array<glm::vec4, 3> petals{Rgb(250, 120, 150), Rgb(255, 214, 90), Rgb(250, 250, 250)};
@@ -180,11 +195,14 @@ void BuildOutside(GameObject& house) {
         Part(*flowers, "Box", Shape::Box, {0, 0, 0}, {1.7f, 0.2f, 0.24f}, box);
         Part(*flowers, "Soil", Shape::Box, {0, 0.1f, 0}, {1.6f, 0.02f, 0.2f}, soil);
         for (int i = 0; i < 7; ++i) {
-            Part(*flowers, "Leaves", Shape::Sphere, {-0.72f + i * 0.24f, 0.16f, 0}, {0.2f, 0.14f, 0.16f}, Look{Rgb(80, 150, 70)});
-            Part(*flowers, "Bloom", Shape::Sphere, {-0.72f + i * 0.24f, 0.25f, 0}, {0.09f, 0.08f, 0.09f}, Look{petals[i % 3]});
+            Part(*flowers, "Leaves", Shape::Sphere, {-0.72f + i * 0.24f, 0.16f, 0}, {0.2f, 0.14f, 0.16f},
+                 Look{Rgb(80, 150, 70)});
+            Part(*flowers, "Bloom", Shape::Sphere, {-0.72f + i * 0.24f, 0.25f, 0}, {0.09f, 0.08f, 0.09f},
+                 Look{petals[i % 3]});
         }
     }
-    GameObject& step = Solid(outside, "DoorStep", {2.3f, -0.01f, -oz - 0.35f}, {1.3f, 0.04f, 0.6f}, kStoneBase);
+    GameObject& step =
+        Solid(outside, "DoorStep", {2.3f, -0.01f, -oz - 0.35f}, {1.3f, 0.04f, 0.6f}, kStoneBase);
     step.layer = kGroundLayer;
 }
 

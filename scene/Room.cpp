@@ -3,7 +3,7 @@
 //   inside  x -4..4, z -3.5..3.5, floor top y = 0, ceiling y = 3 (walls 0.2 thick outside that)
 //   north wall (z 3.5): the desk with the laptop at x -1.2, a window at x 0.6..2.4
 //   east wall (x 4): the kitchen corner (south), the fridge's place, a window, the exercise bike (north)
-//   south wall (z -3.5): the door at x 1.8..2.8, opening onto the yard
+//   south wall (z -3.5): the door at x 1.8..2.8, opening onto the yard; a window over the sofa
 //   west wall (x -4): the bed's place (south-west corner, where the makeshift bed lies), the bookshelf
 //
 // Places the player uses (empty objects):
@@ -11,10 +11,12 @@
 //                     body's origin is on the floor, so the eye (1.592 above it) looks across the room
 //                     at the desk.
 //   "WatchScreenPos"  under the laptop's lid, 0.2 in front of the screen and facing it (world about
-//                     (-1.2, 0.93, 2.77), pitched down 12 degrees): the seated view, in which the
+//                     (-1.2, 0.954, 2.972), pitched down 12 degrees): the seated view, in which the
 //                     screen fills about nine tenths of the height of a 60-degree view.
 // The laptop "Laptop" (tag "Laptop") stands on the desk at (-1.2, 0.76, 3.0); its screen quad
-// "LaptopScreen" shows the canvas "ScreenCanvas".
+// "LaptopScreen" shows the canvas "ScreenCanvas" and takes touches while the player is seated.
+// Layers and tags: HouseLayers.h; the product and prize objects: HouseProducts.cpp; the yard and the
+// outdoor food: Yard.cpp.
 #include "scene/GameScene.h"
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"

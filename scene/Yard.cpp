@@ -33,8 +33,9 @@ void BuildGround(GameObject& yard) {
     GameObject& ground = Solid(yard, "Ground", {0, -0.12f, 0}, {120, 0.2f, 120}, kGrass);
     ground.layer = kGroundLayer;
     for (int i = 0; i < 6; ++i) {  // stepping stones from the door
-        GameObject& stone = Part(yard, "Stone", Shape::Cylinder, {2.3f + (i % 2 ? 0.25f : -0.2f), 0.01f, -4.3f - i * 0.8f},
-                                 {0.6f, 0.02f, 0.5f}, kStone, {0, i * 30.0f, 0});
+        GameObject& stone =
+            Part(yard, "Stone", Shape::Cylinder, {2.3f + (i % 2 ? 0.25f : -0.2f), 0.01f, -4.3f - i * 0.8f},
+                 {0.6f, 0.02f, 0.5f}, kStone, {0, i * 30.0f, 0});
         stone.layer = kGroundLayer;
     }
 }
@@ -82,7 +83,8 @@ void Barrel(GameObject& yard, glm::vec3 at, std::initializer_list<int> foodIndic
     }};
     GameObject& barrel = Group(yard, "Barrel", at);
     Part(barrel, "Staves", Shape::Cylinder, {0, 0.45f, 0}, {0.6f, 0.45f, 0.6f}, kBarrelWood);
-    for (float y : {0.15f, 0.75f}) Part(barrel, "Hoop", Shape::Cylinder, {0, y, 0}, {0.62f, 0.025f, 0.62f}, kIron);
+    for (float y : {0.15f, 0.75f})
+        Part(barrel, "Hoop", Shape::Cylinder, {0, y, 0}, {0.62f, 0.025f, 0.62f}, kIron);
     Part(barrel, "Lid", Shape::Cylinder, {0, 0.905f, 0}, {0.56f, 0.005f, 0.56f}, Look{Rgb(170, 116, 70)});
     Blocker(barrel, {0.6f, 0.9f, 0.6f}, {0, 0.45f, 0});
     float x = -0.12f * (static_cast<float>(foodIndices.size()) - 1);
@@ -91,7 +93,8 @@ void Barrel(GameObject& yard, glm::vec3 at, std::initializer_list<int> foodIndic
         GameObject& item = Group(barrel, std::to_string(index), {x, 0.91f, 0}, {0, index * 40.0f, 0});
         item.tag = "Food";
         item.layer = kInteractableLayer;
-        Part(item, food.kind, food.shape, {0, food.size.y / 2, 0}, food.size, Look{food.color, "", {1, 1}, 0.3f});
+        Part(item, food.kind, food.shape, {0, food.size.y / 2, 0}, food.size,
+             Look{food.color, "", {1, 1}, 0.3f});
         Blocker(item, food.size * 1.3f, {0, food.size.y / 2, 0});
         x += 0.24f;
     }
@@ -109,8 +112,8 @@ void Tree(GameObject& yard, glm::vec3 at, float scale) {
     GameObject& tree = Group(yard, "Tree", at, {0, at.x * 17.0f, 0});
     Part(tree, "Trunk", Shape::Cylinder, {0, 1.2f * scale, 0}, glm::vec3(0.35f, 1.2f, 0.35f) * scale, kBark);
     Part(tree, "Crown", Shape::Sphere, {0, 3.0f * scale, 0}, glm::vec3(2.6f, 2.2f, 2.6f) * scale, kLeaves);
-    Part(tree, "CrownTop", Shape::Sphere, {0.3f * scale, 3.9f * scale, 0.2f * scale}, glm::vec3(1.6f, 1.4f, 1.6f) * scale,
-         Look{Rgb(104, 170, 80), "pattern:grass", {2, 2}});
+    Part(tree, "CrownTop", Shape::Sphere, {0.3f * scale, 3.9f * scale, 0.2f * scale},
+         glm::vec3(1.6f, 1.4f, 1.6f) * scale, Look{Rgb(104, 170, 80), "pattern:grass", {2, 2}});
     Blocker(tree, {0.5f * scale, 2.4f * scale, 0.5f * scale}, {0, 1.2f * scale, 0});
 }
 
@@ -118,12 +121,14 @@ void BuildShed(GameObject& yard) {
     GameObject& shed = Group(yard, "Shed", {-9.0f, 0, -11.0f}, {0, 20, 0});
     const Look planks{Rgb(140, 100, 70), "pattern:planks", {2, 2}};
     Solid(shed, "Body", {0, 1.1f, 0}, {2.6f, 2.2f, 2.0f}, planks);
-    Part(shed, "Roof", Shape::Box, {0, 2.3f, 0}, {3.0f, 0.15f, 2.4f}, Look{Rgb(90, 96, 104), "pattern:tiles", {2, 2}}, {0, 0, 8});
+    Part(shed, "Roof", Shape::Box, {0, 2.3f, 0}, {3.0f, 0.15f, 2.4f},
+         Look{Rgb(90, 96, 104), "pattern:tiles", {2, 2}}, {0, 0, 8});
     Part(shed, "Door", Shape::Box, {0.4f, 0.95f, -1.01f}, {0.9f, 1.8f, 0.04f}, Look{Rgb(110, 150, 120)});
     GameObject& bench = Group(yard, "ToolBench", {-5.0f, 0, -12.5f}, {0, -10, 0});
     Solid(bench, "Top", {0, 0.85f, 0}, {1.8f, 0.08f, 0.7f}, planks);
     for (float x : {-0.8f, 0.8f}) Part(bench, "Leg", Shape::Box, {x, 0.4f, 0}, {0.08f, 0.8f, 0.6f}, planks);
-    Part(bench, "Toolbox", Shape::Box, {-0.4f, 1.0f, 0}, {0.5f, 0.22f, 0.25f}, Look{Rgb(200, 60, 50), "", {1, 1}, 0.4f});
+    Part(bench, "Toolbox", Shape::Box, {-0.4f, 1.0f, 0}, {0.5f, 0.22f, 0.25f},
+         Look{Rgb(200, 60, 50), "", {1, 1}, 0.4f});
     Part(bench, "Saw", Shape::Box, {0.4f, 0.9f, 0.05f}, {0.6f, 0.01f, 0.15f}, kIron, {0, 20, 0});
 }
 
@@ -133,13 +138,19 @@ void BuildCreek(GameObject& yard) {
     GameObject& bridge = Group(creek, "Bridge", {-2.0f, 0, 0});
     for (int i = 0; i < 9; ++i)
         Part(bridge, "Plank", Shape::Box, {0, 0.12f, -1.8f + i * 0.45f}, {1.4f, 0.06f, 0.4f}, kFenceWood);
-    for (float x : {-0.7f, 0.7f}) Part(bridge, "Rail", Shape::Box, {x, 0.6f, 0}, {0.08f, 0.08f, 3.8f}, kFenceWood);
+    for (float x : {-0.7f, 0.7f})
+        Part(bridge, "Rail", Shape::Box, {x, 0.6f, 0}, {0.08f, 0.08f, 3.8f}, kFenceWood);
 }
 
 void BuildHills(GameObject& yard) {
     GameObject& hills = Group(yard, "Hills", {0, 0, 0});
-    const std::array<glm::vec4, 7> placed{{{-40, 0, 55, 30}, {10, 0, 70, 40}, {55, 0, 40, 28}, {70, 0, -20, 34},
-                                           {20, 0, -70, 38}, {-45, 0, -50, 32}, {-70, 0, 10, 30}}};
+    const std::array<glm::vec4, 7> placed{{{-40, 0, 55, 30},
+                                           {10, 0, 70, 40},
+                                           {55, 0, 40, 28},
+                                           {70, 0, -20, 34},
+                                           {20, 0, -70, 38},
+                                           {-45, 0, -50, 32},
+                                           {-70, 0, 10, 30}}};
     for (const glm::vec4& h : placed)
         Part(hills, "Hill", Shape::Sphere, glm::vec3(h), {h.w * 2.2f, h.w * 0.7f, h.w * 2.0f}, kHill);
 }

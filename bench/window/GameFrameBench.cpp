@@ -54,7 +54,9 @@ struct Game {
         engine::Storage::SetPackagedDataPath(UPNEST_PACKAGED_DATA_DIR);
         app = std::make_unique<engine::Application>();
         app->screen = {1280, 720};
-        app->RegisterScene(kGameSceneIndex, [](engine::Scene& scene) { BuildGameScene(scene, {"bench.save", false}); });
+        app->RegisterScene(kGameSceneIndex, [](engine::Scene& scene) {
+            BuildGameScene(scene, {"bench.save", false});
+        });
         app->LoadScene(kGameSceneIndex);
         console = std::make_unique<engine::Console>(*app, kStep);
         AddGameConsole(*console, *app);
@@ -95,7 +97,8 @@ void StartUpToFirstFrame(benchmark::State& state) {
             return;
         }
         game.app->RunFrame(kStep);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     }
 }
 
@@ -113,7 +116,8 @@ void Frames(benchmark::State& state, bool seated, bool ui) {
     }
     game.console->RunLine(seated ? "sit" : "stand");
     for (const char* canvas : {"HUDCanvas", "ScreenCanvas", "StandUpCanvas"})
-        if (engine::GameObject* object = game.app->scene().FindIncludingInactive(canvas)) object->SetActive(ui);
+        if (engine::GameObject* object = game.app->scene().FindIncludingInactive(canvas))
+            object->SetActive(ui);
     game.console->RunFrames(5);
     for (auto _ : state) game.app->RunFrame(kStep);
     const auto& stats = game.runtime->lastFrameStats();

@@ -1,9 +1,8 @@
 #include "platform/input/KeyboardStick.h"
 
 #include <algorithm>
-#include <iterator>
-
 #include <glm/geometric.hpp>
+#include <iterator>
 
 namespace engine {
 
@@ -11,7 +10,8 @@ bool KeyboardStick::held_[static_cast<int>(Direction::Count)] = {};
 
 glm::vec2 KeyboardStick::Deflection() {
     auto held = [](Direction d) { return held_[static_cast<int>(d)] ? 1.0f : 0.0f; };
-    const glm::vec2 raw{held(Direction::Right) - held(Direction::Left), held(Direction::Up) - held(Direction::Down)};
+    const glm::vec2 raw{held(Direction::Right) - held(Direction::Left),
+                        held(Direction::Up) - held(Direction::Down)};
     const float length = glm::length(raw);
     return length > 1.0f ? raw / length : raw;
 }

@@ -56,7 +56,8 @@ void CanvasRenderer::Draw(gfx::UiBatch& batch, const Canvas& canvas, double time
 }
 
 void CanvasRenderer::DrawObject(const GameObject& object) {
-    if (!object.activeInHierarchy() || object.GetComponent<Canvas>()) return;  // nested canvases draw on their own
+    if (!object.activeInHierarchy() || object.GetComponent<Canvas>())
+        return;  // nested canvases draw on their own
     if (object.GetComponent<RectTransform>()) {
         DrawImage(object);
         DrawText(object);
@@ -78,13 +79,18 @@ void CanvasRenderer::DrawImage(const GameObject& object) {
     if (image->type == Image::Type::Filled) {
         const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
         rect.width *= fill;
-        if (sprite) batch_->drawImage(rect, sprite->texture, colour, {0.0f, 0.0f, fill, 1.0f});
-        else batch_->drawRect(rect, colour);
+        if (sprite)
+            batch_->drawImage(rect, sprite->texture, colour, {0.0f, 0.0f, fill, 1.0f});
+        else
+            batch_->drawRect(rect, colour);
         return;
     }
-    if (!sprite) batch_->drawRect(rect, colour);
-    else if (image->type == Image::Type::Sliced) batch_->drawNineSlice(rect, sprite->texture, sprite->border, colour);
-    else batch_->drawImage(rect, sprite->texture, colour);
+    if (!sprite)
+        batch_->drawRect(rect, colour);
+    else if (image->type == Image::Type::Sliced)
+        batch_->drawNineSlice(rect, sprite->texture, sprite->border, colour);
+    else
+        batch_->drawImage(rect, sprite->texture, colour);
 }
 
 void CanvasRenderer::DrawText(const GameObject& object) {
@@ -98,15 +104,13 @@ void CanvasRenderer::DrawText(const GameObject& object) {
         return;
     }
     const std::string shown = text->text + composition_;
-    const gfx::TextLayout layout = gfx::layoutText(font_, shown, {box.width, box.height}, style, batch_->pixelsPerUnit());
+    const gfx::TextLayout layout =
+        gfx::layoutText(font_, shown, {box.width, box.height}, style, batch_->pixelsPerUnit());
     batch_->drawLayout(font_, layout, {box.x, box.y}, text->color);
     if (!caretOn_) return;
-    // The caret stands after the last line's text; empty text puts it where the alignment starts.
-    const float lineHeight = style.size * 1.2f;
-    const float x = layout.glyphs.empty() ? box.x + layout.offset.x
-                                          : box.x + layout.offset.x + layout.size.x;
-    const float y = box.y + layout.offset.y + std::max(layout.size.y - lineHeight, 0.0f);
-    batch_->drawRect({x, y + (layout.glyphs.empty() ? (box.height - lineHeight) * 0.5f : 0.0f), kCaretWidth, lineHeight},
+    // Text inputs hold one line: the caret stands at its end (where the alignment puts an empty one).
+    const float height = layout.size.y > 0.0f ? layout.size.y : style.size;
+    batch_->drawRect({box.x + layout.offset.x + layout.size.x, box.y + layout.offset.y, kCaretWidth, height},
                      text->color);
 }
 

@@ -14,14 +14,21 @@
 namespace engine {
 namespace {
 
+// Sixteen sides: round enough at room distances, and a software rasteriser pays for every triangle.
 gfx::MeshData UnitShape(MeshRenderer::Shape shape) {
     switch (shape) {
-        case MeshRenderer::Shape::Sphere: return gfx::makeSphere(0.5f, 24, 16);
-        case MeshRenderer::Shape::Cylinder: return gfx::makeCylinder(0.5f, 2.0f, 24);
-        case MeshRenderer::Shape::Capsule: return gfx::makeCapsule(0.5f, 2.0f, 24, 8);
-        case MeshRenderer::Shape::Plane: return gfx::makePlane({1.0f, 1.0f});
-        case MeshRenderer::Shape::Quad: return gfx::makeQuad({1.0f, 1.0f});
-        default: return gfx::makeBox({1.0f, 1.0f, 1.0f});
+        case MeshRenderer::Shape::Sphere:
+            return gfx::makeSphere(0.5f, 16, 12);
+        case MeshRenderer::Shape::Cylinder:
+            return gfx::makeCylinder(0.5f, 2.0f, 16);
+        case MeshRenderer::Shape::Capsule:
+            return gfx::makeCapsule(0.5f, 2.0f, 16, 6);
+        case MeshRenderer::Shape::Plane:
+            return gfx::makePlane({1.0f, 1.0f});
+        case MeshRenderer::Shape::Quad:
+            return gfx::makeQuad({1.0f, 1.0f});
+        default:
+            return gfx::makeBox({1.0f, 1.0f, 1.0f});
     }
 }
 
@@ -95,11 +102,14 @@ void SceneRenderer::CollectItems(const Scene& scene, double timeSeconds) {
     for (const MeshRenderer* mesh : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!mesh->isActiveAndEnabled()) continue;
         gfx::TextureId texture;
-        if (!mesh->canvasTexture.empty()) texture = WorldCanvasTexture(scene, mesh->canvasTexture, timeSeconds);
-        else if (!mesh->material.texture.empty()) texture = sprites_.SurfaceTexture(mesh->material.texture);
+        if (!mesh->canvasTexture.empty())
+            texture = WorldCanvasTexture(scene, mesh->canvasTexture, timeSeconds);
+        else if (!mesh->material.texture.empty())
+            texture = sprites_.SurfaceTexture(mesh->material.texture);
         const gfx::MeshId shape = ShapeMesh(*mesh);
         if (!shape) continue;
-        items_.push_back({shape, MaterialFor(mesh->material, texture), mesh->transform().LocalToWorldMatrix()});
+        items_.push_back(
+            {shape, MaterialFor(mesh->material, texture), mesh->transform().LocalToWorldMatrix()});
     }
 }
 
@@ -117,8 +127,8 @@ gfx::MeshId SceneRenderer::ShapeMesh(const MeshRenderer& mesh) {
 
 gfx::MaterialId SceneRenderer::MaterialFor(const Material& m, gfx::TextureId texture) {
     const uint64_t textureKey = (static_cast<uint64_t>(texture.index) << 32) | texture.generation;
-    const MaterialKey key{m.color.r, m.color.g,     m.color.b, m.color.a,      textureKey,     m.uvScale.x,
-                          m.uvScale.y, m.lit,       m.specular, m.castsShadows, m.transparent};
+    const MaterialKey key{m.color.r,   m.color.g, m.color.b,  m.color.a,      textureKey,   m.uvScale.x,
+                          m.uvScale.y, m.lit,     m.specular, m.castsShadows, m.transparent};
     auto it = materials_.find(key);
     if (it != materials_.end()) return it->second;
     gfx::MaterialDesc desc;
@@ -133,7 +143,8 @@ gfx::MaterialId SceneRenderer::MaterialFor(const Material& m, gfx::TextureId tex
     return materials_.emplace(key, renderer_.createMaterial(desc)).first->second;
 }
 
-gfx::TextureId SceneRenderer::WorldCanvasTexture(const Scene& scene, const std::string& name, double timeSeconds) {
+gfx::TextureId SceneRenderer::WorldCanvasTexture(const Scene& scene, const std::string& name,
+                                                 double timeSeconds) {
     const GameObject* object = scene.Find(name);
     const Canvas* canvas = object ? object->GetComponent<Canvas>() : nullptr;
     if (!canvas || canvas->mode != Canvas::Mode::World) return {};
@@ -141,10 +152,12 @@ gfx::TextureId SceneRenderer::WorldCanvasTexture(const Scene& scene, const std::
     const glm::ivec2 size = WorldCanvasTargetSize(*canvas);
     if (!target || renderer_.targetSize(target) != size) {
         renderer_.destroyRenderTarget(target);
-        target = renderer_.createRenderTarget({size.x, size.y, gfx::TextureFormat::RGBA8, gfx::DepthBuffer::None});
+        target =
+            renderer_.createRenderTarget({size.x, size.y, gfx::TextureFormat::RGBA8, gfx::DepthBuffer::None});
     }
     // Drawn once a frame, however many meshes show it.
-    if (std::exchange(worldCanvasDrawnFrame_[name], frame_) != frame_) DrawCanvas(*canvas, target, timeSeconds);
+    if (std::exchange(worldCanvasDrawnFrame_[name], frame_) != frame_)
+        DrawCanvas(*canvas, target, timeSeconds);
     return renderer_.colourTexture(target);
 }
 

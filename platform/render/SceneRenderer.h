@@ -6,13 +6,12 @@
 //      one material become one instanced draw;
 //   3. every active screen canvas, by sorting order, over the view.
 // Call between Renderer::beginFrame() and Window::swapBuffers(), on the rendering thread.
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/gfx/Renderer.h"
 #include "platform/render/CanvasRenderer.h"
@@ -44,7 +43,8 @@ public:
     static constexpr int kMaxWorldCanvasPixels = 1280;
 
 private:
-    using MaterialKey = std::tuple<float, float, float, float, uint64_t, float, float, bool, float, bool, bool>;
+    using MaterialKey =
+        std::tuple<float, float, float, float, uint64_t, float, float, bool, float, bool, bool>;
 
     void CollectItems(const Scene& scene, double timeSeconds);
     gfx::MeshId ShapeMesh(const MeshRenderer& renderer);

@@ -11,7 +11,8 @@ namespace engine {
 Ray ScreenPointToRay(const Camera& camera, glm::vec2 screenPixel, glm::vec2 screenSize) {
     const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
     const glm::vec2 ndc = screenPixel / glm::max(screenSize, glm::vec2(1.0f)) * 2.0f - 1.0f;
-    const glm::mat4 clipToWorld = glm::inverse(camera.ProjectionMatrix(aspect) * camera.WorldToCameraMatrix());
+    const glm::mat4 clipToWorld =
+        glm::inverse(camera.ProjectionMatrix(aspect) * camera.WorldToCameraMatrix());
     glm::vec4 nearPoint = clipToWorld * glm::vec4(ndc, -1.0f, 1.0f);
     glm::vec4 farPoint = clipToWorld * glm::vec4(ndc, 1.0f, 1.0f);
     nearPoint /= nearPoint.w;

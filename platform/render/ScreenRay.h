@@ -1,10 +1,9 @@
 #pragma once
 // From a screen pixel through the camera into the world: the ray, and where it meets a canvas quad
 // (a MeshRenderer Quad: 1 x 1 in its object's XY plane, facing -Z, scaled by the object).
-#include <optional>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 
 namespace engine {
 

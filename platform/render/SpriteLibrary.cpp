@@ -41,8 +41,10 @@ gfx::TextureId SpriteLibrary::SurfaceTexture(const std::string& name) {
 std::optional<SpriteLibrary::Sprite> SpriteLibrary::Load(const std::string& name, bool surface) {
     const std::string path = directory_ + name + ".png";
     std::optional<gfx::Image> image;
-    if (name.starts_with(kPatternPrefix)) image = MakeSurfacePattern(std::string_view(name).substr(kPatternPrefix.size()));
-    else if (std::filesystem::exists(path)) image = gfx::readPng(path);
+    if (name.starts_with(kPatternPrefix))
+        image = MakeSurfacePattern(std::string_view(name).substr(kPatternPrefix.size()));
+    else if (std::filesystem::exists(path))
+        image = gfx::readPng(path);
     if (!image || image->empty()) {
         LogError("sprite '" + name + "' not found (" + path + "): drawn as a plain colour");
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures by name for UI images and mesh materials: <packaged data>/sprites/<name>.png, or a
-// pattern made in code ("pattern:planks", SurfacePatterns.h), each loaded once per run and kept. A missing or damaged picture logs one line and reads as none from then on.
+// pattern made in code ("pattern:planks", SurfacePatterns.h), each loaded once per run and kept. A missing or
+// damaged picture logs one line and reads as none from then on.
 #include <map>
 #include <optional>
 #include <string>

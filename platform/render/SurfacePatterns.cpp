@@ -21,7 +21,9 @@ float Noise(float u, float v, int cells, int seed) {
     const float x = u * cells, y = v * cells;
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - x0, fy = y - y0;
-    auto at = [&](int i, int j) { return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed); };
+    auto at = [&](int i, int j) {
+        return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed);
+    };
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
     const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
     const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
@@ -43,13 +45,17 @@ float Tiles(float u, float v) {
     return grout ? 0.7f : 0.94f + 0.05f * Noise(u, v, 16, 2);
 }
 
-float Grass(float u, float v) { return 0.72f + 0.18f * Noise(u, v, 32, 4) + 0.12f * Noise(u, v, 8, 5) - 0.06f; }
+float Grass(float u, float v) {
+    return 0.72f + 0.18f * Noise(u, v, 32, 4) + 0.12f * Noise(u, v, 8, 5) - 0.06f;
+}
 float Plaster(float u, float v) { return 0.93f + 0.05f * Noise(u, v, 16, 8) + 0.02f * Noise(u, v, 64, 9); }
 float Fabric(float u, float v) {
     const float weave = 0.5f + 0.25f * std::sin(u * kSize * 1.6f) + 0.25f * std::sin(v * kSize * 1.6f);
     return 0.88f + 0.08f * weave + 0.04f * Noise(u, v, 16, 11);
 }
-float Bark(float u, float v) { return 0.7f + 0.25f * Noise(u * 0.25f, v, 32, 12) + 0.05f * Noise(u, v, 8, 13); }
+float Bark(float u, float v) {
+    return 0.7f + 0.25f * Noise(u * 0.25f, v, 32, 12) + 0.05f * Noise(u, v, 8, 13);
+}
 float Dirt(float u, float v) { return 0.75f + 0.15f * Noise(u, v, 16, 14) + 0.1f * Noise(u, v, 64, 15); }
 
 std::function<float(float, float)> Pattern(std::string_view kind) {

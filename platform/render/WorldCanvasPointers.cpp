@@ -8,7 +8,8 @@
 
 namespace engine {
 
-bool WorldCanvasPointers::Handle(Scene& scene, int fingerId, TouchPhase phase, glm::vec2 pixel, glm::vec2 screenSize) {
+bool WorldCanvasPointers::Handle(Scene& scene, int fingerId, TouchPhase phase, glm::vec2 pixel,
+                                 glm::vec2 screenSize) {
     EventSystem* events = scene.FindObjectOfType<EventSystem>();
     if (!events) return false;
     if (phase == TouchPhase::Began) {
@@ -40,7 +41,8 @@ std::optional<glm::vec2> WorldCanvasPointers::CanvasPixel(Scene& scene, const Ta
 std::optional<WorldCanvasPointers::Target> WorldCanvasPointers::SurfaceUnder(Scene& scene, glm::vec2 pixel,
                                                                              glm::vec2 screenSize) {
     for (MeshRenderer* surface : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!surface->canvasPointers || surface->canvasTexture.empty() || !surface->isActiveAndEnabled()) continue;
+        if (!surface->canvasPointers || surface->canvasTexture.empty() || !surface->isActiveAndEnabled())
+            continue;
         GameObject* canvasObject = scene.Find(surface->canvasTexture);
         Canvas* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr;
         if (!canvas || canvas->mode != Canvas::Mode::World) continue;

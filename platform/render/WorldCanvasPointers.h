@@ -2,10 +2,9 @@
 // Touches on a world canvas's surface: a finger that goes down where the main camera sees a mesh
 // with canvasPointers on (and no screen-canvas graphic lies over it) is forwarded to that canvas, in
 // its pixels, until the finger lifts (a drag off the surface still ends there, as a release elsewhere).
+#include <glm/vec2.hpp>
 #include <map>
 #include <optional>
-
-#include <glm/vec2.hpp>
 
 #include "platform/input/Input.h"
 #include "platform/scene/Ref.h"
@@ -26,7 +25,8 @@ private:
         Ref<Canvas> canvas;
         Ref<GameObject> surface;
     };
-    std::optional<glm::vec2> CanvasPixel(Scene& scene, const Target& target, glm::vec2 pixel, glm::vec2 screenSize);
+    std::optional<glm::vec2> CanvasPixel(Scene& scene, const Target& target, glm::vec2 pixel,
+                                         glm::vec2 screenSize);
     std::optional<Target> SurfaceUnder(Scene& scene, glm::vec2 pixel, glm::vec2 screenSize);
 
     std::map<int, Target> held_;

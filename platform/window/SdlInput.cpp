@@ -14,17 +14,27 @@ namespace {
 glm::vec2 MousePixel(Uint32 windowId, int x, int y, glm::vec2 screenPixels) {
     int width = 0, height = 0;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
-    const glm::vec2 scale = width > 0 && height > 0 ? screenPixels / glm::vec2(width, height) : glm::vec2(1.0f);
+    const glm::vec2 scale =
+        width > 0 && height > 0 ? screenPixels / glm::vec2(width, height) : glm::vec2(1.0f);
     return {static_cast<float>(x) * scale.x, screenPixels.y - static_cast<float>(y) * scale.y};
 }
 
 std::optional<KeyboardStick::Direction> StickDirection(SDL_Scancode key) {
     switch (key) {
-        case SDL_SCANCODE_A: case SDL_SCANCODE_LEFT: return KeyboardStick::Direction::Left;
-        case SDL_SCANCODE_D: case SDL_SCANCODE_RIGHT: return KeyboardStick::Direction::Right;
-        case SDL_SCANCODE_S: case SDL_SCANCODE_DOWN: return KeyboardStick::Direction::Down;
-        case SDL_SCANCODE_W: case SDL_SCANCODE_UP: return KeyboardStick::Direction::Up;
-        default: return std::nullopt;
+        case SDL_SCANCODE_A:
+        case SDL_SCANCODE_LEFT:
+            return KeyboardStick::Direction::Left;
+        case SDL_SCANCODE_D:
+        case SDL_SCANCODE_RIGHT:
+            return KeyboardStick::Direction::Right;
+        case SDL_SCANCODE_S:
+        case SDL_SCANCODE_DOWN:
+            return KeyboardStick::Direction::Down;
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP:
+            return KeyboardStick::Direction::Up;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -39,13 +49,18 @@ std::optional<KeyCode> GameKey(SDL_Scancode key) {
 void SdlInput::HandleEvent(Scene& scene, const SDL_Event& event, glm::vec2 screenPixels) {
     if (text_.HandleEvent(event)) return;
     switch (event.type) {
-        case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
             FingerEvent(scene, event, screenPixels);
             break;
-        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP:
             MouseEvent(scene, event, screenPixels);
             break;
-        case SDL_KEYDOWN: case SDL_KEYUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
             KeyEvent(event);
             break;
         case SDL_WINDOWEVENT:
@@ -66,7 +81,8 @@ int SdlInput::FingerNumber(long long sdlFinger, bool allocate) {
     if (it != fingers_.end()) return it->second;
     if (!allocate) return -1;
     int number = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& entry) { return entry.second == number; }))
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const auto& entry) { return entry.second == number; }))
         ++number;
     fingers_[sdlFinger] = number;
     return number;
@@ -88,7 +104,8 @@ void SdlInput::FingerEvent(Scene& scene, const SDL_Event& event, glm::vec2 scree
 void SdlInput::MouseEvent(Scene& scene, const SDL_Event& event, glm::vec2 screenPixels) {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-        const glm::vec2 pixel = MousePixel(event.motion.windowID, event.motion.x, event.motion.y, screenPixels);
+        const glm::vec2 pixel =
+            MousePixel(event.motion.windowID, event.motion.x, event.motion.y, screenPixels);
         Touch(scene, kMouseFinger, TouchPhase::Moved, pixel, screenPixels);
         return;
     }

@@ -3,9 +3,8 @@
 // bottom-left, y up), the mouse as finger 0 on a desktop, Space and Escape (a phone's back key is
 // Escape), WASD and the arrow keys into the keyboard stick, typing into the focused text input, and
 // touches on a world canvas's surface (the laptop screen) into that canvas.
-#include <map>
-
 #include <glm/vec2.hpp>
+#include <map>
 
 #include "platform/input/Input.h"
 #include "platform/render/WorldCanvasPointers.h"

@@ -59,7 +59,8 @@ bool TextEntry::HandleEvent(const SDL_Event& event) {
                 std::string text = field->text();
                 PopCodePoint(text);
                 field->SetText(std::move(text));
-            } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+            } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE ||
+                       key == SDLK_AC_BACK) {
                 EndEdit();
             }
             return true;  // while typing, keys do not walk or press buttons

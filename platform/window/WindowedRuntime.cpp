@@ -92,8 +92,10 @@ std::unique_ptr<WindowedRuntime> WindowedRuntime::Create(Application& app, const
     if (options.openSound) app.SetAudioOutput(openAudioOutput());
     parts->lifecycle = std::make_unique<LifecycleWatch>(app);
     app.AddPauseListener([&app](bool paused) {
-        if (paused) app.audio().pause();
-        else app.audio().resume();
+        if (paused)
+            app.audio().pause();
+        else
+            app.audio().resume();
     });
     parts->TakeScreenSize();
     parts->alive = std::make_shared<Parts*>(parts.get());

@@ -25,8 +25,8 @@ struct WindowedOptions {
     int height = 720;
     std::string packagedDataDir;
     int targetFrameRate = 120;
-    bool paced = true;       // false: frames as fast as they come (scripts)
-    bool openSound = true;   // false: keep the null output (tests)
+    bool paced = true;      // false: frames as fast as they come (scripts)
+    bool openSound = true;  // false: keep the null output (tests)
 };
 
 class WindowedRuntime {

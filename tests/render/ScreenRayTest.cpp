@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/trigonometric.hpp>
 
 #include "platform/render/Camera.h"
@@ -15,7 +14,8 @@ namespace {
 
 class ScreenRayTest : public ::testing::Test {
 protected:
-    ScreenRayTest() : camera(scene.CreateObject("Camera").AddComponent<Camera>()), quad(scene.CreateObject("Quad")) {
+    ScreenRayTest()
+        : camera(scene.CreateObject("Camera").AddComponent<Camera>()), quad(scene.CreateObject("Quad")) {
         // A 1.6 x 0.9 quad 1 m in front of a camera at the origin looking along +Z.
         quad.transform().localPosition = {0, 0, 1};
         quad.transform().localScale = {1.6f, 0.9f, 1};
@@ -42,7 +42,8 @@ TEST_F(ScreenRayTest, TheRayThroughTheCentreLooksAlongTheCamera) {
 
 // Where a world point appears on the screen, in pixels with the origin at the bottom-left.
 glm::vec2 ScreenPixelOf(const Camera& camera, glm::vec3 world, glm::vec2 screen) {
-    const glm::vec4 clip = camera.ProjectionMatrix(screen.x / screen.y) * camera.WorldToCameraMatrix() * glm::vec4(world, 1);
+    const glm::vec4 clip =
+        camera.ProjectionMatrix(screen.x / screen.y) * camera.WorldToCameraMatrix() * glm::vec4(world, 1);
     return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
 }
 
@@ -52,7 +53,7 @@ TEST_F(ScreenRayTest, PointsOnTheQuadMapToCanvasPixelsFromTheBottomLeft) {
         glm::vec2 canvasPixel;
     };
     const Case cases[] = {
-        {{0, 0, 1}, {960, 540}},          // the centre
+        {{0, 0, 1}, {960, 540}},            // the centre
         {{-0.4f, -0.225f, 1}, {480, 270}},  // a quarter in from the bottom-left corner
         {{0.79f, 0.44f, 1}, {1908, 1068}},  // just inside the top-right corner
     };
@@ -66,7 +67,7 @@ TEST_F(ScreenRayTest, PointsOnTheQuadMapToCanvasPixelsFromTheBottomLeft) {
 
 TEST_F(ScreenRayTest, MissesBesideBehindAndFromTheBack) {
     EXPECT_FALSE(CanvasPixel(ScreenPixelOf(camera, {0.9f, 0, 1}, kScreen)));  // beside the quad
-    quad.transform().localPosition = {0, 0, -1};                             // behind the camera
+    quad.transform().localPosition = {0, 0, -1};                              // behind the camera
     EXPECT_FALSE(CanvasPixel(kScreen / 2.0f));
     quad.transform().localPosition = {0, 0, 1};
     quad.transform().SetLocalEulerAngles({0, 180, 0});  // its back toward the camera

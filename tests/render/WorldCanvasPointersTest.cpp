@@ -49,7 +49,9 @@ protected:
         GameObject& world = scene.CreateObject("WorldCanvas");
         world.AddComponent<RectTransform>();
         world.AddComponent<Canvas>().mode = Canvas::Mode::World;
-        MakeRect(world, "Button", {960, 0}, {960, 1080}).AddComponent<Button>().AddListener([this] { ++clicks; });
+        MakeRect(world, "Button", {960, 0}, {960, 1080}).AddComponent<Button>().AddListener([this] {
+            ++clicks;
+        });
         GameObject& screen = scene.CreateObject("ScreenCanvas");
         screen.AddComponent<RectTransform>();
         screen.AddComponent<Canvas>();

@@ -21,7 +21,8 @@ class AppLifecycleTest : public GameFixture {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        Launch(PlainSave(), [](engine::Scene& scene) { scene.CreateObject("Counter").AddComponent<PauseCounter>(); });
+        Launch(PlainSave(),
+               [](engine::Scene& scene) { scene.CreateObject("Counter").AddComponent<PauseCounter>(); });
         counter = Find<PauseCounter>();
     }
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }

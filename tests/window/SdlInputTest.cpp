@@ -109,8 +109,9 @@ TEST_F(SdlInputTest, TheBackKeyIsEscapeAndSpaceIsSpace) {
         SDL_Scancode code;
         KeyCode key;
     };
-    for (const Case& c : {Case{SDL_SCANCODE_AC_BACK, KeyCode::Escape}, Case{SDL_SCANCODE_ESCAPE, KeyCode::Escape},
-                          Case{SDL_SCANCODE_SPACE, KeyCode::Space}}) {
+    for (const Case& c :
+         {Case{SDL_SCANCODE_AC_BACK, KeyCode::Escape}, Case{SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+          Case{SDL_SCANCODE_SPACE, KeyCode::Space}}) {
         Key(SDL_KEYDOWN, c.code);
         app.RunFrame(0.016);
         EXPECT_TRUE(Input::GetKeyDown(c.key)) << c.code;

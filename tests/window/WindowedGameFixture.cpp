@@ -23,9 +23,7 @@ void WindowedGameFixture::SetUp() {
     console_->RunFrames(2);
 }
 
-void WindowedGameFixture::TearDown() {
-    runtime_.reset();
-}
+void WindowedGameFixture::TearDown() { runtime_.reset(); }
 
 engine::gfx::Image WindowedGameFixture::Photograph(const std::string& name) {
     const char* folder = std::getenv("UPNEST_TEST_SHOTS");
@@ -60,7 +58,8 @@ void WindowedGameFixture::PressKey(SDL_Scancode code) {
     }
 }
 
-glm::vec2 WindowedGameFixture::ScreenPixelOfCanvasPoint(const std::string& surfaceName, glm::vec2 canvasPixel) const {
+glm::vec2 WindowedGameFixture::ScreenPixelOfCanvasPoint(const std::string& surfaceName,
+                                                        glm::vec2 canvasPixel) const {
     const engine::Scene& scene = app_->scene();
     const engine::GameObject& surface = Object(surfaceName);
     const auto& canvas = *Object("ScreenCanvas").GetComponent<engine::Canvas>();

@@ -7,8 +7,8 @@
 
 #include "platform/base/Utf8.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/window/WindowedGameFixture.h"
@@ -46,7 +46,8 @@ engine::Text* DarkChineseLabel(engine::GameObject& canvas) {
     for (engine::Text* text : canvas.scene().FindObjectsOfType<engine::Text>()) {
         const glm::vec4 c = text->color;
         if (text->GetComponent<engine::RectTransform>()->canvas() == canvas.GetComponent<engine::Canvas>() &&
-            HasWideCharacters(text->text) && c.r * 0.3f + c.g * 0.6f + c.b * 0.1f < 0.4f && text->fontSize >= 20)
+            HasWideCharacters(text->text) && c.r * 0.3f + c.g * 0.6f + c.b * 0.1f < 0.4f &&
+            text->fontSize >= 20)
             return text;
     }
     return nullptr;
@@ -88,7 +89,8 @@ TEST_F(WindowedGameTest, TheSeatedViewShowsTheDesktopCanvasOnTheLaptopScreen) {
             matching += d.r + d.g + d.b < 60;
             ++samples;
         }
-    EXPECT_GT(matching, samples * 8 / 10) << matching << " of " << samples << " points show the desktop's colour";
+    EXPECT_GT(matching, samples * 8 / 10)
+        << matching << " of " << samples << " points show the desktop's colour";
 }
 
 TEST_F(WindowedGameTest, ChineseLabelsOfTheDesktopAreDrawnInGlyphs) {
@@ -127,7 +129,8 @@ TEST_F(WindowedGameTest, SeatedClicksReachTheDesktopThroughTheCamera) {
     for (engine::Button* button : app_->scene().FindObjectsOfType<engine::Button>()) {
         const auto* rect = button->GetComponent<engine::RectTransform>();
         if (rect->canvas()->gameObject().name == "ScreenCanvas" && button->interactable &&
-            engine::EventSystem::RaycastCanvas(*rect->canvas(), rect->PixelRect().center()).control == button) {
+            engine::EventSystem::RaycastCanvas(*rect->canvas(), rect->PixelRect().center()).control ==
+                button) {
             target = button;
             break;
         }

@@ -77,13 +77,15 @@ void ScenePass::collect(RendererState& state, std::span<const DrawItem> items, c
     const MaterialDesc* material = state.resources.materials.get(items[i].material);
     if (!mesh || !material || mesh->indexCount == 0 || !wanted(*material, kind)) continue;
     const glm::vec3 centre = glm::vec3(items[i].world * glm::vec4(mesh->boundsCentre, 1.0f));
-    if (!sphereVisible(planes, centre, mesh->boundsRadius * maxScale(items[i].world))) {
+    const float radius = mesh->boundsRadius * maxScale(items[i].world);
+    if (!sphereVisible(planes, centre, radius)) {
       if (kind != BatchKind::ShadowCaster) ++state.stats.itemsCulled;
       continue;
     }
     const uint64_t key = (static_cast<uint64_t>(items[i].material.index) << 32) | items[i].mesh.index;
-    entries_.push_back({kind == BatchKind::ShadowCaster ? items[i].mesh.index : key,
-                        glm::distance(centre, camera.position), i});
+    const float depth = glm::distance(centre, camera.position);
+    entries_.push_back({kind == BatchKind::ShadowCaster ? items[i].mesh.index : key, depth,
+                        std::max(depth - radius, 0.0f), i});
   }
   if (kind == BatchKind::Transparent)
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
@@ -95,10 +97,15 @@ void ScenePass::collect(RendererState& state, std::span<const DrawItem> items, c
     const DrawItem& item = items[entries_[e].item];
     if (e == 0 || entries_[e].key != entries_[e - 1].key)
       out.push_back({state.resources.meshes.get(item.mesh), state.resources.materials.get(item.material),
-                     state.instanceScratch.size(), 0});
+                     state.instanceScratch.size(), 0, entries_[e].nearest});
     state.instanceScratch.push_back(item.world);
     ++out.back().instanceCount;
+    out.back().nearest = std::min(out.back().nearest, entries_[e].nearest);
   }
+  // A software rasteriser pays for every shaded fragment: opaque batches whose nearest instance is
+  // closer go first, so the depth test rejects much of what lies behind them.
+  if (kind == BatchKind::Opaque)
+    std::stable_sort(out.begin(), out.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
 }
 
 void ScenePass::drawBatch(RendererState& state, const Batch& batch, int& counter) {

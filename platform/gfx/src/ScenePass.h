@@ -1,6 +1,6 @@
 #pragma once
-// Draws one camera's view of the draw items: shadow map, sky, opaque batches front-to-back by
-// state, transparent items back to front. Items sharing a mesh and a material become one
+// Draws one camera's view of the draw items: shadow map, sky, opaque batches nearest first (so the
+// depth test spares the shading of what they hide), transparent items back to front. Items sharing a mesh and a material become one
 // instanced draw, so the draw count follows distinct (mesh, material) pairs, not objects.
 #include <span>
 
@@ -22,6 +22,7 @@ class ScenePass {
     const MaterialDesc* material;
     size_t firstInstance;
     GLsizei instanceCount;
+    float nearest;  // metres from the camera to the closest instance's bounding sphere
   };
   void collect(RendererState& state, std::span<const DrawItem> items, const glm::mat4& viewProjection,
                const Camera& camera, BatchKind kind, std::vector<Batch>& out);
@@ -36,7 +37,8 @@ class ScenePass {
   std::vector<Batch> shadowBatches_, opaqueBatches_, transparentBatches_;
   struct Entry {
     uint64_t key;
-    float depth;
+    float depth;    // camera to the item's centre
+    float nearest;  // camera to the item's bounding sphere
     size_t item;
   };
   std::vector<Entry> entries_;
