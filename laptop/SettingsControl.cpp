@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "laptop/Settings.h"
+#include "player/PlayerSettings.h"
 #include "platform/audio/AudioSource.h"
 
 void SettingsControl::Awake() {
@@ -14,7 +14,7 @@ void SettingsControl::Awake() {
 
 void SettingsControl::OnEnable() {
     if (volumeSlider) volumeSlider->SetValue(engine::AudioSource::output().masterVolume());
-    if (sensitivitySlider) sensitivitySlider->SetValue(Settings::lookSensitivity);
+    if (sensitivitySlider) sensitivitySlider->SetValue(PlayerSettings::lookSensitivity);
     ShowValues();
 }
 
@@ -26,7 +26,7 @@ void SettingsControl::SetVolume(float volume) {
 
 void SettingsControl::SetLookSensitivity(float sensitivity) {
     if (std::isnan(sensitivity)) return;
-    Settings::lookSensitivity = std::clamp(sensitivity, Settings::kMinLookSensitivity, Settings::kMaxLookSensitivity);
+    PlayerSettings::lookSensitivity = std::clamp(sensitivity, PlayerSettings::kMinLookSensitivity, PlayerSettings::kMaxLookSensitivity);
     ShowValues();
 }
 
@@ -37,7 +37,7 @@ void SettingsControl::ShowValues() {
         volumeText->text = text;
     }
     if (sensitivityText) {
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(Settings::lookSensitivity));
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(PlayerSettings::lookSensitivity));
         sensitivityText->text = text;
     }
 }

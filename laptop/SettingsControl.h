@@ -1,6 +1,6 @@
 #pragma once
 // The settings app's window: the sound volume (the master volume of every sound) and the look
-// sensitivity (Settings::lookSensitivity), each a slider with a label that shows its value.
+// sensitivity (PlayerSettings::lookSensitivity), each a slider with a label that shows its value.
 #include "platform/scene/Component.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -9,7 +9,7 @@ class SettingsControl : public engine::ComponentOf<SettingsControl> {
 public:
     // Scene values.
     engine::Ref<engine::Slider> volumeSlider;  // 0..1
-    engine::Ref<engine::Slider> sensitivitySlider;  // Settings::kMinLookSensitivity..kMaxLookSensitivity
+    engine::Ref<engine::Slider> sensitivitySlider;  // PlayerSettings::kMinLookSensitivity..kMaxLookSensitivity
     engine::Ref<engine::Text> volumeText;
     engine::Ref<engine::Text> sensitivityText;
 

@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
+#include "player/PlayerSettings.h"
 
 void MouseLook::Start() {
     rightFingerId = -1;
@@ -30,8 +31,10 @@ void MouseLook::GetTouchInput() {
                 }
                 break;
             case engine::TouchPhase::Moved:
-                if (touch.fingerId == rightFingerId)
-                    lookInput = touch.deltaPosition * mouseSensitivity * engine::Time::deltaTime;
+                if (touch.fingerId == rightFingerId) {
+                    const float sensitivity = mouseSensitivity * PlayerSettings::lookSensitivity;
+                    lookInput = touch.deltaPosition * sensitivity * engine::Time::deltaTime;
+                }
                 break;
             case engine::TouchPhase::Stationary:
                 if (touch.fingerId == rightFingerId) lookInput = {0.0f, 0.0f};

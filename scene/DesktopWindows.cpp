@@ -2,7 +2,7 @@
 // child 0 the content (empty until the app is built; a game's play field goes here), child 1 the title bar
 // with the app's picture, its name, the minimise button and the close button.
 #include "laptop/GamePanelSwitch.h"
-#include "laptop/Settings.h"
+#include "player/PlayerSettings.h"
 #include "laptop/SettingsControl.h"
 #include "laptop/TopRightControl.h"
 #include "platform/ui/Slider.h"
@@ -82,8 +82,8 @@ void BuildSettingsContent(GameObject& window, const AppLook& look) {
     control.volumeSlider = &BuildSettingRow(content, "Volume", "音量", -90, look.colour, value);
     control.volumeText = value;
     engine::Slider& sensitivity = BuildSettingRow(content, "LookSensitivity", "视角灵敏度", -250, look.colour, value);
-    sensitivity.minValue = Settings::kMinLookSensitivity;
-    sensitivity.maxValue = Settings::kMaxLookSensitivity;
+    sensitivity.minValue = PlayerSettings::kMinLookSensitivity;
+    sensitivity.maxValue = PlayerSettings::kMaxLookSensitivity;
     control.sensitivitySlider = &sensitivity;
     control.sensitivityText = value;
     ui::MakeLabel(content, "Hint", "拖动滑块即可调节。灵敏度越高，滑动屏幕时视角转得越快。", {{0.5f, 1}, {0, -420}, {1500, 120}},

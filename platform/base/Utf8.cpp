@@ -24,6 +24,29 @@ bool IsValid(std::string_view text) {
     return true;
 }
 
+namespace {
+
+char32_t DecodeSequence(const unsigned char* s, size_t length) {
+    if (length == 1) return s[0];
+    char32_t cp = s[0] & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (s[k] & 0x3F);
+    return cp;
+}
+
+}  // namespace
+
+std::u32string Decode(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = SequenceLength(s + i, text.size() - i);
+        out.push_back(length > 0 ? DecodeSequence(s + i, length) : U'\uFFFD');
+        i += length > 0 ? length : 1;
+    }
+    return out;
+}
+
 std::string Sanitize(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     std::string out;

@@ -69,6 +69,8 @@ inline size_t CommonThreeByteRun(const unsigned char* s, size_t n) {
 
 // True when every byte of `text` belongs to a well-formed sequence.
 bool IsValid(std::string_view text);
+// The code points of `text`; each ill-formed byte becomes U+FFFD, so damaged text still lays out.
+std::u32string Decode(std::string_view text);
 // `text` with every ill-formed byte removed.
 std::string Sanitize(std::string_view text);
 // The first `maxCodePoints` code points of well-formed `text`; 0 keeps everything.

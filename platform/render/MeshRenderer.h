@@ -1,7 +1,6 @@
 #pragma once
-// What a scene object looks like: a mesh (a built-in shape sized by the object's scale, or a named mesh
-// registered by the scene) and its material. Data only: the windowed renderer draws it, headless runs
-// ignore it.
+// What a scene object looks like: a built-in shape sized by the object's scale, and its material. Data only:
+// the windowed renderer draws it, headless runs ignore it.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -23,10 +22,9 @@ struct Material {
 class MeshRenderer : public ComponentOf<MeshRenderer> {
 public:
     // Unit shapes: a 1 m cube, a 1 m sphere, a cylinder and a capsule 1 m across and 2 m tall, a plane of
-    // 1 x 1 m in XZ facing +Y, a quad of 1 x 1 m in XY facing -Z (screens). Named: a registered mesh.
-    enum class Shape { Box, Sphere, Cylinder, Capsule, Plane, Quad, Named };
+    // 1 x 1 m in XZ facing +Y, a quad of 1 x 1 m in XY facing -Z (screens).
+    enum class Shape { Box, Sphere, Cylinder, Capsule, Plane, Quad };
     Shape shape = Shape::Box;
-    std::string meshName;  // Shape::Named only
     Material material;
     // A world canvas (by object name) drawn onto this mesh as its texture: the laptop screen.
     std::string canvasTexture;

@@ -114,11 +114,6 @@ void SceneRenderer::CollectItems(const Scene& scene, double timeSeconds) {
 }
 
 gfx::MeshId SceneRenderer::ShapeMesh(const MeshRenderer& mesh) {
-    if (mesh.shape == MeshRenderer::Shape::Named) {
-        if (!warnedNamedMesh_) LogError("named meshes are not drawn yet: '" + mesh.meshName + "'");
-        warnedNamedMesh_ = true;
-        return {};
-    }
     const int key = static_cast<int>(mesh.shape);
     auto it = shapes_.find(key);
     if (it == shapes_.end()) it = shapes_.emplace(key, renderer_.createMesh(UnitShape(mesh.shape))).first;

@@ -63,7 +63,6 @@ private:
     std::map<std::string, uint64_t> worldCanvasDrawnFrame_;
     std::vector<gfx::DrawItem> items_;
     uint64_t frame_ = 0;
-    bool warnedNamedMesh_ = false;
 };
 
 }  // namespace engine

@@ -32,4 +32,12 @@ TEST(Utf8, IsValidChecksEveryByte) {
     EXPECT_FALSE(engine::utf8::IsValid("\xed\xb0\x80 after"));
 }
 
+TEST(Utf8, DecodeSanitizeAndTruncateKeepWholeCharacters) {
+    EXPECT_EQ(engine::utf8::Decode("a中🎉"), std::u32string(U"a中🎉"));
+    EXPECT_EQ(engine::utf8::Decode("a\xff\xe4\xb8" "b"), std::u32string(U"a\uFFFD\uFFFD\uFFFDb"));
+    EXPECT_EQ(engine::utf8::Sanitize("小\xff窝\xed\xa0\x80"), "小窝");
+    EXPECT_EQ(engine::utf8::Truncate("UP小窝🎉", 3), "UP小");
+    EXPECT_EQ(engine::utf8::Truncate("UP小窝", 0), "UP小窝");
+}
+
 }  // namespace

@@ -24,8 +24,8 @@ glm::mat4 CameraToWorld(const CloudCamera& camera) {
 }
 
 glm::mat4 Projection(const CloudCamera& camera, int width, int height) {
-    return glm::perspective(glm::radians(camera.verticalFovDegrees), float(width) / float(height), camera.nearPlane,
-                            camera.farPlane);
+    return glm::perspective(glm::radians(camera.verticalFovDegrees), float(width) / float(height),
+                            camera.nearPlane, camera.farPlane);
 }
 
 void PutPath(char (&field)[128], const std::string& path) {

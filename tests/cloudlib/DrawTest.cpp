@@ -2,15 +2,17 @@
 // points into textures made as the bridge makes them, and the pictures are read back.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <glm/common.hpp>
 #include <memory>
+#include <thread>
 
 #include "CloudScene.h"
 #include "EglContext.h"
 #include "gl/CloudRenderer.h"
-#include "gl/ShaderSources.h"
 #include "gl/GlProgram.h"
+#include "gl/ShaderSources.h"
 
 namespace cloudlib {
 namespace {
@@ -47,7 +49,8 @@ protected:
     static std::string shapePath() { return (dir_ / "cuboid.bin").string(); }
     static std::string noisePath() { return CLOUDLIB_TEST_NOISE; }
 
-    static VolumeRenderParas record(const CloudCamera& camera = {}, int width = kWidth, int height = kHeight) {
+    static VolumeRenderParas record(const CloudCamera& camera = {}, int width = kWidth,
+                                    int height = kHeight) {
         VolumeRenderParas p = test::MakeRecord(camera, width, height, noisePath(), shapePath());
         p.cloudSize[1] = 256;
         test::FitShapeToBox(p);
@@ -57,7 +60,8 @@ protected:
     // Frames through the entry points, as the bridge runs them: parameters, then the render event.
     static std::vector<glm::vec4> drawFrames(HostTextures& textures, VolumeRenderParas paras, int frames) {
         SetTextureFromVessa(reinterpret_cast<void*>(uintptr_t(textures.cloud())),
-                            reinterpret_cast<void*>(uintptr_t(textures.depth())), textures.width(), textures.height());
+                            reinterpret_cast<void*>(uintptr_t(textures.depth())), textures.width(),
+                            textures.height());
         for (int i = 0; i < frames; ++i) {
             SetRenderParasFromVessa(&paras);
             GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);
@@ -65,7 +69,9 @@ protected:
         return textures.readClouds();
     }
 
-    static glm::vec4 at(const std::vector<glm::vec4>& pixels, int x, int y) { return pixels[size_t(y) * kWidth + x]; }
+    static glm::vec4 at(const std::vector<glm::vec4>& pixels, int x, int y) {
+        return pixels[size_t(y) * kWidth + x];
+    }
 
     // Whether pixel (x, y)'s ray passes through the cuboid grown (or shrunk) by `margin` on every side.
     static bool seesCuboid(int x, int y, float margin) {
@@ -109,8 +115,10 @@ TEST_F(DrawTest, SceneDepthInFrontOfTheBoxHidesIt) {
     int visible = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            if (x < kWidth / 2) ASSERT_EQ(at(picture, x, y).a, 0.0f) << x << "," << y;
-            else if (seesCuboid(x, y, -64)) visible += at(picture, x, y).a > 0.5f;
+            if (x < kWidth / 2)
+                ASSERT_EQ(at(picture, x, y).a, 0.0f) << x << "," << y;
+            else if (seesCuboid(x, y, -64))
+                visible += at(picture, x, y).a > 0.5f;
         }
     EXPECT_GT(visible, 25);
 }
@@ -140,6 +148,67 @@ TEST_F(DrawTest, ConvergedRealPassMatchesTheNaivePass) {
               renderer.measureSamplesPerPixel(paras, MarchMode::Naive) / 8);
 }
 
+// After the camera turns, the history is reprojected: four frames later (one fresh visit of every pixel)
+// the picture is close to the naive one of the new view, and far closer than the old view's picture.
+TEST_F(DrawTest, TurningTheCameraReprojectsTheHistory) {
+    HostTextures textures(kWidth, kHeight);
+    CloudRenderer renderer({textures.cloud(), textures.depth(), kWidth, kHeight});
+    CloudCamera camera;
+    for (int i = 0; i < 64; ++i) renderer.draw(record(camera), MarchMode::Real);
+    const std::vector<glm::vec4> before = textures.readClouds();
+    camera.target.x += 120;  // about four degrees to the side
+    renderer.draw(record(camera), MarchMode::Naive);
+    const std::vector<glm::vec4> naive = textures.readClouds();
+    for (int i = 0; i < 64; ++i) renderer.draw(record(CloudCamera{}), MarchMode::Real);
+    for (int i = 0; i < 4; ++i) renderer.draw(record(camera), MarchMode::Real);
+    const std::vector<glm::vec4> after = textures.readClouds();
+    const double error = test::MeanAbsoluteError(after, naive);
+    EXPECT_LT(error, 3.0 / 255.0);
+    EXPECT_LT(error * 3, test::MeanAbsoluteError(before, naive));
+}
+
+// The bridge's two threads: textures and parameters from the main thread while a rendering thread, with a
+// context of its own, runs the render events; the release from the main thread takes effect at the rendering
+// thread's next event.
+TEST_F(DrawTest, ParametersCrossFromTheMainThreadToTheRenderingThread) {
+    std::atomic<int> phase{0};
+    GLuint cloud = 0, depth = 0;
+    std::vector<glm::vec4> picture;
+    auto waitFor = [&](int p) {
+        while (phase.load() < p) std::this_thread::yield();
+    };
+    std::thread rendering([&] {
+        test::EglContext context(*context_, 0);
+        HostTextures textures(kWidth, kHeight);
+        cloud = textures.cloud();
+        depth = textures.depth();
+        phase = 1;
+        waitFor(2);
+        for (int i = 0; i < 24; ++i) GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);
+        picture = textures.readClouds();
+        phase = 3;
+        waitFor(4);
+        GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);  // frees the library's objects of this context
+    });
+    waitFor(1);
+    SetTextureFromVessa(reinterpret_cast<void*>(uintptr_t(cloud)), reinterpret_cast<void*>(uintptr_t(depth)), kWidth,
+                        kHeight);
+    VolumeRenderParas paras = record();
+    SetRenderParasFromVessa(&paras);
+    phase = 2;
+    ::testing::internal::CaptureStderr();
+    while (phase.load() < 3) SetRenderParasFromVessa(&paras);  // a new record all the time the frames run
+    ReleaseSource();
+    phase = 4;
+    rendering.join();
+    ::testing::internal::GetCapturedStderr();
+    int core = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (seesCuboid(x, y, -64)) core += at(picture, x, y).a > 0.5f;
+    EXPECT_GT(core, 50);
+}
+
 TEST_F(DrawTest, MissingShapeFileGivesTransparentCloudsAndOneLogLine) {
     HostTextures textures(kWidth, kHeight);
     textures.fillClouds(glm::vec4(1, 0, 1, 1));
@@ -164,8 +233,10 @@ TEST_F(DrawTest, DamagedOrMismatchedInputsGiveTransparentClouds) {
         std::function<void(VolumeRenderParas&)> spoil;
     };
     const Case cases[] = {
-        {"damaged shape", [&](VolumeRenderParas& p) { std::snprintf(p.shapePath, 128, "%s", damaged.c_str()); }},
-        {"shape given as noise", [&](VolumeRenderParas& p) { std::snprintf(p.noisePath, 128, "%s", shapePath().c_str()); }},
+        {"damaged shape",
+         [&](VolumeRenderParas& p) { std::snprintf(p.shapePath, 128, "%s", damaged.c_str()); }},
+        {"shape given as noise",
+         [&](VolumeRenderParas& p) { std::snprintf(p.noisePath, 128, "%s", shapePath().c_str()); }},
         {"not finite", [](VolumeRenderParas& p) { p.cameraInvProjection[0] = NAN; }},
     };
     for (const Case& c : cases) {
@@ -228,7 +299,8 @@ TEST_F(DrawTest, HostGlStateIsLeftAsItWas) {
 // The two shaders shipped for the host keep the agreement: the depth pass writes linear eye depth, the
 // blend puts premultiplied clouds over the scene by their opacity.
 TEST_F(DrawTest, ShippedShadersKeepTheAgreement) {
-    auto runPass = [](const char* fragment, GLenum format, std::initializer_list<std::pair<const char*, GLuint>> inputs,
+    auto runPass = [](const char* fragment, GLenum format,
+                      std::initializer_list<std::pair<const char*, GLuint>> inputs,
                       const std::function<void(GlProgram&)>& uniforms) {
         GlProgram program;
         std::string log;
@@ -269,7 +341,8 @@ TEST_F(DrawTest, ShippedShadersKeepTheAgreement) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         std::vector<glm::vec4> pixels(16, value);
         std::vector<float> reds(16, value.r);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, layout, GL_FLOAT, layout == GL_RED ? (void*)reds.data() : (void*)pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, layout, GL_FLOAT,
+                        layout == GL_RED ? (void*)reds.data() : (void*)pixels.data());
         return texture;
     };
     // Window depth 0.99 with near 0.3 and far 1000: eye depth 2nf / (f + n - z (f - n)), z = 2d - 1.
@@ -281,8 +354,8 @@ TEST_F(DrawTest, ShippedShadersKeepTheAgreement) {
 
     const GLuint scene = solid(GL_RGBA16F, GL_RGBA, glm::vec4(0.8f, 0.6f, 0.4f, 1));
     const GLuint clouds = solid(GL_RGBA16F, GL_RGBA, glm::vec4(0.2f, 0.1f, 0.0f, 0.5f));
-    const glm::vec4 composed = runPass(shaders::kCloudBlendFrag, GL_RGBA16F, {{"_MainTex", scene}, {"_CloudTexture", clouds}},
-                                       [](GlProgram&) {});
+    const glm::vec4 composed = runPass(shaders::kCloudBlendFrag, GL_RGBA16F,
+                                       {{"_MainTex", scene}, {"_CloudTexture", clouds}}, [](GlProgram&) {});
     EXPECT_NEAR(composed.r, 0.8f * 0.5f + 0.2f, 2e-3f);
     EXPECT_NEAR(composed.g, 0.6f * 0.5f + 0.1f, 2e-3f);
     EXPECT_NEAR(composed.b, 0.4f * 0.5f, 2e-3f);

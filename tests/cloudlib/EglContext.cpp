@@ -26,12 +26,20 @@ EglContext::EglContext() {
     if (!open()) problem_ += " (EGL error 0x" + std::to_string(eglGetError()) + ")";
 }
 
+EglContext::EglContext(const EglContext& first, int) : display_(first.display_), ownsDisplay_(false) {
+    if (display_ == EGL_NO_DISPLAY || !createContext()) problem_ += " (EGL error 0x" + std::to_string(eglGetError()) + ")";
+}
+
 bool EglContext::open() {
     display_ = OpenDisplay();
     if (display_ == EGL_NO_DISPLAY) return problem_ = "no EGL display", false;
+    return createContext();
+}
+
+bool EglContext::createContext() {
     eglBindAPI(EGL_OPENGL_ES_API);
     const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                       EGL_RED_SIZE, 8, EGL_NONE};
+                                       EGL_RED_SIZE,        8,                  EGL_NONE};
     EGLConfig config;
     EGLint count = 0;
     if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count == 0)
@@ -52,7 +60,7 @@ EglContext::~EglContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
-    eglTerminate(display_);
+    if (ownsDisplay_) eglTerminate(display_);
 }
 
 }  // namespace cloudlib::test

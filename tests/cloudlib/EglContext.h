@@ -10,6 +10,9 @@ namespace cloudlib::test {
 class EglContext {
 public:
     EglContext();
+    // A second context on the display of `first`, for another thread: current on the creating thread, and
+    // the display stays open when it goes.
+    explicit EglContext(const EglContext& first, int);
     ~EglContext();
     EglContext(const EglContext&) = delete;
     EglContext& operator=(const EglContext&) = delete;
@@ -19,10 +22,12 @@ public:
 
 private:
     bool open();
+    bool createContext();
 
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLSurface surface_ = EGL_NO_SURFACE;
     EGLContext context_ = EGL_NO_CONTEXT;
+    bool ownsDisplay_ = true;
     std::string problem_;
 };
 

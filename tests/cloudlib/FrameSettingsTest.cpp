@@ -34,8 +34,8 @@ VolumeRenderParas DefaultRecord() {
     p.cameraClippingPlaneNear = 0.3f;
     p.cameraClippingPlaneFar = 1000;
     // A camera at (100, 50, 0) turned to look along world +X (camera space looks down -Z).
-    const glm::mat4 cameraToWorld =
-        glm::translate(glm::mat4(1.0f), {100, 50, 0}) * glm::rotate(glm::mat4(1.0f), -glm::half_pi<float>(), {0, 1, 0});
+    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), {100, 50, 0}) *
+                                    glm::rotate(glm::mat4(1.0f), -glm::half_pi<float>(), {0, 1, 0});
     PutRowMajor(p.camera2World, cameraToWorld);
     PutRowMajor(p.world2Camera, glm::inverse(cameraToWorld));
     const glm::mat4 projection = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 1000.0f);

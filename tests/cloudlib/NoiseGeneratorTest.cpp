@@ -47,7 +47,8 @@ TEST(NoiseGenerator, EveryChannelVaries) {
     const VolumeData v = GenerateNoiseVolume(kSide, 1);
     for (int channel = 0; channel < 4; ++channel) {
         int lo = 255, hi = 0;
-        for (size_t i = channel; i < v.bytes.size(); i += 4) lo = std::min<int>(lo, v.bytes[i]), hi = std::max<int>(hi, v.bytes[i]);
+        for (size_t i = channel; i < v.bytes.size(); i += 4)
+            lo = std::min<int>(lo, v.bytes[i]), hi = std::max<int>(hi, v.bytes[i]);
         EXPECT_GT(hi - lo, 96) << "channel " << channel;
     }
 }

@@ -2,6 +2,7 @@
 // through the distance field directly where a grid in memory shows the fault better.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -21,19 +22,25 @@ using test::BakeRecord;
 
 BakeGrid Grid(glm::vec3 lo, glm::vec3 hi, glm::uvec3 cells) { return {lo, hi, cells}; }
 
-// Checks every cell against the true signed distance: within `tolerance`, and on the right side wherever the
-// true distance is clearly non-zero.
+// Checks every cell against the true signed distance: within `tolerance` near the surface, within the
+// promised slack farther out, and on the right side wherever the true distance is clearly non-zero.
 template <typename TrueDistance>
 void ExpectField(const std::vector<float>& baked, const BakeGrid& grid, TrueDistance truth, float tolerance) {
+    const glm::vec3 cell = grid.cellSize();
+    const float exactWithin = kExactCells * std::max({cell.x, cell.y, cell.z});
+    const float farTolerance = tolerance + kFarSlackCells * std::min({cell.x, cell.y, cell.z});
     int wrong = 0;
     for (uint32_t z = 0; z < grid.cells.z; ++z)
         for (uint32_t y = 0; y < grid.cells.y; ++y)
             for (uint32_t x = 0; x < grid.cells.x; ++x) {
                 const float expected = truth(grid.cellCentre(x, y, z));
                 const float got = baked[grid.cellIndex(x, y, z)];
-                const bool ok = std::abs(got - expected) <= tolerance &&
+                const float allowed = std::abs(expected) < exactWithin ? tolerance : farTolerance;
+                const bool ok = std::abs(got - expected) <= allowed &&
                                 (std::abs(expected) <= tolerance || (got < 0) == (expected < 0));
-                if (!ok && ++wrong <= 5) ADD_FAILURE() << "cell " << x << "," << y << "," << z << ": " << got << " vs " << expected;
+                if (!ok && ++wrong <= 5)
+                    ADD_FAILURE() << "cell " << x << "," << y << "," << z << ": " << got << " vs "
+                                  << expected;
             }
     EXPECT_EQ(wrong, 0);
 }
@@ -42,15 +49,17 @@ TEST(DistanceField, CubeMatchesItsExactDistanceInsideAndOut) {
     const glm::vec3 lo(-1, -1, -1), hi(1, 1, 1);
     // Centres at odd multiples of 1/8: many rows run exactly through the faces' diagonals.
     const BakeGrid grid = Grid({-2, -2, -2}, {2, 2, 2}, {16, 16, 16});
-    ExpectField(BakeSignedDistance(test::MakeBoxMesh(lo, hi), grid), grid,
-                [&](glm::vec3 p) { return test::BoxDistance(p, lo, hi); }, 1e-4f);
+    ExpectField(
+        BakeSignedDistance(test::MakeBoxMesh(lo, hi), grid), grid,
+        [&](glm::vec3 p) { return test::BoxDistance(p, lo, hi); }, 1e-4f);
 }
 
-TEST(DistanceField, SphereIsWithinHalfACellOfTheTrueSphere) {
+TEST(DistanceField, SphereIsWithinATenthOfACellOfTheTrueSphereNearItsSurface) {
     const BakeGrid grid = Grid({-2, -1.5f, -2}, {2, 1.5f, 2}, {20, 12, 20});  // cells 0.2 x 0.25 x 0.2
     const auto sphere = test::MakeSphereMesh({0.1f, 0, -0.05f}, 1.2f, 4);
-    ExpectField(BakeSignedDistance(sphere, grid), grid,
-                [](glm::vec3 p) { return glm::distance(p, glm::vec3(0.1f, 0, -0.05f)) - 1.2f; }, 0.1f);
+    ExpectField(
+        BakeSignedDistance(sphere, grid), grid,
+        [](glm::vec3 p) { return glm::distance(p, glm::vec3(0.1f, 0, -0.05f)) - 1.2f; }, 0.02f);
 }
 
 TEST(DistanceField, InsideIsRobustToWindingHolesAndOverlaps) {
@@ -67,7 +76,8 @@ TEST(DistanceField, InsideIsRobustToWindingHolesAndOverlaps) {
     for (uint32_t z = 0; z < 16; ++z)
         for (uint32_t y = 0; y < 16; ++y)
             for (uint32_t x = 0; x < 16; ++x)
-                EXPECT_EQ(holed[grid.cellIndex(x, y, z)] < 0, cube(grid.cellCentre(x, y, z)) < 0) << x << "," << y << "," << z;
+                EXPECT_EQ(holed[grid.cellIndex(x, y, z)] < 0, cube(grid.cellCentre(x, y, z)) < 0)
+                    << x << "," << y << "," << z;
 
     // Two overlapping spheres: where they overlap is inside and as deep as either sphere alone, with no seam
     // along the surfaces that lie inside the other sphere.
@@ -78,12 +88,15 @@ TEST(DistanceField, InsideIsRobustToWindingHolesAndOverlaps) {
         for (uint32_t y = 0; y < 16; ++y)
             for (uint32_t x = 0; x < 16; ++x) {
                 const glm::vec3 p = grid.cellCentre(x, y, z);
-                const float bound = std::min(glm::distance(p, ca), glm::distance(p, cb)) - 1.0f;  // exact outside
+                const float bound =
+                    std::min(glm::distance(p, ca), glm::distance(p, cb)) - 1.0f;  // exact outside
                 const float got = both[grid.cellIndex(x, y, z)];
                 // Inside, only triangles that straddle the other sphere remain of the inner surfaces: they
                 // may be nearer by up to their own size.
                 if (bound > 0.01f) {
-                    EXPECT_NEAR(got, bound, 0.01f) << x << "," << y << "," << z;
+                    const float allowed =
+                        bound < kExactCells * 0.25f ? 0.01f : 0.01f + kFarSlackCells * 0.25f;
+                    EXPECT_NEAR(got, bound, allowed) << x << "," << y << "," << z;
                 } else if (bound < -0.01f) {
                     EXPECT_LE(got, bound + 0.05f) << x << "," << y << "," << z;
                 }
@@ -138,7 +151,10 @@ TEST_F(BakeMultiMeshTest, SecondMeshIndicesCountFromTheFirstMeshsVertices) {
     const std::vector<float> second = BakeSignedDistance(card, grid);
     ASSERT_EQ(baked.size(), grid.cellCount());
     for (size_t i = 0; i < baked.size(); ++i) {
-        EXPECT_NEAR(std::abs(baked[i]), std::min(std::abs(first[i]), std::abs(second[i])), 1e-5f) << i;
+        // Cells are 0.5 a side: beyond a cell from the surface each field may be off by the far slack.
+        EXPECT_NEAR(std::abs(baked[i]), std::min(std::abs(first[i]), std::abs(second[i])),
+                    kFarSlackCells * 0.5f)
+            << i;
         EXPECT_EQ(baked[i] < 0, first[i] < 0) << i;
     }
 }
@@ -157,8 +173,10 @@ TEST_F(BakeMultiMeshTest, EmptyInputBakesAnAllOutsideVolume) {
 }
 
 TEST_F(BakeMultiMeshTest, BadArgumentsFailWithoutWritingAFile) {
-    const BakeRecord good = test::MakeBakeRecord(test::MakeBoxMesh({-1, -1, -1}, {1, 1, 1}), {-2, -2, -2}, {2, 2, 2}, {4, 4, 4});
-    std::vector<float> fractional = good.indices, outOfRange = good.indices, negative = good.indices, badVertex = good.vertices;
+    const BakeRecord good =
+        test::MakeBakeRecord(test::MakeBoxMesh({-1, -1, -1}, {1, 1, 1}), {-2, -2, -2}, {2, 2, 2}, {4, 4, 4});
+    std::vector<float> fractional = good.indices, outOfRange = good.indices, negative = good.indices,
+                       badVertex = good.vertices;
     fractional[4] = 1.5f;
     outOfRange[7] = 8.0f;
     negative[0] = -1.0f;

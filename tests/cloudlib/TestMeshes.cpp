@@ -10,7 +10,8 @@ namespace cloudlib::test {
 
 TriangleMesh MakeBoxMesh(glm::vec3 lo, glm::vec3 hi) {
     TriangleMesh m;
-    for (int i = 0; i < 8; ++i) m.vertices.push_back({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
+    for (int i = 0; i < 8; ++i)
+        m.vertices.push_back({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
     m.triangles = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
                    {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
     return m;
@@ -36,14 +37,22 @@ TriangleMesh Merge(const TriangleMesh& a, const TriangleMesh& b) {
 }
 
 InputData BakeRecord::input() const {
-    return {vertices.data(), int32_t(vertices.size()), 0, indices.data(), int32_t(indices.size()), 0,
-            boxMin, boxMax, cells};
+    return {vertices.data(),
+            int32_t(vertices.size()),
+            0,
+            indices.data(),
+            int32_t(indices.size()),
+            0,
+            boxMin,
+            boxMax,
+            cells};
 }
 
 BakeRecord MakeBakeRecord(const TriangleMesh& mesh, glm::vec3 boxMin, glm::vec3 boxMax, glm::ivec3 cells) {
     BakeRecord r;
     for (const auto& v : mesh.vertices) r.vertices.insert(r.vertices.end(), {v.x, v.y, v.z});
-    for (const auto& t : mesh.triangles) r.indices.insert(r.indices.end(), {float(t.x), float(t.y), float(t.z)});
+    for (const auto& t : mesh.triangles)
+        r.indices.insert(r.indices.end(), {float(t.x), float(t.y), float(t.z)});
     for (int a = 0; a < 3; ++a) r.boxMin[a] = boxMin[a], r.boxMax[a] = boxMax[a], r.cells[a] = cells[a];
     return r;
 }

@@ -38,7 +38,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static void Store(const std::string& file, const std::vector<uint8_t>& bytes) {
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
     fs::path dir_;

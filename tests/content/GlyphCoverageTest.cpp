@@ -18,32 +18,16 @@ namespace fs = std::filesystem;
 // Where the game's texts live: its code and its authored content (the engine and the tools show none).
 const char* const kTextFolders[] = {"core", "player", "laptop", "videosite", "scene", "assets/resources"};
 
-char32_t Decode(const std::string& s, size_t at, size_t length) {
-    const auto b = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[at + k])); };
-    if (length == 1) return b(0);
-    if (length == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-    if (length == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-    return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
-}
-
 // Every non-ASCII character of the file, with the first line it appears on.
 std::map<char32_t, int> CharactersOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string s = text.str();
     std::map<char32_t, int> found;
     int line = 1;
-    for (size_t i = 0; i < s.size();) {
-        const size_t length = engine::utf8::SequenceLength(reinterpret_cast<const unsigned char*>(s.data() + i),
-                                                           s.size() - i);
-        if (length == 0) {
-            ++i;
-            continue;
-        }
-        if (s[i] == '\n') ++line;
-        if (length > 1) found.emplace(Decode(s, i, length), line);
-        i += length;
+    for (const char32_t c : engine::utf8::Decode(text.str())) {
+        if (c == U'\n') ++line;
+        if (c >= 0x80 && c != U'\uFFFD') found.emplace(c, line);
     }
     return found;
 }

@@ -8,7 +8,7 @@
 #include "laptop/ApplicationsControl.h"
 #include "laptop/Apps.h"
 #include "laptop/IconDisplay.h"
-#include "laptop/Settings.h"
+#include "player/PlayerSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/Storage.h"
 #include "tests/laptop/DesktopFixture.h"
@@ -148,11 +148,11 @@ TEST_F(DesktopFixture, TheSettingsSlidersSetVolumeAndLookSensitivity) {
     Tap(rows + "Volume/Slider");
     Tap(rows + "LookSensitivity/Slider");
     EXPECT_NEAR(engine::AudioSource::output().masterVolume(), 0.5f, 0.01f);
-    EXPECT_NEAR(Settings::lookSensitivity, 1.6f, 0.01f);
+    EXPECT_NEAR(PlayerSettings::lookSensitivity, 1.6f, 0.01f);
     EXPECT_EQ(Object(rows + "Volume/Value").GetComponent<engine::Text>()->text, "50%");
     EXPECT_EQ(Object(rows + "LookSensitivity/Value").GetComponent<engine::Text>()->text, "1.6");
     engine::AudioSource::output().setMasterVolume(volumeBefore);
-    Settings::lookSensitivity = 1.0f;
+    PlayerSettings::lookSensitivity = 1.0f;
 }
 
 }  // namespace

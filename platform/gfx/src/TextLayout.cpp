@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace engine::gfx {
 namespace {
@@ -98,7 +98,7 @@ TextLayout layoutText(Font& font, std::string_view utf8, glm::vec2 box, const Te
   if (!font.isLoaded() || style.size <= 0.0f || pixelsPerUnit <= 0.0f) return layout;
   layout.pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelsPerUnit)));
   layout.unitsPerPixel = 1.0f / pixelsPerUnit;
-  const std::u32string text = decodeUtf8(utf8);
+  const std::u32string text = utf8::Decode(utf8);
   std::vector<float> advances(text.size());
   for (size_t i = 0; i < text.size(); ++i)
     advances[i] = text[i] == U'\n' ? 0.0f : font.glyphMetrics(text[i], layout.pixelSize).advance * layout.unitsPerPixel;

@@ -1,0 +1,17 @@
+# Writes a C++ file that holds each shader file as a string constant named k<Stem><Ext> (FullScreen.vert ->
+# kFullScreenVert). Run as: cmake -DOUTPUT=<file.cpp> -DSHADERS="<a;b;...>" -P EmbedShaders.cmake
+set(text "// Generated from cloudlib/shaders at build time; edit the shader files instead.\n")
+string(APPEND text "#include \"gl/ShaderSources.h\"\n\nnamespace cloudlib::shaders {\n\n")
+foreach(shader ${SHADERS})
+  get_filename_component(stem ${shader} NAME_WE)
+  get_filename_component(ext ${shader} LAST_EXT)
+  string(SUBSTRING ${ext} 1 1 first)
+  string(SUBSTRING ${ext} 2 -1 rest)
+  string(TOUPPER ${first} first)
+  file(READ ${shader} source)
+  string(APPEND text "const char* const k${stem}${first}${rest} = R\"glsl(${source})glsl\";\n\n")
+endforeach()
+string(APPEND text "}  // namespace cloudlib::shaders\n")
+file(WRITE ${OUTPUT}.new "${text}")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)

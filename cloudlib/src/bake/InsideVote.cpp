@@ -1,0 +1,108 @@
+#include "InsideVote.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ParallelFor.h"
+#include "bake/CompressedBins.h"
+#include "bake/RowCrossing.h"
+
+namespace cloudlib {
+namespace {
+
+// The rows along one axis, numbered by their (u, v) cells.
+struct RowAxes : LineAxes {
+    uint32_t rowsU, rowsV, cellsAlong;
+};
+
+RowAxes AxesFor(int a, const BakeGrid& grid) {
+    const LineAxes line = AxesAlong(a);
+    return {line, grid.cells[line.u], grid.cells[line.v], grid.cells[a]};
+}
+
+// Range of row numbers whose centres fall within [lo, hi] along an axis of `cells` cells from `origin`.
+bool RowRange(float lo, float hi, float origin, float cellSize, uint32_t cells, uint32_t& first,
+              uint32_t& last) {
+    const double f = std::ceil((lo - origin) / cellSize - 0.5),
+                 l = std::floor((hi - origin) / cellSize - 0.5);
+    if (l < 0.0 || f > double(cells) - 1.0 || f > l) return false;
+    first = uint32_t(std::max(0.0, f));
+    last = uint32_t(std::min(double(cells) - 1.0, l));
+    return true;
+}
+
+template <typename Visit>
+void ForEachCoveredRow(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax, uint32_t t,
+                       Visit visit) {
+    const glm::uvec3 tri = mesh.triangles[t];
+    const glm::vec3 p[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
+    const glm::vec3 size = grid.cellSize();
+    uint32_t u0, u1, v0, v1;
+    if (!RowRange(std::min({p[0][ax.u], p[1][ax.u], p[2][ax.u]}),
+                  std::max({p[0][ax.u], p[1][ax.u], p[2][ax.u]}), grid.boxMin[ax.u], size[ax.u], ax.rowsU, u0,
+                  u1) ||
+        !RowRange(std::min({p[0][ax.v], p[1][ax.v], p[2][ax.v]}),
+                  std::max({p[0][ax.v], p[1][ax.v], p[2][ax.v]}), grid.boxMin[ax.v], size[ax.v], ax.rowsV, v0,
+                  v1))
+        return;
+    for (uint32_t rv = v0; rv <= v1; ++rv)
+        for (uint32_t ru = u0; ru <= u1; ++ru) visit(rv * ax.rowsU + ru);
+}
+
+// Triangle numbers per row.
+CompressedBins BinTriangles(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax) {
+    return BuildBins(size_t(ax.rowsU) * ax.rowsV, uint32_t(mesh.triangles.size()),
+                     [&](uint32_t t, auto visit) { ForEachCoveredRow(mesh, grid, ax, t, visit); });
+}
+
+size_t CellOfRow(const BakeGrid& grid, const RowAxes& ax, uint32_t ru, uint32_t rv, uint32_t along) {
+    glm::uvec3 c;
+    c[ax.a] = along;
+    c[ax.u] = ru;
+    c[ax.v] = rv;
+    return grid.cellIndex(c.x, c.y, c.z);
+}
+
+void VoteRow(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax, const CompressedBins& bins,
+             uint32_t row, std::vector<Crossing>& crossings, std::vector<uint8_t>& votes) {
+    const uint32_t ru = row % ax.rowsU, rv = row / ax.rowsU;
+    const double qu = double(grid.boxMin[ax.u]) + (ru + 0.5) * double(grid.cellSize()[ax.u]);
+    const double qv = double(grid.boxMin[ax.v]) + (rv + 0.5) * double(grid.cellSize()[ax.v]);
+    crossings.clear();
+    for (uint32_t i = bins.start[row]; i < bins.start[row + 1]; ++i) {
+        const glm::uvec3 tri = mesh.triangles[bins.items[i]];
+        const glm::vec3 t[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
+        Crossing c;
+        if (CrossLine(t, ax, qu, qv, c)) crossings.push_back(c);
+    }
+    std::sort(crossings.begin(), crossings.end(),
+              [](const Crossing& l, const Crossing& r) { return l.along < r.along; });
+    int winding = 0;
+    size_t next = 0;
+    for (uint32_t k = 0; k < ax.cellsAlong; ++k) {
+        const float along = grid.boxMin[ax.a] + (k + 0.5f) * grid.cellSize()[ax.a];
+        while (next < crossings.size() && crossings[next].along < along) winding += crossings[next++].sign;
+        if (winding != 0) ++votes[CellOfRow(grid, ax, ru, rv, k)];
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> InsideCells(const TriangleMesh& mesh, const BakeGrid& grid) {
+    std::vector<uint8_t> votes(grid.cellCount(), 0);
+    if (mesh.triangles.empty()) return votes;
+    for (int a = 0; a < 3; ++a) {
+        const RowAxes ax = AxesFor(a, grid);
+        const CompressedBins bins = BinTriangles(mesh, grid, ax);
+        // Rows of one axis touch disjoint cells, so threads never share a vote byte.
+        ParallelFor(size_t(ax.rowsU) * ax.rowsV, 64, [&](size_t begin, size_t end) {
+            std::vector<Crossing> crossings;
+            for (size_t row = begin; row < end; ++row)
+                VoteRow(mesh, grid, ax, bins, uint32_t(row), crossings, votes);
+        });
+    }
+    for (uint8_t& v : votes) v = v >= 2 ? 1 : 0;
+    return votes;
+}
+
+}  // namespace cloudlib

@@ -1,0 +1,141 @@
+#include "TriangleBvh.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <numeric>
+#include <thread>
+
+#include "ClosestPoint.h"
+
+namespace cloudlib {
+namespace {
+
+constexpr uint32_t kLeafTriangles = 4;
+constexpr int kParallelLevels = 4;  // 16 subtrees built at once
+constexpr uint32_t kNone = UINT32_MAX;
+
+float SquaredDistanceToBox(glm::vec3 p, glm::vec3 lo, glm::vec3 hi) {
+    const glm::vec3 d = glm::max(glm::max(lo - p, p - hi), glm::vec3(0.0f));
+    return glm::dot(d, d);
+}
+
+}  // namespace
+
+TriangleBvh::TriangleBvh(const TriangleMesh& mesh) {
+    if (mesh.triangles.empty()) return;
+    const auto& v = mesh.vertices;
+    std::vector<glm::vec3> centroids(mesh.triangles.size());
+    std::vector<Corners> corners(mesh.triangles.size());
+    for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+        const glm::uvec3 tri = mesh.triangles[t];
+        corners[t] = {v[tri.x], v[tri.y], v[tri.z]};
+        centroids[t] = (v[tri.x] + v[tri.y] + v[tri.z]) / 3.0f;
+    }
+    std::vector<uint32_t> order(mesh.triangles.size());
+    std::iota(order.begin(), order.end(), 0u);
+    corners_ = std::move(corners);
+    nodes_ = build(order, 0, uint32_t(order.size()), centroids, kParallelLevels);
+    std::vector<Corners> ordered(order.size());
+    for (size_t i = 0; i < order.size(); ++i) ordered[i] = corners_[order[i]];
+    corners_ = std::move(ordered);
+}
+
+std::vector<TriangleBvh::Node> TriangleBvh::build(std::vector<uint32_t>& order, uint32_t begin, uint32_t end,
+                                                  const std::vector<glm::vec3>& centroids,
+                                                  int parallelLevels) const {
+    Node node{};
+    glm::vec3 centreLo(INFINITY), centreHi(-INFINITY);
+    node.lo = glm::vec3(INFINITY);
+    node.hi = glm::vec3(-INFINITY);
+    for (uint32_t i = begin; i < end; ++i) {
+        const Corners& t = corners_[order[i]];
+        node.lo = glm::min(node.lo, glm::min(t.a, glm::min(t.b, t.c)));
+        node.hi = glm::max(node.hi, glm::max(t.a, glm::max(t.b, t.c)));
+        centreLo = glm::min(centreLo, centroids[order[i]]);
+        centreHi = glm::max(centreHi, centroids[order[i]]);
+    }
+    if (end - begin <= kLeafTriangles) {
+        node.firstOrRight = begin;
+        node.count = end - begin;
+        return {node};
+    }
+    const glm::vec3 extent = centreHi - centreLo;
+    const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
+    const uint32_t middle = begin + (end - begin) / 2;
+    std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end,
+                     [&](uint32_t l, uint32_t r) { return centroids[l][axis] < centroids[r][axis]; });
+    // The halves touch disjoint parts of `order`: the top levels build them side by side.
+    std::vector<Node> left, right;
+    if (parallelLevels > 0) {
+        std::thread other([&] { right = build(order, middle, end, centroids, parallelLevels - 1); });
+        left = build(order, begin, middle, centroids, parallelLevels - 1);
+        other.join();
+    } else {
+        left = build(order, begin, middle, centroids, 0);
+        right = build(order, middle, end, centroids, 0);
+    }
+    node.firstOrRight = uint32_t(1 + left.size());
+    node.count = 0;
+    std::vector<Node> nodes;
+    nodes.reserve(1 + left.size() + right.size());
+    nodes.push_back(node);
+    auto append = [&](const std::vector<Node>& subtree) {
+        const uint32_t offset = uint32_t(nodes.size());
+        for (Node n : subtree) {
+            if (n.count == 0) n.firstOrRight += offset;
+            nodes.push_back(n);
+        }
+    };
+    append(left);
+    append(right);
+    return nodes;
+}
+
+float TriangleBvh::squaredDistance(glm::vec3 p, float boundSquared, float exactWithin, float slack,
+                                   uint32_t* nearest) const {
+    if (nodes_.empty()) return boundSquared;
+    float best = boundSquared;
+    uint32_t found = nearest ? *nearest : kNone;
+    if (found < corners_.size())
+        best = std::min(
+            best, SquaredDistanceToTriangle(p, corners_[found].a, corners_[found].b, corners_[found].c));
+    // A node at box distance b is skipped if b >= best (it cannot do better), or if b >= best - slack and
+    // b >= exactWithin (whatever it holds is far, and at most `slack` nearer).
+    auto pruneFor = [&](float bestSquared) {
+        const float best = std::sqrt(bestSquared);
+        const float reach = std::max(best - slack, std::min(best, exactWithin));
+        return reach * reach;
+    };
+    float prune = pruneFor(best);
+    uint32_t stack[64];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[stack[--top]];
+        if (SquaredDistanceToBox(p, node.lo, node.hi) >= prune) continue;
+        if (node.count > 0) {
+            for (uint32_t i = node.firstOrRight; i < node.firstOrRight + node.count; ++i) {
+                const float d = SquaredDistanceToTriangle(p, corners_[i].a, corners_[i].b, corners_[i].c);
+                if (d < best) best = d, found = i;
+            }
+            prune = pruneFor(best);
+            continue;
+        }
+        // Visit the nearer child first: push it last.
+        const uint32_t left = uint32_t(&node - nodes_.data()) + 1, right = node.firstOrRight;
+        const float dl = SquaredDistanceToBox(p, nodes_[left].lo, nodes_[left].hi);
+        const float dr = SquaredDistanceToBox(p, nodes_[right].lo, nodes_[right].hi);
+        if (dl < dr) {
+            if (dr < prune) stack[top++] = right;
+            if (dl < prune) stack[top++] = left;
+        } else {
+            if (dl < prune) stack[top++] = left;
+            if (dr < prune) stack[top++] = right;
+        }
+    }
+    if (nearest) *nearest = found;
+    return best;
+}
+
+}  // namespace cloudlib
