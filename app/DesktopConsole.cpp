@@ -1,32 +1,22 @@
 #include "app/DesktopConsole.h"
 
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include "laptop/ApplicationsControl.h"
 #include "laptop/IconDisplay.h"
+#include "platform/console/DumpJson.h"
 
 namespace {
 
-using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
-
-template <class Fill>
-std::string WriteJson(Fill fill) {
-    rapidjson::StringBuffer buffer;
-    Writer w(buffer);
-    w.SetIndent(' ', 2);
-    fill(w);
-    return std::string(buffer.GetString(), buffer.GetSize());
-}
+using Writer = engine::DumpWriter;
+using engine::WriteDumpJson;
 
 std::string WindowsSection(engine::Application& app) {
     const engine::GameObject* screen = app.scene().FindIncludingInactive("ScreenCanvas");
-    return WriteJson([&](Writer& w) {
+    return WriteDumpJson([&](Writer& w) {
         w.StartArray();
         const engine::Transform* canvas = screen ? &screen->transform() : nullptr;
         for (int i = IconDisplay::kFirstWindow; canvas && i <= IconDisplay::kLastWindow && i < canvas->childCount(); ++i) {
             const engine::GameObject& window = canvas->GetChild(i)->gameObject();
-            if (window.activeInHierarchy()) w.String(window.name.data(), static_cast<rapidjson::SizeType>(window.name.size()));
+            if (window.activeInHierarchy()) engine::WriteDumpString(w, window.name);
         }
         w.EndArray();
     });
@@ -34,7 +24,7 @@ std::string WindowsSection(engine::Application& app) {
 
 std::string TaskbarSection(engine::Application& app) {
     const auto* taskbar = app.scene().FindObjectOfType<ApplicationsControl>();
-    return WriteJson([&](Writer& w) {
+    return WriteDumpJson([&](Writer& w) {
         w.StartArray();
         if (taskbar)
             for (const IconDisplay* icon : taskbar->Icons())

@@ -1,31 +1,17 @@
 #include "app/GameConsole.h"
 
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include "core/control/AudioManager.h"
 #include "core/control/GameManager.h"
 #include "core/control/InfoPanelManager.h"
 #include "core/save/DataPersistenceManager.h"
 #include "core/save/GameDataJson.h"
+#include "platform/console/DumpJson.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
-using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
-
-template <class Fill>
-std::string WriteJson(Fill fill) {
-    rapidjson::StringBuffer buffer;
-    Writer w(buffer);
-    w.SetIndent(' ', 2);
-    fill(w);
-    return std::string(buffer.GetString(), buffer.GetSize());
-}
-
-void WriteString(Writer& w, const std::string& text) {
-    w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-}
+using Writer = engine::DumpWriter;
+using engine::WriteDumpJson;
 
 // A panel as the player sees it: shown or not, and the text of its label.
 void WritePanel(Writer& w, const engine::GameObject* panel, const engine::Text* label) {
@@ -33,7 +19,7 @@ void WritePanel(Writer& w, const engine::GameObject* panel, const engine::Text* 
     w.Key("active");
     w.Bool(panel && panel->activeInHierarchy());
     w.Key("text");
-    WriteString(w, label ? label->text : std::string());
+    engine::WriteDumpString(w, label ? label->text : std::string());
     w.EndObject();
 }
 
@@ -68,11 +54,11 @@ void AddGameConsole(engine::Console& console, engine::Application& app) {
     console.AddDumpSection("gameOver", [&app] {
         auto* game = app.scene().FindObjectOfType<GameManager>();
         const engine::GameObject* panel = game ? game->gameOverPanel.Get() : nullptr;
-        return WriteJson([&](Writer& w) { WritePanel(w, panel, FirstChildLabel(panel)); });
+        return WriteDumpJson([&](Writer& w) { WritePanel(w, panel, FirstChildLabel(panel)); });
     });
     console.AddDumpSection("quitPanels", [&app] {
         auto* game = app.scene().FindObjectOfType<GameManager>();
-        return WriteJson([&](Writer& w) {
+        return WriteDumpJson([&](Writer& w) {
             w.StartObject();
             w.Key("quitGamePanel");
             w.Bool(game && game->quitGamePanel && game->quitGamePanel->activeInHierarchy());
@@ -83,7 +69,7 @@ void AddGameConsole(engine::Console& console, engine::Application& app) {
     });
     console.AddDumpSection("panels", [&app] {
         auto* info = app.scene().FindObjectOfType<InfoPanelManager>();
-        return WriteJson([&](Writer& w) {
+        return WriteDumpJson([&](Writer& w) {
             w.StartObject();
             w.Key("infoPanel");
             WritePanel(w, info ? info->infoPanel.Get() : nullptr, info ? info->infoText.Get() : nullptr);
@@ -94,7 +80,7 @@ void AddGameConsole(engine::Console& console, engine::Application& app) {
     });
     console.AddDumpSection("cues", [&app] {
         auto* audio = app.scene().FindObjectOfType<AudioManager>();
-        return WriteJson([&](Writer& w) {
+        return WriteDumpJson([&](Writer& w) {
             w.StartObject();
             for (const auto& entry : AudioManager::Cues()) {
                 w.Key(entry.name.data(), static_cast<rapidjson::SizeType>(entry.name.size()));

@@ -1,19 +1,17 @@
 #include "app/PlayerConsole.h"
 
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include <charconv>
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "platform/console/DumpJson.h"
 #include "player/MouseLook.h"
 #include "player/PlayerMovement.h"
 
 namespace {
 
 using Result = engine::Console::Result;
-using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+using Writer = engine::DumpWriter;
 
 Result Fail(std::string message) { return {false, std::move(message)}; }
 
@@ -57,26 +55,24 @@ void WriteVector(Writer& w, const char* key, glm::vec3 v) {
 std::string PlayerSection(engine::Application& app) {
     const Player player = FindPlayer(app);
     if (!player) return "null";
-    rapidjson::StringBuffer buffer;
-    Writer w(buffer);
-    w.SetIndent(' ', 2);
-    w.StartObject();
-    WriteVector(w, "position", player.movement->transform().position());
-    w.Key("bodyYaw");
-    w.Double(player.movement->transform().eulerAngles().y);
-    w.Key("cameraPitch");
-    w.Double(player.look->xRotation);
-    WriteVector(w, "cameraPosition", player.look->transform().position());
-    w.Key("isSeated");
-    w.Bool(player.movement->isSeated);
-    w.Key("canMove");
-    w.Bool(player.movement->canMove);
-    w.Key("moveLocked");
-    w.Bool(player.look->moveLocked);
-    w.Key("isGrounded");
-    w.Bool(player.movement->isGrounded);
-    w.EndObject();
-    return std::string(buffer.GetString(), buffer.GetSize());
+    return engine::WriteDumpJson([&](Writer& w) {
+        w.StartObject();
+        WriteVector(w, "position", player.movement->transform().position());
+        w.Key("bodyYaw");
+        w.Double(player.movement->transform().eulerAngles().y);
+        w.Key("cameraPitch");
+        w.Double(player.look->xRotation);
+        WriteVector(w, "cameraPosition", player.look->transform().position());
+        w.Key("isSeated");
+        w.Bool(player.movement->isSeated);
+        w.Key("canMove");
+        w.Bool(player.movement->canMove);
+        w.Key("moveLocked");
+        w.Bool(player.look->moveLocked);
+        w.Key("isGrounded");
+        w.Bool(player.movement->isGrounded);
+        w.EndObject();
+    });
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include "platform/console/Console.h"
 
 #include <cxxabi.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -13,6 +10,7 @@
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/console/DumpJson.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -163,32 +161,30 @@ std::string Console::Tree(const GameObject* root) const {
 }
 
 std::string Console::Dump() const {
-    rapidjson::StringBuffer buffer;
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> w(buffer);
-    w.SetIndent(' ', 2);
-    w.StartObject();
-    w.Key("time");
-    w.Double(Time::timeSinceLevelLoad);
-    w.Key("frame");
-    w.Int64(Time::frameCount);
-    for (const auto& [name, section] : sections_) {
-        w.Key(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
-        const std::string value = section();
-        w.RawValue(value.data(), value.size(), rapidjson::kObjectType);
-    }
-    w.Key("log");
-    w.StartArray();
-    for (const LogLine& line : LogLines()) {
+    return WriteDumpJson([this](DumpWriter& w) {
         w.StartObject();
-        w.Key("level");
-        w.String(LogLevelName(line.level));
-        w.Key("text");
-        w.String(line.text.data(), static_cast<rapidjson::SizeType>(line.text.size()));
+        w.Key("time");
+        w.Double(Time::timeSinceLevelLoad);
+        w.Key("frame");
+        w.Int64(Time::frameCount);
+        for (const auto& [name, section] : sections_) {
+            w.Key(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
+            const std::string value = section();
+            w.RawValue(value.data(), value.size(), rapidjson::kObjectType);
+        }
+        w.Key("log");
+        w.StartArray();
+        for (const LogLine& line : LogLines()) {
+            w.StartObject();
+            w.Key("level");
+            w.String(LogLevelName(line.level));
+            w.Key("text");
+            WriteDumpString(w, line.text);
+            w.EndObject();
+        }
+        w.EndArray();
         w.EndObject();
-    }
-    w.EndArray();
-    w.EndObject();
-    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+    }) + "\n";
 }
 
 void Console::AddEngineCommands() {
