@@ -5,12 +5,13 @@
 //   4 fridge (east wall)       5 bread   6 apples   7 fried chicken   8 cola   9 milk    (in the fridge)
 //   10 none                    11 power bank (desk)     12 solar panel (yard, by the door)
 //   13 figurines, 14 comics (on the bookshelf)          15 cake   16 instant noodles   17 watermelon (fridge)
-// The fridge's door (tag "Fridge") swings about its own local Z axis, which its hinge points upward;
-// the food (tag "Food") stands on the fridge's shelves. The bed (tag "Bed") has its lying place as
-// child 1.
+// The fridge's door (tag "Fridge", with its FridgeControl and the collider that the interaction ray
+// meets) swings about its own local Z axis, which its hinge points upward; the food (tag "Food") stands
+// on the fridge's shelves. The bed (tag "Bed") has its lying place as child 1.
 #include <array>
 #include <string>
 
+#include "player/FridgeControl.h"
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"
 #include "scene/HouseLayers.h"
@@ -107,8 +108,13 @@ GameObject& Fridge(GameObject& products) {
     GameObject& hinge = Group(fridge, "DoorHinge", {w / 2, 0, -d / 2}, {-90, 0, 0});
     GameObject& door = Group(hinge, "FridgeDoor", {0, 0, 0});
     MakeInteractable(door, "Fridge");
+    door.AddComponent<FridgeControl>();
     GameObject& leaf = Group(door, "Leaf", {0, 0, 0}, {90, 0, 0});  // back to the fridge's own axes
-    Solid(leaf, "Panel", {-w / 2, h / 2 + 0.03f, -0.03f}, {w, h - 0.06f, 0.06f}, kFridgeWhite);
+    const glm::vec3 panelCenter{-w / 2, h / 2 + 0.03f, -0.03f}, panelSize{w, h - 0.06f, 0.06f};
+    Part(leaf, "Panel", Shape::Box, panelCenter, panelSize, kFridgeWhite);
+    // The door itself carries the panel's collider, so that the interaction ray meets the tagged object.
+    // In the door's axes the leaf's (x, y, z) is (x, -z, y).
+    Blocker(door, {panelSize.x, panelSize.z, panelSize.y}, {panelCenter.x, -panelCenter.z, panelCenter.y});
     Part(leaf, "Handle", Shape::Box, {-w + 0.08f, h * 0.62f, -0.08f}, {0.03f, 0.4f, 0.03f}, kMetal);
     Part(leaf, "Magnet", Shape::Box, {-w * 0.45f, h * 0.72f, -0.065f}, {0.12f, 0.09f, 0.005f},
          Look{Rgb(250, 200, 90)});

@@ -1,5 +1,5 @@
-// The room's screen canvas: the on-screen controls, the in-room message panel, the quit panel and the
-// game-over panel (drawn over everything else).
+// The room's screen canvas: the on-screen controls, the interaction prompt, the in-room message panel,
+// the quit panel and the game-over panel (drawn over everything else).
 #include "core/control/InputManager.h"
 #include "platform/ui/Joystick.h"
 #include "scene/GameScene.h"
@@ -8,6 +8,8 @@
 using ui::Placement;
 
 namespace {
+
+constexpr glm::vec4 kPromptShade{0.08f, 0.06f, 0.12f, 0.5f};  // soft, so that the room shows through
 
 void BuildControls(engine::GameObject& hud) {
     engine::GameObject& joystick = ui::MakePanel(hud, "Joystick", {{0, 0}, {90, 90}, {300, 300}}, palette::kGlass,
@@ -21,6 +23,18 @@ void BuildControls(engine::GameObject& hud) {
     interact.onPress.push_back(&InputManager::PointerDown);
     interact.onRelease.push_back(&InputManager::PointerUp);
     interact.gameObject().SetActive(false);
+}
+
+// What the player looks at and how to use it, just below the centre of the view; the player's
+// interaction shows it and fills it in. It takes no presses, so that a look drag may start on it.
+void BuildInteractPrompt(engine::GameObject& hud) {
+    engine::GameObject& prompt = ui::MakePanel(hud, "InteractPrompt", {{0.5f, 0.5f}, {0, -150}, {620, 150}},
+                                               kPromptShade);
+    prompt.GetComponent<engine::Image>()->raycastTarget = false;
+    auto& label = prompt.AddComponent<engine::Text>();
+    label.fontSize = 44;
+    label.color = palette::kWhite;
+    prompt.SetActive(false);
 }
 
 // Hunger, stamina and money, top left; the player's status fills them in.
@@ -69,6 +83,7 @@ void BuildGameOverPanel(engine::GameObject& hud) {
 void BuildHud(engine::Scene& scene, SceneParts& parts) {
     engine::GameObject& hud = ui::MakeCanvas(scene, "HUDCanvas", engine::Canvas::Mode::Screen, 0);
     BuildControls(hud);
+    BuildInteractPrompt(hud);
     BuildStatusPanel(hud);
     BuildIngameInfoPanel(hud);
     BuildQuitPanel(hud);

@@ -1,12 +1,14 @@
 // The player: a body on the floor with its character controller, the capsule model as its first child,
 // the ground probe at the feet and the camera at eye height; placed at "PlayerSpawn", seated at
-// "WatchScreenPos", walked by the HUD's joystick. The stand-up button sits on a canvas of its own under
-// the HUD, so that the HUD's panels (game over above all) cover it, at the top centre of the screen,
-// where app windows have only their titles (their buttons are at the corners).
+// "WatchScreenPos", walked by the HUD's joystick; it uses what its camera looks at through the HUD's
+// interact button and prompt. The stand-up button sits on a canvas of its own under the HUD, so that the
+// HUD's panels (game over above all) cover it, at the top centre of the screen, where app windows have
+// only their titles (their buttons are at the corners).
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/MouseLook.h"
+#include "player/PlayerInteract.h"
 #include "player/PlayerMovement.h"
 #include "player/SeatedControls.h"
 #include "scene/GameScene.h"
@@ -63,6 +65,12 @@ void WireControls(PlayerMovement& movement, engine::GameObject& hud) {
     if (engine::Transform* status = hud.transform().Find("StatusPanel")) movement.UIstatusPanel = &status->gameObject();
 }
 
+void AddInteraction(engine::GameObject& player, engine::GameObject& hud) {
+    auto& interact = player.AddComponent<PlayerInteract>();
+    interact.infoText = hud.transform().Find("InteractPrompt")->gameObject().GetComponent<engine::Text>();
+    interact.interactable = house::kInteractableMask;
+}
+
 void AddStandUpButton(engine::Scene& scene, engine::GameObject& player, PlayerMovement& movement) {
     engine::GameObject& canvas = ui::MakeCanvas(scene, "SeatCanvas", engine::Canvas::Mode::Screen, kSeatCanvasOrder);
     PlayerMovement* seated = &movement;
@@ -90,5 +98,6 @@ void BuildPlayer(engine::Scene& scene, SceneParts& parts) {
     movement.groundMask = house::kGroundMask;
     AddCamera(player, Place(scene, "WatchScreenPos"));
     WireControls(movement, *parts.hudCanvas);
+    AddInteraction(player, *parts.hudCanvas);
     AddStandUpButton(scene, player, movement);
 }
