@@ -63,7 +63,7 @@ void PlayerInteract::Update() {
 }
 
 void PlayerInteract::OnRayCast() {
-    const engine::Camera* camera = MainCamera();
+    const engine::Camera* camera = engine::Camera::main(scene());
     engine::RaycastHit hit;
     if (!camera ||
         !engine::Physics::Raycast(scene(), camera->transform().position(), camera->transform().forward(),
@@ -92,11 +92,6 @@ void PlayerInteract::Interact(engine::Transform& hit) {
             break;
     }
     InputManager::pointerDown = false;
-}
-
-const engine::Camera* PlayerInteract::MainCamera() {
-    if (!mainCamera_ || !mainCamera_->isActiveAndEnabled()) mainCamera_ = engine::Camera::main(scene());
-    return mainCamera_.Get();
 }
 
 void PlayerInteract::ShowPrompt(bool shown) {

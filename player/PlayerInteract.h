@@ -30,10 +30,5 @@ public:
     void Update() override;
 
 private:
-    // The main camera, looked up again only once the one found before is gone or off, since the lookup
-    // walks the whole scene: a camera of higher depth switched on beside a running one is not noticed.
-    const engine::Camera* MainCamera();
     void ShowPrompt(bool shown);
-
-    engine::Ref<engine::Camera> mainCamera_;
 };

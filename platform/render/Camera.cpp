@@ -18,10 +18,20 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClipPlane, farClipPlane);
 }
 
+namespace {
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
 Camera* Camera::main(const Scene& scene) {
     Camera* best = nullptr;
-    for (Camera* c : scene.FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled() && c->isMainCandidate && (!best || c->depth > best->depth)) best = c;
+    for (Camera* c : EnabledCameras())
+        if (&c->scene() == &scene && c->isMainCandidate && (!best || c->depth > best->depth)) best = c;
     return best;
 }
 

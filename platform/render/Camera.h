@@ -3,6 +3,7 @@
 // windowed renderer draws the scene from the main camera; headless runs keep the values only.
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -21,8 +22,12 @@ public:
     glm::mat4 WorldToCameraMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
 
-    // The active camera with the highest depth, or nullptr.
+    // The active camera of `scene` with the highest depth, or nullptr. Cost: one look at each enabled
+    // camera (they keep a list of themselves), not a scan of the scene.
     static Camera* main(const Scene& scene);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine
