@@ -4,8 +4,9 @@
 // cell is outside at the box's diagonal.
 // Exact (to float rounding) within kExactCells cells of the surface, where the cloud's edge is shaped;
 // farther out at most kFarSlackCells of a cell too large, never too small (the march skips empty space with a
-// wider margin than that). Cost: one nearest-triangle query per cell, started from its row neighbour's
-// nearest triangle; runs on every core.
+// wider margin than that). Cost: exact searches on a lattice of every second cell, then per cell a guess from
+// its row neighbour's nearest triangle, searched only where the lattice's Lipschitz bound cannot prove the
+// guess within the tolerance (mostly near the surface); runs on every core.
 #include <vector>
 
 #include "TriangleMesh.h"

@@ -17,13 +17,30 @@
 namespace cloudlib {
 namespace {
 
-struct PositionHash {
-    size_t operator()(const glm::vec3& p) const {
-        uint32_t bits[3];
-        std::memcpy(bits, &p, sizeof bits);
-        return (size_t(bits[0]) * 73856093u) ^ (size_t(bits[1]) * 19349663u) ^ (size_t(bits[2]) * 83492791u);
+size_t HashOf(const glm::vec3& p) {
+    uint32_t bits[3];
+    std::memcpy(bits, &p, sizeof bits);
+    return (size_t(bits[0]) * 73856093u) ^ (size_t(bits[1]) * 19349663u) ^ (size_t(bits[2]) * 83492791u);
+}
+
+// Corner number of every vertex, vertices at the same position sharing one: open addressing over a table of
+// at least twice the vertices (a general hash map costs several times more here).
+std::vector<uint32_t> WeldedCorners(const std::vector<glm::vec3>& vertices) {
+    size_t capacity = 16;
+    while (capacity < 2 * vertices.size()) capacity *= 2;
+    std::vector<uint32_t> slots(capacity, UINT32_MAX);  // first vertex at the slot's position
+    std::vector<uint32_t> corner(vertices.size());
+    uint32_t corners = 0;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        size_t s = HashOf(vertices[i]) & (capacity - 1);
+        while (slots[s] != UINT32_MAX && vertices[slots[s]] != vertices[i]) s = (s + 1) & (capacity - 1);
+        if (slots[s] == UINT32_MAX)
+            slots[s] = uint32_t(i), corner[i] = corners++;
+        else
+            corner[i] = corner[slots[s]];
     }
-};
+    return corner;
+}
 
 uint32_t Root(std::vector<uint32_t>& parent, uint32_t i) {
     while (parent[i] != i) i = parent[i] = parent[parent[i]];
@@ -32,11 +49,8 @@ uint32_t Root(std::vector<uint32_t>& parent, uint32_t i) {
 
 // The part of every triangle: corners at the same position are one corner.
 std::vector<uint32_t> PartOfEachTriangle(const TriangleMesh& mesh) {
-    std::unordered_map<glm::vec3, uint32_t, PositionHash> welded;
-    std::vector<uint32_t> corner(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i)
-        corner[i] = welded.emplace(mesh.vertices[i], uint32_t(welded.size())).first->second;
-    std::vector<uint32_t> parent(welded.size());
+    const std::vector<uint32_t> corner = WeldedCorners(mesh.vertices);
+    std::vector<uint32_t> parent(corner.empty() ? 0 : *std::max_element(corner.begin(), corner.end()) + 1);
     std::iota(parent.begin(), parent.end(), 0u);
     for (const glm::uvec3& t : mesh.triangles) {
         const uint32_t a = Root(parent, corner[t.x]);
@@ -130,10 +144,14 @@ class PartBounds {
 public:
     PartBounds(const TriangleMesh& mesh, const std::vector<uint32_t>& part) {
         std::unordered_map<uint32_t, size_t> slot;
+        size_t current = 0;  // a part's triangles mostly come together: look up only where the part changes
         for (size_t t = 0; t < part.size() && slot.size() <= kMaxParts; ++t) {
-            auto [found, added] = slot.emplace(part[t], bounds_.size());
-            if (added) bounds_.push_back({part[t], glm::vec3(INFINITY), glm::vec3(-INFINITY)});
-            Bounds& b = bounds_[found->second];
+            if (t == 0 || part[t] != part[t - 1]) {
+                auto [found, added] = slot.emplace(part[t], bounds_.size());
+                if (added) bounds_.push_back({part[t], glm::vec3(INFINITY), glm::vec3(-INFINITY)});
+                current = found->second;
+            }
+            Bounds& b = bounds_[current];
             for (int k = 0; k < 3; ++k) {
                 b.lo = glm::min(b.lo, mesh.vertices[mesh.triangles[t][k]]);
                 b.hi = glm::max(b.hi, mesh.vertices[mesh.triangles[t][k]]);

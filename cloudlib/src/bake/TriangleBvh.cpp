@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t kLeafTriangles = 4;
 constexpr int kParallelLevels = 4;  // 16 subtrees built at once
-constexpr uint32_t kNone = UINT32_MAX;
 
 float SquaredDistanceToBox(glm::vec3 p, glm::vec3 lo, glm::vec3 hi) {
     const glm::vec3 d = glm::max(glm::max(lo - p, p - hi), glm::vec3(0.0f));
@@ -92,50 +91,63 @@ std::vector<TriangleBvh::Node> TriangleBvh::build(std::vector<uint32_t>& order, 
     return nodes;
 }
 
-float TriangleBvh::squaredDistance(glm::vec3 p, float boundSquared, float exactWithin, float slack,
-                                   uint32_t* nearest) const {
-    if (nodes_.empty()) return boundSquared;
-    float best = boundSquared;
-    uint32_t found = nearest ? *nearest : kNone;
-    if (found < corners_.size())
-        best = std::min(
-            best, SquaredDistanceToTriangle(p, corners_[found].a, corners_[found].b, corners_[found].c));
-    // A node at box distance b is skipped if b >= best (it cannot do better), or if b >= best - slack and
-    // b >= exactWithin (whatever it holds is far, and at most `slack` nearer).
-    auto pruneFor = [&](float bestSquared) {
-        const float best = std::sqrt(bestSquared);
-        const float reach = std::max(best - slack, std::min(best, exactWithin));
-        return reach * reach;
+float DistanceTolerance::reach(float best) const {
+    return std::max(best - slack, std::min(best, exactWithin));
+}
+
+float TriangleBvh::distanceTo(glm::vec3 p, uint32_t t) const {
+    return std::sqrt(SquaredDistanceToTriangle(p, corners_[t].a, corners_[t].b, corners_[t].c));
+}
+
+// Depth first, nearer child first. A node at box distance b is skipped if b >= reach(best); skipped nodes
+// nearer than best bound the true distance from below.
+NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start,
+                                     const DistanceTolerance& tolerance, float knownLower) const {
+    NearestTriangle result{bound, knownLower, kNone};
+    if (nodes_.empty()) return result;
+    if (start < corners_.size()) {
+        const float d = distanceTo(p, start);
+        if (d < result.distance) result.distance = d, result.triangle = start;
+    }
+    float reach = tolerance.reach(result.distance);
+    if (knownLower >= reach) return result;
+    float prune = reach * reach, skipped = INFINITY;
+    auto keep = [&](float boxSquared) {
+        if (boxSquared < prune) return true;
+        skipped = std::min(skipped, boxSquared);
+        return false;
     };
-    float prune = pruneFor(best);
     uint32_t stack[64];
     int top = 0;
     stack[top++] = 0;
     while (top > 0) {
         const Node& node = nodes_[stack[--top]];
-        if (SquaredDistanceToBox(p, node.lo, node.hi) >= prune) continue;
+        if (!keep(SquaredDistanceToBox(p, node.lo, node.hi))) continue;
         if (node.count > 0) {
             for (uint32_t i = node.firstOrRight; i < node.firstOrRight + node.count; ++i) {
                 const float d = SquaredDistanceToTriangle(p, corners_[i].a, corners_[i].b, corners_[i].c);
-                if (d < best) best = d, found = i;
+                if (d < result.distance * result.distance)
+                    result.distance = std::sqrt(d), result.triangle = i;
             }
-            prune = pruneFor(best);
+            reach = tolerance.reach(result.distance);
+            prune = reach * reach;
+            if (knownLower >= reach) return result;  // every node left is at least knownLower away
             continue;
         }
-        // Visit the nearer child first: push it last.
         const uint32_t left = uint32_t(&node - nodes_.data()) + 1, right = node.firstOrRight;
         const float dl = SquaredDistanceToBox(p, nodes_[left].lo, nodes_[left].hi);
         const float dr = SquaredDistanceToBox(p, nodes_[right].lo, nodes_[right].hi);
+        // Visit the nearer child first: push it last.
         if (dl < dr) {
-            if (dr < prune) stack[top++] = right;
-            if (dl < prune) stack[top++] = left;
+            if (keep(dr)) stack[top++] = right;
+            if (keep(dl)) stack[top++] = left;
         } else {
-            if (dl < prune) stack[top++] = left;
-            if (dr < prune) stack[top++] = right;
+            if (keep(dl)) stack[top++] = left;
+            if (keep(dr)) stack[top++] = right;
         }
     }
-    if (nearest) *nearest = found;
-    return best;
+    result.lower = std::max(knownLower, std::min(result.distance, std::sqrt(skipped)));
+    return result;
 }
 
 }  // namespace cloudlib
