@@ -14,7 +14,7 @@ namespace {
 constexpr uint32_t kLeafTriangles = 4;
 constexpr int kParallelLevels = 4;  // 16 subtrees built at once
 
-float SquaredDistanceToBox(glm::vec3 p, glm::vec3 lo, glm::vec3 hi) {
+inline float SquaredDistanceToBox(glm::vec3 p, glm::vec3 lo, glm::vec3 hi) {
     const glm::vec3 d = glm::max(glm::max(lo - p, p - hi), glm::vec3(0.0f));
     return glm::dot(d, d);
 }
@@ -117,12 +117,18 @@ NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start,
         skipped = std::min(skipped, boxSquared);
         return false;
     };
-    uint32_t stack[64];
+    // Nodes to visit with their box distances, measured once when pushed.
+    struct Pending {
+        uint32_t node;
+        float boxSquared;
+    };
+    Pending stack[64];
     int top = 0;
-    stack[top++] = 0;
+    stack[top++] = {0, SquaredDistanceToBox(p, nodes_[0].lo, nodes_[0].hi)};
     while (top > 0) {
-        const Node& node = nodes_[stack[--top]];
-        if (!keep(SquaredDistanceToBox(p, node.lo, node.hi))) continue;
+        const Pending pending = stack[--top];
+        if (!keep(pending.boxSquared)) continue;
+        const Node& node = nodes_[pending.node];
         if (node.count > 0) {
             for (uint32_t i = node.firstOrRight; i < node.firstOrRight + node.count; ++i) {
                 const float d = SquaredDistanceToTriangle(p, corners_[i].a, corners_[i].b, corners_[i].c);
@@ -134,16 +140,16 @@ NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start,
             if (knownLower >= reach) return result;  // every node left is at least knownLower away
             continue;
         }
-        const uint32_t left = uint32_t(&node - nodes_.data()) + 1, right = node.firstOrRight;
+        const uint32_t left = pending.node + 1, right = node.firstOrRight;
         const float dl = SquaredDistanceToBox(p, nodes_[left].lo, nodes_[left].hi);
         const float dr = SquaredDistanceToBox(p, nodes_[right].lo, nodes_[right].hi);
         // Visit the nearer child first: push it last.
         if (dl < dr) {
-            if (keep(dr)) stack[top++] = right;
-            if (keep(dl)) stack[top++] = left;
+            if (keep(dr)) stack[top++] = {right, dr};
+            if (keep(dl)) stack[top++] = {left, dl};
         } else {
-            if (keep(dl)) stack[top++] = left;
-            if (keep(dr)) stack[top++] = right;
+            if (keep(dl)) stack[top++] = {left, dl};
+            if (keep(dr)) stack[top++] = {right, dr};
         }
     }
     result.lower = std::max(knownLower, std::min(result.distance, std::sqrt(skipped)));
