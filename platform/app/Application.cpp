@@ -69,8 +69,6 @@ void Application::SetAudioOutput(std::unique_ptr<AudioOutput> output) {
     audio_ = output ? std::move(output) : std::make_unique<NullAudioOutput>();
 }
 
-void Application::AddQuitListener(std::function<void()> listener) { quitListeners_.push_back(std::move(listener)); }
-
 void Application::SetPaused(bool paused) {
     if (paused == paused_ || shutDown_) return;
     paused_ = paused;
@@ -86,7 +84,6 @@ void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     if (scene_) scene_->NotifyApplicationQuit();
-    for (auto& listener : quitListeners_) listener();
     scene_.reset();
 }
 

@@ -43,11 +43,10 @@ public:
     AudioOutput& audio() { return *audio_; }
     void SetAudioOutput(std::unique_ptr<AudioOutput> output);
 
-    // Quitting takes effect after the frame: OnApplicationQuit on every component, then the quit
-    // listeners, then the scene is torn down.
+    // Quitting takes effect after the frame: OnApplicationQuit on every component, then the scene is torn
+    // down.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    void AddQuitListener(std::function<void()> listener);
     void Shutdown();
 
     // Going to the background (true) and coming back (false): OnApplicationPause on every running
@@ -76,7 +75,6 @@ private:
     bool paused_ = false;
     std::unique_ptr<AudioOutput> audio_;
     std::vector<FrameHook> frameHooks_;
-    std::vector<std::function<void()>> quitListeners_;
     std::vector<std::function<void(bool)>> pauseListeners_;
 };
 

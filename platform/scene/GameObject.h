@@ -45,8 +45,6 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     const LifetimeToken& lifetime() const { return life_; }
@@ -67,14 +65,5 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
 };
-
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
-    for (Transform* child : transform_.children())
-        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
-}
 
 }  // namespace engine

@@ -85,12 +85,6 @@ Transform* Transform::GetChild(int index) const {
     return children_[static_cast<size_t>(index)];
 }
 
-int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
-    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-    return static_cast<int>(it - parent_->children_.begin());
-}
-
 void Transform::SetAsLastSibling() {
     if (!parent_) return;
     std::erase(parent_->children_, this);

@@ -50,7 +50,6 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
-    int GetSiblingIndex() const;
     void SetAsLastSibling();
     void DetachChildren();
     // Child by name, or a path of names joined by '/'; nullptr when absent.

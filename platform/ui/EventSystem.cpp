@@ -88,8 +88,6 @@ void EventSystem::QueueCanvasPointer(Canvas& canvas, int pointerId, TouchPhase p
     canvasQueue_.push_back({Ref<Canvas>(&canvas), pointerId, phase, pixel});
 }
 
-bool EventSystem::IsPointerOverUI(int fingerId) const { return presses_.count(fingerId) > 0; }
-
 void EventSystem::Update() {
     for (const Touch& t : Input::touches()) HandlePointer(t.fingerId, t.phase, t.position, nullptr);
     std::vector<CanvasPointer> queued;

@@ -36,8 +36,6 @@ public:
 
     // A pointer on a world canvas, applied in the next Update.
     void QueueCanvasPointer(Canvas& canvas, int pointerId, TouchPhase phase, glm::vec2 pixel);
-    // True while a finger's press is held by a UI control or swallowed by a UI graphic.
-    bool IsPointerOverUI(int fingerId) const;
 
     void Update() override;
 

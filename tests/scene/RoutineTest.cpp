@@ -20,6 +20,13 @@ struct Owner : ComponentOf<Owner> {
     }
     int calls = 0;
     void Count() { ++calls; }
+    int frames = 0;
+    Routine EveryFrame() {
+        for (;;) {
+            ++frames;
+            co_await NextFrame{};
+        }
+    }
 };
 
 class RoutineTest : public ::testing::Test {
@@ -87,6 +94,18 @@ TEST_F(RoutineTest, DelayedCallRunsOnceWhenDueAndNotAfterDestroy) {
     owner->Invoke(&Owner::Count, 0.1f);
     scene.Destroy(*object);
     Run(3);  // must not touch the freed owner (ASan watches)
+}
+
+TEST_F(RoutineTest, OwnerCanStopItsRoutinesAndCancelItsDelayedCalls) {
+    owner->StartCoroutine(owner->EveryFrame());
+    Run(3);
+    EXPECT_EQ(owner->frames, 4) << "once at start, then once a frame";
+    owner->StopAllCoroutines();
+    owner->Invoke(&Owner::Count, 0.1f);
+    owner->CancelInvoke();
+    Run(3);
+    EXPECT_EQ(owner->frames, 4);
+    EXPECT_EQ(owner->calls, 0);
 }
 
 TEST_F(RoutineTest, FrameTimeIsCapped) {
