@@ -11,7 +11,10 @@
 #include "CloudMesh.h"
 #include "TestMeshes.h"
 #include "VolumeFile.h"
+#include "bake/ClosestPoint.h"
 #include "bake/DistanceField.h"
+#include "bake/InternalTriangles.h"
+#include "bake/RowCrossing.h"
 #include "cloudlib/VessaPluginAdaptive.h"
 
 namespace cloudlib {
@@ -102,6 +105,119 @@ TEST(DistanceField, InsideIsRobustToWindingHolesAndOverlaps) {
                 }
             }
     EXPECT_LT(both[grid.cellIndex(8, 8, 8)], -0.6f);  // (0.125, 0.125, 0.125): 0.67 inside sphere b
+}
+
+// The same field far from the surface, where distances are handed on between cells rather than searched: a
+// cloud mesh of overlapping blobs, every sampled cell against brute force over the surface triangles.
+TEST(DistanceField, FarFromTheSurfaceOfOverlappingBlobsWithinTheSlackAndNeverTooSmall) {
+    const BakeGrid grid = Grid({0, 0, 0}, {2048, 256, 2048}, {64, 16, 64});  // cells 32 x 16 x 32
+    const TriangleMesh mesh = MakeCloudMesh({});
+    const TriangleMesh surface = SurfaceOf(mesh);
+    const std::vector<float> baked = BakeSignedDistance(mesh, grid);
+    auto nearest = [](const TriangleMesh& m, glm::vec3 p) {
+        float best = INFINITY;
+        for (const glm::uvec3& t : m.triangles)
+            best = std::min(best,
+                            SquaredDistanceToTriangle(p, m.vertices[t.x], m.vertices[t.y], m.vertices[t.z]));
+        return std::sqrt(best);
+    };
+    const float slack = kFarSlackCells * 16.0f, exactWithin = kExactCells * 32.0f;
+    int checked = 0;
+    for (size_t cell = 7; cell < grid.cellCount(); cell += 97) {
+        const uint32_t x = uint32_t(cell % 64), y = uint32_t(cell / 64 % 16), z = uint32_t(cell / (64 * 16));
+        const glm::vec3 p = grid.cellCentre(x, y, z);
+        const float got = baked[cell];
+        // Outside, buried triangles are never the nearest; inside, only the surface counts.
+        const float truth = nearest(got < 0 ? surface : mesh, p);
+        EXPECT_GE(std::abs(got), truth * (1 - 1e-5f)) << x << "," << y << "," << z;
+        EXPECT_LE(std::abs(got), truth + (truth < exactWithin ? truth * 1e-5f : slack))
+            << x << "," << y << "," << z;
+        ++checked;
+    }
+    EXPECT_GT(checked, 600);
+}
+
+// No cell near the surface: a sphere well outside the box still gives every cell its distance.
+TEST(DistanceField, MeshOutsideTheBoxReachesEveryCell) {
+    const BakeGrid grid = Grid({0, 0, 0}, {4, 2, 4}, {8, 4, 8});
+    const glm::vec3 centre(12, 1, 2);
+    ExpectField(
+        BakeSignedDistance(test::MakeSphereMesh(centre, 2.0f, 3), grid), grid,
+        [&](glm::vec3 p) { return glm::distance(p, centre) - 2.0f; }, 0.03f);
+}
+
+// Which triangles are buried, against a plain walk along +x over every triangle of every other part.
+TEST(InternalTriangles, AgreeWithAWalkOverEveryTriangle) {
+    auto reference = [](const TriangleMesh& mesh, const std::vector<uint32_t>& part) {
+        auto insideOther = [&](uint32_t own, glm::vec3 p) {
+            std::vector<std::pair<uint32_t, int>> windings;
+            for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+                if (part[t] == own) continue;
+                const glm::uvec3 tri = mesh.triangles[t];
+                const glm::vec3 corners[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y],
+                                              mesh.vertices[tri.z]};
+                Crossing c;
+                if (!CrossLine(corners, AxesAlong(0), p.y, p.z, c) || c.along <= p.x) continue;
+                auto w = std::find_if(windings.begin(), windings.end(),
+                                      [&](auto& e) { return e.first == part[t]; });
+                if (w == windings.end()) windings.push_back({part[t], 0}), w = windings.end() - 1;
+                w->second -= c.sign;
+            }
+            return std::any_of(windings.begin(), windings.end(), [](auto& w) { return w.second != 0; });
+        };
+        std::vector<uint8_t> internal(mesh.triangles.size());
+        for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+            const glm::uvec3 tri = mesh.triangles[t];
+            const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
+            const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+            const glm::vec3 off =
+                n * 1e-3f * std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+            const glm::vec3 centre = (a + b + c) / 3.0f;
+            internal[t] = insideOther(part[t], centre + off) && insideOther(part[t], centre - off);
+        }
+        return internal;
+    };
+    // Parts numbered by mesh: each helper mesh below is one closed piece.
+    auto withParts = [](std::vector<TriangleMesh> pieces, std::vector<uint32_t>& part) {
+        TriangleMesh all;
+        for (uint32_t k = 0; k < pieces.size(); ++k) {
+            all = k == 0 ? pieces[0] : test::Merge(all, pieces[k]);
+            part.resize(all.triangles.size(), k);
+        }
+        return all;
+    };
+    struct Case {
+        const char* name;
+        std::vector<TriangleMesh> pieces;
+        bool someBuried;
+    };
+    const Case cases[] = {
+        {"overlapping spheres",
+         {test::MakeSphereMesh({-0.4f, 0, 0}, 1, 3), test::MakeSphereMesh({0.4f, 0.1f, 0}, 1, 3)},
+         true},
+        {"sphere inside a sphere",
+         {test::MakeSphereMesh({0, 0, 0}, 2, 2), test::MakeSphereMesh({0.3f, 0, 0}, 1, 2)},
+         true},
+        {"cubes sharing a face",
+         {test::MakeBoxMesh({-1, -1, -1}, {0, 1, 1}), test::MakeBoxMesh({0, -1, -1}, {1, 1, 1})},
+         false},
+        {"three blobs and a loner",
+         {test::MakeSphereMesh({0, 0, 0}, 1, 3), test::MakeSphereMesh({0.9f, 0.2f, 0.1f}, 0.8f, 3),
+          test::MakeSphereMesh({0.4f, -0.5f, 0.6f}, 0.7f, 3), test::MakeSphereMesh({5, 5, 5}, 1, 2)},
+         true},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> part;
+        const TriangleMesh mesh = withParts(c.pieces, part);
+        const std::vector<uint8_t> expected = reference(mesh, part);
+        EXPECT_EQ(InternalTriangles(mesh), expected) << c.name;
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), 1) > 0, c.someBuried) << c.name;
+    }
+    // Many parts over a coarse grid cell each: the cloud generator's heaps.
+    const TriangleMesh cloud = MakeCloudMesh({{0, 0, 0}, {2048, 256, 2048}, 12, 2, 5});
+    std::vector<uint32_t> cloudPart(cloud.triangles.size());
+    for (size_t t = 0; t < cloudPart.size(); ++t) cloudPart[t] = uint32_t(t / 320);  // 320 triangles a blob
+    EXPECT_EQ(InternalTriangles(cloud), reference(cloud, cloudPart));
 }
 
 TEST(DistanceField, SameBytesOnEveryRun) {

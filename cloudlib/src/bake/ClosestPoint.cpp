@@ -5,19 +5,22 @@
 namespace cloudlib {
 namespace {
 
-float SquaredDistanceToSegment(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
+glm::vec3 ClosestPointOnSegment(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
     const glm::vec3 ab = b - a;
     const float lengthSquared = glm::dot(ab, ab);
     const float t = lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    const glm::vec3 d = p - (a + t * ab);
-    return glm::dot(d, d);
+    return a + t * ab;
 }
 
 }  // namespace
 
-float SquaredDistanceToDegenerate(glm::vec3 p, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-    return std::min({SquaredDistanceToSegment(p, a, b), SquaredDistanceToSegment(p, b, c),
-                     SquaredDistanceToSegment(p, c, a)});
+glm::vec3 ClosestPointOnDegenerate(glm::vec3 p, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec3 candidates[3] = {ClosestPointOnSegment(p, a, b), ClosestPointOnSegment(p, b, c),
+                                     ClosestPointOnSegment(p, c, a)};
+    const glm::vec3* best = &candidates[0];
+    for (const glm::vec3& q : candidates)
+        if (glm::dot(p - q, p - q) < glm::dot(p - *best, p - *best)) best = &q;
+    return *best;
 }
 
 }  // namespace cloudlib

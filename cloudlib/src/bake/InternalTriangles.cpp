@@ -8,7 +8,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vector_relational.hpp>
 #include <numeric>
-#include <unordered_map>
 
 #include "ParallelFor.h"
 #include "bake/CompressedBins.h"
@@ -62,120 +61,256 @@ std::vector<uint32_t> PartOfEachTriangle(const TriangleMesh& mesh) {
     return part;
 }
 
-// Triangles binned by the (y, z) squares their bounds touch, for walks along +x. Squares a third of a typical
-// triangle keep the triangles per walk few (about two per surface crossed) for some 16 bins a triangle.
-class LineBins {
+// Cells over the mesh's bounds, about two for every triangle (so the work grows with the triangles).
+class PartGrid {
 public:
-    explicit LineBins(const TriangleMesh& mesh) : mesh_(mesh) {
-        lo_ = glm::vec2(INFINITY), hi_ = glm::vec2(-INFINITY);
-        for (const glm::vec3& v : mesh.vertices)
-            lo_ = glm::min(lo_, glm::vec2(v.y, v.z)), hi_ = glm::max(hi_, glm::vec2(v.y, v.z));
-        const float square = std::max(TypicalExtent(mesh) / 3.0f, 1e-30f);
-        for (int axis = 0; axis < 2; ++axis)
-            cells_[axis] = std::clamp(int((hi_[axis] - lo_[axis]) / square) + 1, 1, 4096);
-        bins_ = BuildBins(size_t(cells_[0]) * cells_[1], uint32_t(mesh.triangles.size()),
-                          [&](uint32_t t, auto visit) { forEachBin(t, visit); });
+    PartGrid(const TriangleMesh& mesh) {
+        glm::vec3 hi(-INFINITY);
+        lo_ = glm::vec3(INFINITY);
+        for (const glm::vec3& v : mesh.vertices) lo_ = glm::min(lo_, v), hi = glm::max(hi, v);
+        const glm::vec3 size = hi - lo_;
+        const float largest = std::max({size.x, size.y, size.z});
+        // The side that gives the wanted number of cells over the axes that have an extent.
+        double volume = 1.0;
+        int axes = 0;
+        for (int a = 0; a < 3; ++a)
+            if (size[a] > 1e-6f * largest) volume *= size[a], ++axes;
+        const double wanted = std::clamp(2.0 * double(mesh.triangles.size()), 1.0, double(kMaxCells));
+        const float side = axes == 0 ? 1.0f : float(std::pow(volume / wanted, 1.0 / axes));
+        for (int a = 0; a < 3; ++a) {
+            cells_[a] =
+                size[a] > 1e-6f * largest ? std::clamp(int(std::ceil(size[a] / side)), 1, kMaxSide) : 1;
+            cell_[a] = std::max(size[a] / float(cells_[a]), 1e-30f);
+        }
+        hi_ = hi;
     }
 
-    // Visits the triangles whose bounds may hold the line through (y, z).
-    template <typename Visit>
-    void forLine(float y, float z, Visit visit) const {
-        if (y < lo_.x || y > hi_.x || z < lo_.y || z > hi_.y) return;
-        const size_t bin = size_t(cell(z, 1)) * cells_[0] + cell(y, 0);
-        for (uint32_t i = bins_.start[bin]; i < bins_.start[bin + 1]; ++i) visit(bins_.items[i]);
+    glm::ivec3 cells() const { return cells_; }
+    size_t cellCount() const { return size_t(cells_.x) * cells_.y * cells_.z; }
+    size_t index(int i, int j, int k) const { return (size_t(k) * cells_.y + j) * cells_.x + i; }
+    int cellOf(float value, int axis) const {
+        return std::clamp(int((value - lo_[axis]) / cell_[axis]), 0, cells_[axis] - 1);
+    }
+    glm::ivec3 cellOf(glm::vec3 p) const { return {cellOf(p.x, 0), cellOf(p.y, 1), cellOf(p.z, 2)}; }
+    float centre(int i, int axis) const { return lo_[axis] + (float(i) + 0.5f) * cell_[axis]; }
+    // Whether the line through p along +x may meet the mesh beyond p.
+    bool rayMayHit(glm::vec3 p) const {
+        return p.x <= hi_.x && p.y >= lo_.y && p.y <= hi_.y && p.z >= lo_.z && p.z <= hi_.z;
     }
 
 private:
-    // Mean of the triangles' larger side of their (y, z) bounds.
-    static float TypicalExtent(const TriangleMesh& mesh) {
-        double sum = 0;
-        for (const glm::uvec3& t : mesh.triangles) {
-            const glm::vec3 a = mesh.vertices[t.x], b = mesh.vertices[t.y], c = mesh.vertices[t.z];
-            const glm::vec3 extent = glm::max(a, glm::max(b, c)) - glm::min(a, glm::min(b, c));
-            sum += std::max(extent.y, extent.z);
-        }
-        return float(sum / double(std::max<size_t>(mesh.triangles.size(), 1)));
-    }
-    int cell(float value, int axis) const {
-        const float extent = std::max(hi_[axis] - lo_[axis], 1e-30f);
-        return std::clamp(int((value - lo_[axis]) / extent * cells_[axis]), 0, cells_[axis] - 1);
-    }
-    template <typename Visit>
-    void forEachBin(uint32_t t, Visit visit) const {
-        const glm::uvec3 tri = mesh_.triangles[t];
-        const glm::vec3 a = mesh_.vertices[tri.x], b = mesh_.vertices[tri.y], c = mesh_.vertices[tri.z];
-        const glm::vec3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
-        for (int z = cell(lo.z, 1); z <= cell(hi.z, 1); ++z)
-            for (int y = cell(lo.y, 0); y <= cell(hi.y, 0); ++y) visit(size_t(z) * cells_[0] + y);
-    }
-
-    const TriangleMesh& mesh_;
-    glm::vec2 lo_, hi_;
-    int cells_[2] = {1, 1};
-    CompressedBins bins_;
+    static constexpr double kMaxCells = 1 << 22;
+    static constexpr int kMaxSide = 1024;
+    glm::vec3 lo_, hi_, cell_{1.0f};
+    glm::ivec3 cells_{1};
 };
 
-// Whether p lies inside some part other than `own`: the signed crossings of each part beyond p along +x.
-bool InsideOtherPart(const TriangleMesh& mesh, const LineBins& bins, const std::vector<uint32_t>& part,
-                     uint32_t own, glm::vec3 p, std::vector<std::pair<uint32_t, int>>& windings) {
-    windings.clear();
-    const LineAxes axes = AxesAlong(0);
-    bins.forLine(p.y, p.z, [&](uint32_t t) {
-        if (part[t] == own) return;
-        const glm::uvec3 tri = mesh.triangles[t];
-        const glm::vec3 corners[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
-        // Cheap rejections first: wholly behind p, or beside the line.
-        const glm::vec3 lo = glm::min(corners[0], glm::min(corners[1], corners[2]));
-        const glm::vec3 hi = glm::max(corners[0], glm::max(corners[1], corners[2]));
-        if (hi.x <= p.x || p.y < lo.y || p.y > hi.y || p.z < lo.z || p.z > hi.z) return;
-        Crossing c;
-        if (!CrossLine(corners, axes, p.y, p.z, c) || c.along <= p.x) return;
-        auto found =
-            std::find_if(windings.begin(), windings.end(), [&](const auto& w) { return w.first == part[t]; });
-        if (found == windings.end()) windings.push_back({part[t], 0}), found = windings.end() - 1;
-        found->second -= c.sign;  // crossings beyond p: leaving counts one up
+// Every triangle in each cell its bounds touch, with its bounds and part, so that most are rejected without
+// looking up their corners.
+struct CellEntry {
+    glm::vec3 lo, hi;
+    uint32_t part, triangle;
+};
+
+struct CellTriangles {
+    static constexpr uint32_t kEmpty = UINT32_MAX, kMixed = UINT32_MAX - 1;
+
+    std::vector<uint32_t> start;
+    std::vector<CellEntry> entries;  // in cell order
+    std::vector<uint32_t> onlyPart;  // per cell: the one part that touches it, or kEmpty or kMixed
+
+    // Whether some part other than `part` touches the cell.
+    bool othersTouch(size_t cell, uint32_t part) const {
+        return onlyPart[cell] != kEmpty && onlyPart[cell] != part;
+    }
+    bool touches(size_t cell, uint32_t part) const {
+        if (onlyPart[cell] != kMixed) return onlyPart[cell] == part;
+        for (uint32_t i = start[cell]; i < start[cell + 1]; ++i)
+            if (entries[i].part == part) return true;
+        return false;
+    }
+};
+
+struct Box {
+    glm::vec3 lo, hi;
+};
+
+std::vector<Box> BoundsOfTriangles(const TriangleMesh& mesh) {
+    std::vector<Box> boxes(mesh.triangles.size());
+    ParallelFor(boxes.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t t = begin; t < end; ++t) {
+            const glm::uvec3 tri = mesh.triangles[t];
+            const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
+            boxes[t] = {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+        }
     });
-    return std::any_of(windings.begin(), windings.end(), [](const auto& w) { return w.second != 0; });
+    return boxes;
 }
 
-// Bounds of every part, to skip the walk for points inside no other part's bounds (most of a blob's outer
-// side). Only kept for a few parts: with many, the check would cost more than it saves.
-class PartBounds {
-public:
-    PartBounds(const TriangleMesh& mesh, const std::vector<uint32_t>& part) {
-        std::unordered_map<uint32_t, size_t> slot;
-        size_t current = 0;  // a part's triangles mostly come together: look up only where the part changes
-        for (size_t t = 0; t < part.size() && slot.size() <= kMaxParts; ++t) {
-            if (t == 0 || part[t] != part[t - 1]) {
-                auto [found, added] = slot.emplace(part[t], bounds_.size());
-                if (added) bounds_.push_back({part[t], glm::vec3(INFINITY), glm::vec3(-INFINITY)});
-                current = found->second;
+CellTriangles BinByCell(const std::vector<Box>& boxes, const std::vector<uint32_t>& part,
+                        const PartGrid& grid) {
+    auto forEachCell = [&](uint32_t t, auto visit) {
+        const auto [lo, hi] = boxes[t];
+        const glm::ivec3 first = grid.cellOf(lo), last = grid.cellOf(hi);
+        for (int k = first.z; k <= last.z; ++k)
+            for (int j = first.y; j <= last.y; ++j)
+                for (int i = first.x; i <= last.x; ++i) visit(grid.index(i, j, k));
+    };
+    const CompressedBins bins = BuildBins(grid.cellCount(), uint32_t(boxes.size()), forEachCell);
+    CellTriangles cells{bins.start, std::vector<CellEntry>(bins.items.size()),
+                        std::vector<uint32_t>(grid.cellCount())};
+    ParallelFor(grid.cellCount(), 4096, [&](size_t begin, size_t end) {
+        for (size_t c = begin; c < end; ++c) {
+            uint32_t only = CellTriangles::kEmpty;
+            for (uint32_t i = bins.start[c]; i < bins.start[c + 1]; ++i) {
+                const uint32_t t = bins.items[i];
+                cells.entries[i] = {boxes[t].lo, boxes[t].hi, part[t], t};
+                only = only == CellTriangles::kEmpty || only == part[t] ? part[t] : CellTriangles::kMixed;
             }
-            Bounds& b = bounds_[current];
-            for (int k = 0; k < 3; ++k) {
-                b.lo = glm::min(b.lo, mesh.vertices[mesh.triangles[t][k]]);
-                b.hi = glm::max(b.hi, mesh.vertices[mesh.triangles[t][k]]);
-            }
+            cells.onlyPart[c] = only;
         }
-        if (slot.size() > kMaxParts) bounds_.clear();
+    });
+    return cells;
+}
+
+// A part's winding number at a cell centre.
+struct PartWinding {
+    uint32_t part;
+    int32_t winding;
+};
+
+// The crossing of the line through (y, z) along +x with the entry's triangle, if any.
+bool CrossEntry(const TriangleMesh& mesh, const CellEntry& e, float y, float z, Crossing& out) {
+    if (y < e.lo.y || y > e.hi.y || z < e.lo.z || z > e.hi.z) return false;
+    const glm::uvec3 tri = mesh.triangles[e.triangle];
+    const glm::vec3 corners[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
+    return CrossLine(corners, AxesAlong(0), y, z, out);
+}
+
+// Windings change by -sign at each crossing met going from +x towards -x (none beyond the mesh).
+void AddCrossing(std::vector<PartWinding>& windings, uint32_t part, int sign) {
+    auto found =
+        std::find_if(windings.begin(), windings.end(), [&](const PartWinding& w) { return w.part == part; });
+    if (found == windings.end()) windings.push_back({part, 0}), found = windings.end() - 1;
+    found->winding -= sign;
+}
+
+// The non-zero windings of every part at the centres of the cells it does not touch (there its winding is
+// the same all over the cell) within the part's extent along x: beyond it, a part is taken to enclose
+// nothing.
+class CellWindings {
+public:
+    CellWindings(const TriangleMesh& mesh, const std::vector<Box>& boxes, const PartGrid& grid,
+                 const CellTriangles& cells, const std::vector<uint32_t>& part) {
+        const glm::ivec3 n = grid.cells();
+        std::vector<int> firstCellOfPart(mesh.vertices.size(), n.x);  // along x; parts are vertex numbers
+        for (size_t t = 0; t < boxes.size(); ++t)
+            firstCellOfPart[part[t]] = std::min(firstCellOfPart[part[t]], grid.cellOf(boxes[t].lo.x, 0));
+        const size_t rows = size_t(n.y) * n.z;
+        std::vector<std::vector<std::pair<size_t, PartWinding>>> found(rows);
+        ParallelFor(rows, 16, [&](size_t begin, size_t end) {
+            struct RowCrossing {
+                float along;
+                int sign;
+                uint32_t part;
+            };
+            std::vector<RowCrossing> crossings;
+            std::vector<PartWinding> windings;
+            for (size_t row = begin; row < end; ++row) {
+                const int j = int(row % n.y), k = int(row / n.y);
+                const float y = grid.centre(j, 1), z = grid.centre(k, 2);
+                crossings.clear();
+                for (int i = 0; i < n.x; ++i) {
+                    const size_t cell = grid.index(i, j, k);
+                    for (uint32_t e = cells.start[cell]; e < cells.start[cell + 1]; ++e) {
+                        const CellEntry& entry = cells.entries[e];
+                        Crossing c;
+                        // Each triangle once: in the first cell of the row that it touches.
+                        if (grid.cellOf(entry.lo.x, 0) == i && CrossEntry(mesh, entry, y, z, c))
+                            crossings.push_back({c.along, c.sign, entry.part});
+                    }
+                }
+                std::sort(crossings.begin(), crossings.end(),
+                          [](const RowCrossing& l, const RowCrossing& r) { return l.along > r.along; });
+                windings.clear();
+                size_t next = 0;
+                for (int i = n.x - 1; i >= 0; --i) {
+                    const float x = grid.centre(i, 0);
+                    for (; next < crossings.size() && crossings[next].along > x; ++next)
+                        AddCrossing(windings, crossings[next].part, crossings[next].sign);
+                    const size_t cell = grid.index(i, j, k);
+                    for (const PartWinding& w : windings)
+                        if (w.winding != 0 && i >= firstCellOfPart[w.part] && !cells.touches(cell, w.part))
+                            found[row].push_back({cell, w});
+                }
+            }
+        });
+        start_.assign(grid.cellCount() + 1, 0);
+        for (const auto& row : found)
+            for (const auto& [cell, w] : row) ++start_[cell + 1];
+        for (size_t c = 0; c < grid.cellCount(); ++c) start_[c + 1] += start_[c];
+        windings_.resize(start_.back());
+        std::vector<uint32_t> fill(start_.begin(), start_.end() - 1);
+        for (const auto& row : found)
+            for (const auto& [cell, w] : row) windings_[fill[cell]++] = w;
     }
 
-    bool mayBeInsideOther(uint32_t own, glm::vec3 p) const {
-        if (bounds_.empty()) return true;
-        return std::any_of(bounds_.begin(), bounds_.end(), [&](const Bounds& b) {
-            return b.part != own && glm::all(glm::greaterThanEqual(p, b.lo)) &&
-                   glm::all(glm::lessThanEqual(p, b.hi));
-        });
+    template <typename Visit>
+    void forCell(size_t cell, Visit visit) const {
+        for (uint32_t i = start_[cell]; i < start_[cell + 1]; ++i) visit(windings_[i]);
     }
 
 private:
-    static constexpr size_t kMaxParts = 256;
-    struct Bounds {
-        uint32_t part;
-        glm::vec3 lo, hi;
-    };
-    std::vector<Bounds> bounds_;
+    std::vector<uint32_t> start_;
+    std::vector<PartWinding> windings_;
 };
+
+// Whether p lies inside some part other than `own`: along +x from p, the crossings of other parts'
+// triangles until the first cell that no other part touches, where the cell windings tell the rest.
+bool InsideOtherPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
+                     const CellWindings& cellWindings, uint32_t own, glm::vec3 p,
+                     std::vector<PartWinding>& windings) {
+    if (!grid.rayMayHit(p)) return false;  // the ray meets nothing
+    windings.clear();
+    const glm::ivec3 start = grid.cellOf(p);
+    for (int i = start.x; i < grid.cells().x; ++i) {
+        const size_t cell = grid.index(i, start.y, start.z);
+        if (!cells.othersTouch(cell, own)) {
+            // Every other part's winding is the same all over this cell.
+            cellWindings.forCell(cell, [&](const PartWinding& w) {
+                if (w.part != own) AddCrossing(windings, w.part, -w.winding);
+            });
+            break;
+        }
+        for (uint32_t e = cells.start[cell]; e < cells.start[cell + 1]; ++e) {
+            const CellEntry& entry = cells.entries[e];
+            Crossing c;
+            if (entry.part == own || entry.hi.x <= p.x || !CrossEntry(mesh, entry, p.y, p.z, c) ||
+                c.along <= p.x)
+                continue;
+            // Each crossing once: in its own cell, kept within the triangle's cells against rounding.
+            const int crossingCell =
+                std::clamp(grid.cellOf(c.along, 0), grid.cellOf(entry.lo.x, 0), grid.cellOf(entry.hi.x, 0));
+            if (crossingCell == i) AddCrossing(windings, entry.part, c.sign);
+        }
+    }
+    return std::any_of(windings.begin(), windings.end(), [](const PartWinding& w) { return w.winding != 0; });
+}
+
+// Whether points just off both faces of the triangle lie inside other parts.
+bool Internal(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
+              const CellWindings& cellWindings, uint32_t own, uint32_t t,
+              std::vector<PartWinding>& windings) {
+    const glm::uvec3 tri = mesh.triangles[t];
+    const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
+    const glm::vec3 normal = glm::cross(b - a, c - a);
+    const float length = glm::length(normal);
+    if (!(length > 0.0f)) return false;
+    const float offset = 1e-3f * std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    const glm::vec3 centre = (a + b + c) / 3.0f, off = normal / length * offset;
+    return InsideOtherPart(mesh, grid, cells, cellWindings, own, centre + off, windings) &&
+           InsideOtherPart(mesh, grid, cells, cellWindings, own, centre - off, windings);
+}
 
 }  // namespace
 
@@ -183,23 +318,14 @@ std::vector<uint8_t> InternalTriangles(const TriangleMesh& mesh) {
     std::vector<uint8_t> internal(mesh.triangles.size(), 0);
     const std::vector<uint32_t> part = PartOfEachTriangle(mesh);
     if (std::all_of(part.begin(), part.end(), [&](uint32_t p) { return p == part.front(); })) return internal;
-    const LineBins bins(mesh);
-    const PartBounds bounds(mesh, part);
+    const PartGrid grid(mesh);
+    const std::vector<Box> boxes = BoundsOfTriangles(mesh);
+    const CellTriangles cells = BinByCell(boxes, part, grid);
+    const CellWindings cellWindings(mesh, boxes, grid, cells, part);
     ParallelFor(mesh.triangles.size(), 256, [&](size_t begin, size_t end) {
-        std::vector<std::pair<uint32_t, int>> windings;
-        for (size_t t = begin; t < end; ++t) {
-            const glm::uvec3 tri = mesh.triangles[t];
-            const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
-            const glm::vec3 normal = glm::cross(b - a, c - a);
-            const float length = glm::length(normal);
-            if (!(length > 0.0f)) continue;
-            const float offset =
-                1e-3f * std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
-            const glm::vec3 centre = (a + b + c) / 3.0f, off = normal / length * offset;
-            internal[t] = bounds.mayBeInsideOther(part[t], centre) &&
-                          InsideOtherPart(mesh, bins, part, part[t], centre + off, windings) &&
-                          InsideOtherPart(mesh, bins, part, part[t], centre - off, windings);
-        }
+        std::vector<PartWinding> windings;
+        for (size_t t = begin; t < end; ++t)
+            internal[t] = Internal(mesh, grid, cells, cellWindings, part[t], uint32_t(t), windings);
     });
     return internal;
 }

@@ -4,8 +4,11 @@
 // by seams of zero distance (and no density).
 // Parts are the mesh's connected pieces, corners joined by position (so split normals do not split a part).
 // A triangle is internal when points just off both its faces lie inside other parts (non-zero signed
-// crossings along +x); touching or duplicated faces therefore stay.
-// Cost: O(n) to weld and group, then one short line walk through a 2D bin grid per triangle, on every core.
+// crossings along +x; a part is taken to enclose nothing beyond its own bounds); touching or duplicated faces
+// therefore stay.
+// Cost: O(n) to weld and group; a grid of about two cells per triangle holds each part's winding at the
+// centres of the cells it does not touch, so a point needs only the crossings up to the first cell that no
+// other part touches, mostly none. On every core.
 #include <cstdint>
 #include <vector>
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <numeric>
 #include <thread>
 
 #include "ClosestPoint.h"
+#include "ParallelFor.h"
 
 namespace cloudlib {
 namespace {
@@ -24,99 +24,88 @@ inline float SquaredDistanceToBox(glm::vec3 p, glm::vec3 lo, glm::vec3 hi) {
 TriangleBvh::TriangleBvh(const TriangleMesh& mesh) {
     if (mesh.triangles.empty()) return;
     const auto& v = mesh.vertices;
-    std::vector<glm::vec3> centroids(mesh.triangles.size());
-    std::vector<Corners> corners(mesh.triangles.size());
-    for (size_t t = 0; t < mesh.triangles.size(); ++t) {
-        const glm::uvec3 tri = mesh.triangles[t];
-        corners[t] = {v[tri.x], v[tri.y], v[tri.z]};
-        centroids[t] = (v[tri.x] + v[tri.y] + v[tri.z]) / 3.0f;
-    }
-    std::vector<uint32_t> order(mesh.triangles.size());
-    std::iota(order.begin(), order.end(), 0u);
-    corners_ = std::move(corners);
-    nodes_ = build(order, 0, uint32_t(order.size()), centroids, kParallelLevels);
-    std::vector<Corners> ordered(order.size());
-    for (size_t i = 0; i < order.size(); ++i) ordered[i] = corners_[order[i]];
-    corners_ = std::move(ordered);
+    std::vector<BuildItem> items(mesh.triangles.size());
+    ParallelFor(items.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t t = begin; t < end; ++t) {
+            const glm::uvec3 tri = mesh.triangles[t];
+            items[t] = {(v[tri.x] + v[tri.y] + v[tri.z]) / 3.0f, uint32_t(t)};
+        }
+    });
+    nodes_.reserve(2 * items.size() / kLeafTriangles + 1);
+    build(items, 0, uint32_t(items.size()), mesh, kParallelLevels, nodes_);
+    corners_.resize(items.size());
+    ParallelFor(items.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const glm::uvec3 tri = mesh.triangles[items[i].triangle];
+            corners_[i] = {v[tri.x], v[tri.y], v[tri.z]};
+        }
+    });
 }
 
-std::vector<TriangleBvh::Node> TriangleBvh::build(std::vector<uint32_t>& order, uint32_t begin, uint32_t end,
-                                                  const std::vector<glm::vec3>& centroids,
-                                                  int parallelLevels) const {
-    Node node{};
-    glm::vec3 centreLo(INFINITY), centreHi(-INFINITY);
-    node.lo = glm::vec3(INFINITY);
-    node.hi = glm::vec3(-INFINITY);
-    for (uint32_t i = begin; i < end; ++i) {
-        const Corners& t = corners_[order[i]];
-        node.lo = glm::min(node.lo, glm::min(t.a, glm::min(t.b, t.c)));
-        node.hi = glm::max(node.hi, glm::max(t.a, glm::max(t.b, t.c)));
-        centreLo = glm::min(centreLo, centroids[order[i]]);
-        centreHi = glm::max(centreHi, centroids[order[i]]);
-    }
+// Bounds come from the leaves up; only the centroids are read at every level, in order.
+void TriangleBvh::build(std::vector<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
+                        int parallelLevels, std::vector<Node>& out) const {
+    const size_t root = out.size();
+    Node node{glm::vec3(INFINITY), begin, glm::vec3(-INFINITY), end - begin};
     if (end - begin <= kLeafTriangles) {
-        node.firstOrRight = begin;
-        node.count = end - begin;
-        return {node};
+        for (uint32_t i = begin; i < end; ++i) {
+            const glm::uvec3 tri = mesh.triangles[items[i].triangle];
+            for (int k = 0; k < 3; ++k) {
+                node.lo = glm::min(node.lo, mesh.vertices[tri[k]]);
+                node.hi = glm::max(node.hi, mesh.vertices[tri[k]]);
+            }
+        }
+        out.push_back(node);
+        return;
     }
+    out.push_back(node);
+    glm::vec3 centreLo(INFINITY), centreHi(-INFINITY);
+    for (uint32_t i = begin; i < end; ++i)
+        centreLo = glm::min(centreLo, items[i].centroid), centreHi = glm::max(centreHi, items[i].centroid);
     const glm::vec3 extent = centreHi - centreLo;
     const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
     const uint32_t middle = begin + (end - begin) / 2;
-    std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end,
-                     [&](uint32_t l, uint32_t r) { return centroids[l][axis] < centroids[r][axis]; });
-    // The halves touch disjoint parts of `order`: the top levels build them side by side.
-    std::vector<Node> left, right;
+    std::nth_element(
+        items.begin() + begin, items.begin() + middle, items.begin() + end,
+        [&](const BuildItem& l, const BuildItem& r) { return l.centroid[axis] < r.centroid[axis]; });
+    uint32_t right;
     if (parallelLevels > 0) {
-        std::thread other([&] { right = build(order, middle, end, centroids, parallelLevels - 1); });
-        left = build(order, begin, middle, centroids, parallelLevels - 1);
+        // The halves touch disjoint parts of `items`: the top levels build them side by side, the right one
+        // apart and then moved behind the left.
+        std::vector<Node> rightNodes;
+        std::thread other([&] { build(items, middle, end, mesh, parallelLevels - 1, rightNodes); });
+        build(items, begin, middle, mesh, parallelLevels - 1, out);
         other.join();
-    } else {
-        left = build(order, begin, middle, centroids, 0);
-        right = build(order, middle, end, centroids, 0);
-    }
-    node.firstOrRight = uint32_t(1 + left.size());
-    node.count = 0;
-    std::vector<Node> nodes;
-    nodes.reserve(1 + left.size() + right.size());
-    nodes.push_back(node);
-    auto append = [&](const std::vector<Node>& subtree) {
-        const uint32_t offset = uint32_t(nodes.size());
-        for (Node n : subtree) {
-            if (n.count == 0) n.firstOrRight += offset;
-            nodes.push_back(n);
+        right = uint32_t(out.size());
+        for (Node n : rightNodes) {
+            if (n.count == 0) n.firstOrRight += right;
+            out.push_back(n);
         }
-    };
-    append(left);
-    append(right);
-    return nodes;
+    } else {
+        build(items, begin, middle, mesh, 0, out);
+        right = uint32_t(out.size());
+        build(items, middle, end, mesh, 0, out);
+    }
+    const Node& l = out[root + 1];
+    const Node& r = out[right];
+    out[root] = {glm::min(l.lo, r.lo), right, glm::max(l.hi, r.hi), 0};
 }
 
-float DistanceTolerance::reach(float best) const {
-    return std::max(best - slack, std::min(best, exactWithin));
+std::pair<glm::vec3, glm::vec3> TriangleBvh::boundsOf(uint32_t t) const {
+    const Corners& c = corners_[t];
+    return {glm::min(c.a, glm::min(c.b, c.c)), glm::max(c.a, glm::max(c.b, c.c))};
 }
 
-float TriangleBvh::distanceTo(glm::vec3 p, uint32_t t) const {
-    return std::sqrt(SquaredDistanceToTriangle(p, corners_[t].a, corners_[t].b, corners_[t].c));
-}
-
-// Depth first, nearer child first. A node at box distance b is skipped if b >= reach(best); skipped nodes
-// nearer than best bound the true distance from below.
-NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start,
-                                     const DistanceTolerance& tolerance, float knownLower) const {
-    NearestTriangle result{bound, knownLower, kNone};
+// Depth first, nearer child first; a node no nearer than the best so far is skipped.
+NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start) const {
+    NearestTriangle result{bound, kNone};
     if (nodes_.empty()) return result;
     if (start < corners_.size()) {
         const float d = distanceTo(p, start);
         if (d < result.distance) result.distance = d, result.triangle = start;
     }
-    float reach = tolerance.reach(result.distance);
-    if (knownLower >= reach) return result;
-    float prune = reach * reach, skipped = INFINITY;
-    auto keep = [&](float boxSquared) {
-        if (boxSquared < prune) return true;
-        skipped = std::min(skipped, boxSquared);
-        return false;
-    };
+    float prune = result.distance * result.distance;
+    auto keep = [&](float boxSquared) { return boxSquared < prune; };
     // Nodes to visit with their box distances, measured once when pushed.
     struct Pending {
         uint32_t node;
@@ -135,9 +124,7 @@ NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start,
                 if (d < result.distance * result.distance)
                     result.distance = std::sqrt(d), result.triangle = i;
             }
-            reach = tolerance.reach(result.distance);
-            prune = reach * reach;
-            if (knownLower >= reach) return result;  // every node left is at least knownLower away
+            prune = result.distance * result.distance;
             continue;
         }
         const uint32_t left = pending.node + 1, right = node.firstOrRight;
@@ -152,7 +139,6 @@ NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start,
             if (keep(dr)) stack[top++] = {right, dr};
         }
     }
-    result.lower = std::max(knownLower, std::min(result.distance, std::sqrt(skipped)));
     return result;
 }
 

@@ -1,31 +1,20 @@
 #pragma once
 // A bounding-volume hierarchy over a triangle soup for nearest-triangle distance queries.
 // Build: O(n log n), median split on the longest axis of the centroids. Query: about O(log n) for points near
-// the surface, cheaper still with a good upper bound (the neighbouring cell's distance plus the step) and a
-// proven lower bound (see DistanceBounds), which together can end the search before it starts.
+// the surface, and cheap with a tight bound (a neighbouring cell's distance plus the step).
 #include <cmath>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <utility>
 #include <vector>
 
+#include "ClosestPoint.h"
 #include "TriangleMesh.h"
 
 namespace cloudlib {
 
-// How exact a distance must be: exact (to float rounding) below `exactWithin`, beyond it at most `slack`
-// too large (far from the surface a distance only bounds empty space, and the slack prunes most of the tree).
-struct DistanceTolerance {
-    float exactWithin = INFINITY;
-    float slack = 0.0f;
-
-    // The distance a search must still rule out below, once it holds a triangle at `best`: anything nearer
-    // than this could change the answer.
-    float reach(float best) const;
-};
-
 struct NearestTriangle {
-    float distance;  // to `triangle` (or the bound, if no triangle was nearer), never below the true distance
-    float lower;     // the true distance is at least this
+    float distance;  // to `triangle`, or the bound if no triangle was nearer
     uint32_t triangle;
 };
 
@@ -36,15 +25,20 @@ public:
     explicit TriangleBvh(const TriangleMesh& mesh);
 
     bool empty() const { return corners_.empty(); }
+    size_t triangleCount() const { return corners_.size(); }
+
+    // The bounds of every triangle (of a hierarchy that is not empty).
+    std::pair<glm::vec3, glm::vec3> bounds() const { return {nodes_[0].lo, nodes_[0].hi}; }
+    // Triangle t's bounds, in leaf order (as NearestTriangle names it).
+    std::pair<glm::vec3, glm::vec3> boundsOf(uint32_t t) const;
 
     // Distance from p to triangle t, in leaf order (as NearestTriangle names it).
     float distanceTo(glm::vec3 p, uint32_t t) const;
+    glm::vec3 closestPointOn(glm::vec3 p, uint32_t t) const;
 
-    // The nearest triangle to p within `tolerance`, if nearer than `bound` (else `bound` and kNone).
-    // `start` (or kNone) names a triangle to try first, a neighbouring point's nearest being a good guess;
-    // `knownLower` is a proven lower bound of the distance: the search ends once nothing below it can matter.
-    NearestTriangle nearest(glm::vec3 p, float bound, uint32_t start, const DistanceTolerance& tolerance,
-                            float knownLower = 0.0f) const;
+    // The nearest triangle to p, if nearer than `bound` (else `bound` and kNone). `start` (or kNone) names
+    // a triangle to try first, a neighbouring point's nearest being a good guess.
+    NearestTriangle nearest(glm::vec3 p, float bound, uint32_t start) const;
 
 private:
     struct Node {
@@ -57,12 +51,26 @@ private:
         glm::vec3 a, b, c;
     };
 
-    // Nodes of the subtree over order[begin, end), its root first; child links relative to the root.
-    std::vector<Node> build(std::vector<uint32_t>& order, uint32_t begin, uint32_t end,
-                            const std::vector<glm::vec3>& centroids, int parallelLevels) const;
+    struct BuildItem {
+        glm::vec3 centroid;
+        uint32_t triangle;
+    };
+
+    // Appends the nodes of the subtree over items[begin, end) to `out`, its root first; child links count
+    // from the start of `out`.
+    void build(std::vector<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
+               int parallelLevels, std::vector<Node>& out) const;
 
     std::vector<Node> nodes_;
     std::vector<Corners> corners_;  // in leaf order
 };
+
+inline float TriangleBvh::distanceTo(glm::vec3 p, uint32_t t) const {
+    return std::sqrt(SquaredDistanceToTriangle(p, corners_[t].a, corners_[t].b, corners_[t].c));
+}
+
+inline glm::vec3 TriangleBvh::closestPointOn(glm::vec3 p, uint32_t t) const {
+    return ClosestPointOnTriangle(p, corners_[t].a, corners_[t].b, corners_[t].c);
+}
 
 }  // namespace cloudlib
