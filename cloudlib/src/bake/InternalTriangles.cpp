@@ -265,35 +265,41 @@ private:
     std::vector<PartWinding> windings_;
 };
 
-// Whether p lies inside some part other than `own`: along +x from p, the crossings of other parts'
-// triangles until the first cell that no other part touches, where the cell windings tell the rest.
+// Whether p lies inside some part other than `own`. Along x from p, towards whichever is nearer of the first
+// cells that no other part touches (behind or ahead), the crossings of other parts' triangles, and then the
+// windings of that cell: a winding number does not depend on the way it is counted.
 bool InsideOtherPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
                      const CellWindings& cellWindings, uint32_t own, glm::vec3 p,
                      std::vector<PartWinding>& windings) {
     if (!grid.rayMayHit(p)) return false;  // the ray meets nothing
     windings.clear();
     const glm::ivec3 start = grid.cellOf(p);
-    for (int i = start.x; i < grid.cells().x; ++i) {
-        const size_t cell = grid.index(i, start.y, start.z);
-        if (!cells.othersTouch(cell, own)) {
-            // Every other part's winding is the same all over this cell.
-            cellWindings.forCell(cell, [&](const PartWinding& w) {
-                if (w.part != own) AddCrossing(windings, w.part, -w.winding);
-            });
-            break;
-        }
+    auto cellAt = [&](int i) { return grid.index(i, start.y, start.z); };
+    int ahead = start.x, behind = start.x;
+    while (ahead < grid.cells().x && cells.othersTouch(cellAt(ahead), own)) ++ahead;
+    while (behind >= 0 && cells.othersTouch(cellAt(behind), own)) --behind;
+    // Walking forward a crossing of sign s lies between p and the far cell: W(p) = W(far) - s; backward + s.
+    const bool forward = ahead - start.x <= start.x - behind;
+    const int stop = forward ? ahead : behind, step = forward ? 1 : -1;
+    for (int i = start.x; i != stop; i += step) {
+        const size_t cell = cellAt(i);
         for (uint32_t e = cells.start[cell]; e < cells.start[cell + 1]; ++e) {
             const CellEntry& entry = cells.entries[e];
+            if (entry.part == own || (forward ? entry.hi.x <= p.x : entry.lo.x >= p.x)) continue;
             Crossing c;
-            if (entry.part == own || entry.hi.x <= p.x || !CrossEntry(mesh, entry, p.y, p.z, c) ||
-                c.along <= p.x)
+            if (!CrossEntry(mesh, entry, p.y, p.z, c) || (forward ? c.along <= p.x : c.along >= p.x))
                 continue;
             // Each crossing once: in its own cell, kept within the triangle's cells against rounding.
             const int crossingCell =
                 std::clamp(grid.cellOf(c.along, 0), grid.cellOf(entry.lo.x, 0), grid.cellOf(entry.hi.x, 0));
-            if (crossingCell == i) AddCrossing(windings, entry.part, c.sign);
+            if (crossingCell == i) AddCrossing(windings, entry.part, forward ? c.sign : -c.sign);
         }
     }
+    // Beyond the grid no part encloses anything.
+    if (stop >= 0 && stop < grid.cells().x)
+        cellWindings.forCell(cellAt(stop), [&](const PartWinding& w) {
+            if (w.part != own) AddCrossing(windings, w.part, -w.winding);
+        });
     return std::any_of(windings.begin(), windings.end(), [](const PartWinding& w) { return w.winding != 0; });
 }
 
