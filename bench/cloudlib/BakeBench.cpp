@@ -3,7 +3,8 @@
 // library again with every triangle split in two (same surface, twice the triangles).
 // Accuracy counters: the largest distance error in cells against brute force on 1000 sampled cells
 // (outside and inside the mesh), and how many of them are on the wrong side.
-//   cloudlib_bake_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   cloudlib_bake_bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
+//                       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <openvdb/openvdb.h>
 #include <openvdb/tools/MeshToVolume.h>
