@@ -5,7 +5,6 @@
 #include <cstring>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
 #include <glm/vector_relational.hpp>
 #include <numeric>
 
@@ -64,7 +63,7 @@ std::vector<uint32_t> PartOfEachTriangle(const TriangleMesh& mesh) {
 // Cells over the mesh's bounds, about two for every triangle (so the work grows with the triangles).
 class PartGrid {
 public:
-    PartGrid(const TriangleMesh& mesh) {
+    explicit PartGrid(const TriangleMesh& mesh) {
         glm::vec3 hi(-INFINITY);
         lo_ = glm::vec3(INFINITY);
         for (const glm::vec3& v : mesh.vertices) lo_ = glm::min(lo_, v), hi = glm::max(hi, v);
@@ -93,9 +92,9 @@ public:
     }
     glm::ivec3 cellOf(glm::vec3 p) const { return {cellOf(p.x, 0), cellOf(p.y, 1), cellOf(p.z, 2)}; }
     float centre(int i, int axis) const { return lo_[axis] + (float(i) + 0.5f) * cell_[axis]; }
-    // Whether the line through p along +x may meet the mesh beyond p.
-    bool rayMayHit(glm::vec3 p) const {
-        return p.x <= hi_.x && p.y >= lo_.y && p.y <= hi_.y && p.z >= lo_.z && p.z <= hi_.z;
+    // Whether p lies within the mesh's bounds: outside them no part encloses it.
+    bool holds(glm::vec3 p) const {
+        return glm::all(glm::greaterThanEqual(p, lo_)) && glm::all(glm::lessThanEqual(p, hi_));
     }
 
 private:
@@ -271,7 +270,7 @@ private:
 bool InsideOtherPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
                      const CellWindings& cellWindings, uint32_t own, glm::vec3 p,
                      std::vector<PartWinding>& windings) {
-    if (!grid.rayMayHit(p)) return false;  // the ray meets nothing
+    if (!grid.holds(p)) return false;
     windings.clear();
     const glm::ivec3 start = grid.cellOf(p);
     auto cellAt = [&](int i) { return grid.index(i, start.y, start.z); };
