@@ -25,7 +25,9 @@ CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& 
     ParallelFor(chunks, 1, [&](size_t begin, size_t end) {
         for (size_t c = begin; c < end; ++c)
             for (size_t i = c * kChunk; i < std::min<size_t>(itemCount, (c + 1) * kChunk); ++i)
-                forEachBin(uint32_t(i), [&](size_t bin) { pairs[c].push_back({uint32_t(bin), uint32_t(i)}); });
+                forEachBin(uint32_t(i), [&](size_t bin) {
+                    pairs[c].push_back({uint32_t(bin), uint32_t(i)});
+                });
     });
     CompressedBins bins;
     bins.start.assign(binCount + 1, 0);
