@@ -106,11 +106,11 @@ void SearchNearSurface(const TriangleBvh& bvh, const BakeGrid& grid, float reach
                     continue;
                 }
                 const float bound = std::min(reach, previous + step) * 1.0001f + 1e-6f;
-                const NearestTriangle n = bvh.nearest(grid.cellCentre(x, y, z), bound, guess);
+                const glm::vec3 p = grid.cellCentre(x, y, z);
+                const NearestTriangle n = bvh.nearest(p, bound, guess);
                 guess = n.triangle;
                 previous = guess == kNone ? INFINITY : n.distance;
-                if (guess != kNone)
-                    nearest.foot[first + x] = bvh.closestPointOn(grid.cellCentre(x, y, z), guess);
+                if (guess != kNone) nearest.foot[first + x] = bvh.closestPointOn(p, guess);
                 nearest.triangle[first + x] = guess;
             }
         }
