@@ -15,29 +15,68 @@ struct CompressedBins {
 };
 
 // forEachBin(item, visit) calls visit(bin) for every bin the item belongs to. It is called once per item, on
-// every core; the (bin, item) pairs wait in per-chunk lists and are then counted and placed in one pass each
-// (counters shared between threads cost more than the whole pass).
+// every core. The (bin, item) pairs wait in per-chunk lists, are sorted into a few hundred ranges of
+// neighbouring bins and then placed range by range, each range on one core: placing every pair straight
+// into its bin from one thread cost more than making the pairs, as each placement is a cache miss.
 template <typename ForEachBin>
 CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin) {
-    constexpr size_t kChunk = 4096;
+    using Pair = std::pair<uint32_t, uint32_t>;  // (bin, item)
+    constexpr size_t kChunk = 4096, kRanges = 256;
     const size_t chunks = (size_t(itemCount) + kChunk - 1) / kChunk;
-    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> pairs(chunks);  // (bin, item)
+    int rangeShift = 0;  // ranges of 2^rangeShift bins: a shift, as a division per pair costs more
+    while ((size_t(1) << rangeShift) * kRanges < binCount) ++rangeShift;
+    const size_t binsPerRange = size_t(1) << rangeShift;
+    const size_t ranges = std::max<size_t>(1, (binCount + binsPerRange - 1) >> rangeShift);
+    std::vector<std::vector<Pair>> pairs(chunks);
+    std::vector<uint32_t> place(chunks * ranges, 0);  // per chunk and range: the count, then where it goes
     ParallelFor(chunks, 1, [&](size_t begin, size_t end) {
-        for (size_t c = begin; c < end; ++c)
+        for (size_t c = begin; c < end; ++c) {
+            pairs[c].reserve(4 * kChunk);
             for (size_t i = c * kChunk; i < std::min<size_t>(itemCount, (c + 1) * kChunk); ++i)
                 forEachBin(uint32_t(i), [&](size_t bin) {
                     pairs[c].push_back({uint32_t(bin), uint32_t(i)});
                 });
+            for (const Pair& p : pairs[c]) ++place[c * ranges + (p.first >> rangeShift)];
+        }
+    });
+    // Range by range, chunk by chunk: items stay in increasing order within every range.
+    std::vector<uint32_t> rangeStart(ranges + 1, 0);
+    for (size_t r = 0; r < ranges; ++r)
+        for (size_t c = 0; c < chunks; ++c) {
+            const uint32_t count = place[c * ranges + r];
+            place[c * ranges + r] = rangeStart[r + 1];
+            rangeStart[r + 1] += count;
+        }
+    for (size_t r = 0; r < ranges; ++r) rangeStart[r + 1] += rangeStart[r];
+    std::vector<Pair> byRange(rangeStart.back());
+    ParallelFor(chunks, 1, [&](size_t begin, size_t end) {
+        for (size_t c = begin; c < end; ++c) {
+            for (const Pair& p : pairs[c]) {
+                const size_t r = p.first >> rangeShift;
+                byRange[rangeStart[r] + place[c * ranges + r]++] = p;
+            }
+            std::vector<Pair>().swap(pairs[c]);
+        }
     });
     CompressedBins bins;
-    bins.start.assign(binCount + 1, 0);
-    for (const auto& chunk : pairs)
-        for (const auto& [bin, item] : chunk) ++bins.start[bin + 1];
-    for (size_t b = 0; b < binCount; ++b) bins.start[b + 1] += bins.start[b];
-    std::vector<uint32_t> next(bins.start.begin(), bins.start.end() - 1);
-    bins.items.resize(bins.start.back());
-    for (const auto& chunk : pairs)
-        for (const auto& [bin, item] : chunk) bins.items[next[bin]++] = item;
+    bins.start.resize(binCount + 1);
+    bins.items.resize(byRange.size());
+    bins.start[binCount] = uint32_t(byRange.size());
+    ParallelFor(ranges, 1, [&](size_t begin, size_t end) {
+        std::vector<uint32_t> next;
+        for (size_t r = begin; r < end; ++r) {
+            const size_t firstBin = r * binsPerRange, lastBin = std::min(binCount, firstBin + binsPerRange);
+            next.assign(lastBin - firstBin, 0);
+            for (uint32_t i = rangeStart[r]; i < rangeStart[r + 1]; ++i) ++next[byRange[i].first - firstBin];
+            uint32_t at = rangeStart[r];
+            for (size_t b = firstBin; b < lastBin; ++b) {
+                bins.start[b] = at;
+                at += std::exchange(next[b - firstBin], at);
+            }
+            for (uint32_t i = rangeStart[r]; i < rangeStart[r + 1]; ++i)
+                bins.items[next[byRange[i].first - firstBin]++] = byRange[i].second;
+        }
+    });
     return bins;
 }
 

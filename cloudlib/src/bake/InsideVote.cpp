@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "ParallelFor.h"
 #include "bake/CompressedBins.h"
@@ -31,28 +32,40 @@ bool RowRange(float lo, float hi, float origin, float cellSize, uint32_t cells, 
     return true;
 }
 
+// The rows (numbered rv * rowsU + ru) whose lines may cross a triangle of bounds [lo, hi].
 template <typename Visit>
-void ForEachCoveredRow(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax, uint32_t t,
-                       Visit visit) {
-    const glm::uvec3 tri = mesh.triangles[t];
-    const glm::vec3 p[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
+void ForEachCoveredRow(glm::vec3 lo, glm::vec3 hi, const BakeGrid& grid, const RowAxes& ax, Visit visit) {
     const glm::vec3 size = grid.cellSize();
     uint32_t u0, u1, v0, v1;
-    if (!RowRange(std::min({p[0][ax.u], p[1][ax.u], p[2][ax.u]}),
-                  std::max({p[0][ax.u], p[1][ax.u], p[2][ax.u]}), grid.boxMin[ax.u], size[ax.u], ax.rowsU, u0,
-                  u1) ||
-        !RowRange(std::min({p[0][ax.v], p[1][ax.v], p[2][ax.v]}),
-                  std::max({p[0][ax.v], p[1][ax.v], p[2][ax.v]}), grid.boxMin[ax.v], size[ax.v], ax.rowsV, v0,
-                  v1))
+    if (!RowRange(lo[ax.u], hi[ax.u], grid.boxMin[ax.u], size[ax.u], ax.rowsU, u0, u1) ||
+        !RowRange(lo[ax.v], hi[ax.v], grid.boxMin[ax.v], size[ax.v], ax.rowsV, v0, v1))
         return;
     for (uint32_t rv = v0; rv <= v1; ++rv)
         for (uint32_t ru = u0; ru <= u1; ++ru) visit(rv * ax.rowsU + ru);
 }
 
-// Triangle numbers per row.
-CompressedBins BinTriangles(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax) {
-    return BuildBins(size_t(ax.rowsU) * ax.rowsV, uint32_t(mesh.triangles.size()),
-                     [&](uint32_t t, auto visit) { ForEachCoveredRow(mesh, grid, ax, t, visit); });
+// The rows of all three axes, numbered one axis after the other.
+struct AllRows {
+    RowAxes axes[3];
+    size_t first[4];  // first[a]: the number of axis a's first row; first[3]: all rows
+};
+
+AllRows RowsOf(const BakeGrid& grid) {
+    AllRows rows{{AxesFor(0, grid), AxesFor(1, grid), AxesFor(2, grid)}, {0}};
+    for (int a = 0; a < 3; ++a)
+        rows.first[a + 1] = rows.first[a] + size_t(rows.axes[a].rowsU) * rows.axes[a].rowsV;
+    return rows;
+}
+
+// Triangle numbers per row, for all three axes in one pass over the triangles.
+CompressedBins BinTriangles(const TriangleMesh& mesh, const BakeGrid& grid, const AllRows& rows) {
+    return BuildBins(rows.first[3], uint32_t(mesh.triangles.size()), [&](uint32_t t, auto visit) {
+        const glm::uvec3 tri = mesh.triangles[t];
+        const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
+        const glm::vec3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+        for (int k = 0; k < 3; ++k)
+            ForEachCoveredRow(lo, hi, grid, rows.axes[k], [&](size_t row) { visit(rows.first[k] + row); });
+    });
 }
 
 size_t CellOfRow(const BakeGrid& grid, const RowAxes& ax, uint32_t ru, uint32_t rv, uint32_t along) {
@@ -63,13 +76,14 @@ size_t CellOfRow(const BakeGrid& grid, const RowAxes& ax, uint32_t ru, uint32_t 
     return grid.cellIndex(c.x, c.y, c.z);
 }
 
+// `row` counts within the axis; its triangles are bin `firstRow + row`.
 void VoteRow(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax, const CompressedBins& bins,
-             uint32_t row, std::vector<Crossing>& crossings, std::vector<uint8_t>& votes) {
+             size_t firstRow, uint32_t row, std::vector<Crossing>& crossings, std::vector<uint8_t>& votes) {
     const uint32_t ru = row % ax.rowsU, rv = row / ax.rowsU;
     const double qu = double(grid.boxMin[ax.u]) + (ru + 0.5) * double(grid.cellSize()[ax.u]);
     const double qv = double(grid.boxMin[ax.v]) + (rv + 0.5) * double(grid.cellSize()[ax.v]);
     crossings.clear();
-    for (uint32_t i = bins.start[row]; i < bins.start[row + 1]; ++i) {
+    for (uint32_t i = bins.start[firstRow + row]; i < bins.start[firstRow + row + 1]; ++i) {
         const glm::uvec3 tri = mesh.triangles[bins.items[i]];
         const glm::vec3 t[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
         Crossing c;
@@ -91,14 +105,14 @@ void VoteRow(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax, 
 std::vector<uint8_t> InsideCells(const TriangleMesh& mesh, const BakeGrid& grid) {
     std::vector<uint8_t> votes(grid.cellCount(), 0);
     if (mesh.triangles.empty()) return votes;
+    const AllRows rows = RowsOf(grid);
+    const CompressedBins bins = BinTriangles(mesh, grid, rows);
     for (int a = 0; a < 3; ++a) {
-        const RowAxes ax = AxesFor(a, grid);
-        const CompressedBins bins = BinTriangles(mesh, grid, ax);
         // Rows of one axis touch disjoint cells, so threads never share a vote byte.
-        ParallelFor(size_t(ax.rowsU) * ax.rowsV, 64, [&](size_t begin, size_t end) {
+        ParallelFor(rows.first[a + 1] - rows.first[a], 64, [&](size_t begin, size_t end) {
             std::vector<Crossing> crossings;
             for (size_t row = begin; row < end; ++row)
-                VoteRow(mesh, grid, ax, bins, uint32_t(row), crossings, votes);
+                VoteRow(mesh, grid, rows.axes[a], bins, rows.first[a], uint32_t(row), crossings, votes);
         });
     }
     for (uint8_t& v : votes) v = v >= 2 ? 1 : 0;

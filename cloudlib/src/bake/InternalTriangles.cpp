@@ -1,12 +1,12 @@
 #include "bake/InternalTriangles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
-#include <numeric>
 
 #include "ParallelFor.h"
 #include "bake/CompressedBins.h"
@@ -15,48 +15,87 @@
 namespace cloudlib {
 namespace {
 
+// Union-find over vertex numbers that threads may share: a root is only ever linked under a smaller one, so
+// every part ends up named by its smallest vertex, whatever order the threads ran in.
+class SharedParts {
+public:
+    explicit SharedParts(size_t count) : parent_(count) {
+        ParallelFor(count, 4096, [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) parent_[i].store(uint32_t(i), std::memory_order_relaxed);
+        });
+    }
+
+    uint32_t root(uint32_t i) {
+        for (;;) {
+            uint32_t up = parent_[i].load(std::memory_order_relaxed);
+            if (up == i) return i;
+            const uint32_t grand = parent_[up].load(std::memory_order_relaxed);
+            // Halve the path; a failure means someone else already moved it up.
+            if (grand != up) parent_[i].compare_exchange_weak(up, grand, std::memory_order_relaxed);
+            i = grand;
+        }
+    }
+
+    void unite(uint32_t a, uint32_t b) {
+        for (;;) {
+            a = root(a), b = root(b);
+            if (a == b) return;
+            if (a < b) std::swap(a, b);
+            uint32_t expected = a;
+            if (parent_[a].compare_exchange_strong(expected, b)) return;
+        }
+    }
+
+private:
+    std::vector<std::atomic<uint32_t>> parent_;
+};
+
 size_t HashOf(const glm::vec3& p) {
     uint32_t bits[3];
     std::memcpy(bits, &p, sizeof bits);
     return (size_t(bits[0]) * 73856093u) ^ (size_t(bits[1]) * 19349663u) ^ (size_t(bits[2]) * 83492791u);
 }
 
-// Corner number of every vertex, vertices at the same position sharing one: open addressing over a table of
-// at least twice the vertices (a general hash map costs several times more here).
-std::vector<uint32_t> WeldedCorners(const std::vector<glm::vec3>& vertices) {
+// Joins the vertices at the same position: open addressing over a table of at least twice the vertices,
+// slots holding vertex number + 1 (a general hash map costs several times more here).
+void WeldVertices(const std::vector<glm::vec3>& vertices, SharedParts& parts) {
     size_t capacity = 16;
     while (capacity < 2 * vertices.size()) capacity *= 2;
-    std::vector<uint32_t> slots(capacity, UINT32_MAX);  // first vertex at the slot's position
-    std::vector<uint32_t> corner(vertices.size());
-    uint32_t corners = 0;
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        size_t s = HashOf(vertices[i]) & (capacity - 1);
-        while (slots[s] != UINT32_MAX && vertices[slots[s]] != vertices[i]) s = (s + 1) & (capacity - 1);
-        if (slots[s] == UINT32_MAX)
-            slots[s] = uint32_t(i), corner[i] = corners++;
-        else
-            corner[i] = corner[slots[s]];
-    }
-    return corner;
+    std::vector<std::atomic<uint32_t>> slots(capacity);  // zero: empty
+    ParallelFor(vertices.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            size_t s = HashOf(vertices[i]) & (capacity - 1);
+            for (uint32_t held = slots[s].load(std::memory_order_relaxed);;) {
+                if (held == 0) {
+                    if (slots[s].compare_exchange_strong(held, uint32_t(i + 1))) break;
+                    continue;  // another vertex took the slot: compare with it
+                }
+                if (vertices[held - 1] == vertices[i]) {
+                    parts.unite(uint32_t(i), held - 1);
+                    break;
+                }
+                s = (s + 1) & (capacity - 1);
+                held = slots[s].load(std::memory_order_relaxed);
+            }
+        }
+    });
 }
 
-uint32_t Root(std::vector<uint32_t>& parent, uint32_t i) {
-    while (parent[i] != i) i = parent[i] = parent[parent[i]];
-    return i;
-}
-
-// The part of every triangle: corners at the same position are one corner.
+// The part of every triangle: triangles that share a corner, or corners at the same position, are one part.
 std::vector<uint32_t> PartOfEachTriangle(const TriangleMesh& mesh) {
-    const std::vector<uint32_t> corner = WeldedCorners(mesh.vertices);
-    std::vector<uint32_t> parent(corner.empty() ? 0 : *std::max_element(corner.begin(), corner.end()) + 1);
-    std::iota(parent.begin(), parent.end(), 0u);
-    for (const glm::uvec3& t : mesh.triangles) {
-        const uint32_t a = Root(parent, corner[t.x]);
-        parent[Root(parent, corner[t.y])] = a;
-        parent[Root(parent, corner[t.z])] = a;
-    }
+    SharedParts parts(mesh.vertices.size());
+    WeldVertices(mesh.vertices, parts);
+    ParallelFor(mesh.triangles.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t t = begin; t < end; ++t) {
+            const glm::uvec3 tri = mesh.triangles[t];
+            parts.unite(tri.x, tri.y);
+            parts.unite(tri.x, tri.z);
+        }
+    });
     std::vector<uint32_t> part(mesh.triangles.size());
-    for (size_t t = 0; t < part.size(); ++t) part[t] = Root(parent, corner[mesh.triangles[t].x]);
+    ParallelFor(part.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t t = begin; t < end; ++t) part[t] = parts.root(mesh.triangles[t].x);
+    });
     return part;
 }
 
@@ -80,6 +119,7 @@ public:
             cells_[a] =
                 size[a] > 1e-6f * largest ? std::clamp(int(std::ceil(size[a] / side)), 1, kMaxSide) : 1;
             cell_[a] = std::max(size[a] / float(cells_[a]), 1e-30f);
+            perCell_[a] = 1.0f / cell_[a];
         }
         hi_ = hi;
     }
@@ -88,7 +128,8 @@ public:
     size_t cellCount() const { return size_t(cells_.x) * cells_.y * cells_.z; }
     size_t index(int i, int j, int k) const { return (size_t(k) * cells_.y + j) * cells_.x + i; }
     int cellOf(float value, int axis) const {
-        return std::clamp(int((value - lo_[axis]) / cell_[axis]), 0, cells_[axis] - 1);
+        // Clamped before it becomes an integer: along an axis without extent the product may be huge.
+        return int(std::clamp((value - lo_[axis]) * perCell_[axis], 0.0f, float(cells_[axis] - 1)));
     }
     glm::ivec3 cellOf(glm::vec3 p) const { return {cellOf(p.x, 0), cellOf(p.y, 1), cellOf(p.z, 2)}; }
     float centre(int i, int axis) const { return lo_[axis] + (float(i) + 0.5f) * cell_[axis]; }
@@ -100,7 +141,7 @@ public:
 private:
     static constexpr double kMaxCells = 1 << 22;
     static constexpr int kMaxSide = 1024;
-    glm::vec3 lo_, hi_, cell_{1.0f};
+    glm::vec3 lo_, hi_, cell_{1.0f}, perCell_{1.0f};  // cells per unit: a product is cheaper than a division
     glm::ivec3 cells_{1};
 };
 
@@ -115,19 +156,21 @@ struct CellTriangles {
     static constexpr uint32_t kEmpty = UINT32_MAX, kMixed = UINT32_MAX - 1;
 
     std::vector<uint32_t> start;
-    std::vector<CellEntry> entries;  // in cell order
+    std::vector<CellEntry> entries;  // in cell order, and within a cell by part
     std::vector<uint32_t> onlyPart;  // per cell: the one part that touches it, or kEmpty or kMixed
 
-    // Whether some part other than `part` touches the cell.
-    bool othersTouch(size_t cell, uint32_t part) const {
-        return onlyPart[cell] != kEmpty && onlyPart[cell] != part;
+    // The cell's entries of one part.
+    std::pair<const CellEntry*, const CellEntry*> ofPart(size_t cell, uint32_t part) const {
+        const CellEntry *first = entries.data() + start[cell], *last = entries.data() + start[cell + 1];
+        if (onlyPart[cell] != kMixed)
+            return onlyPart[cell] == part ? std::pair{first, last} : std::pair{last, last};
+        return std::equal_range(first, last, CellEntry{{}, {}, part, 0}, ByPart);
     }
     bool touches(size_t cell, uint32_t part) const {
-        if (onlyPart[cell] != kMixed) return onlyPart[cell] == part;
-        for (uint32_t i = start[cell]; i < start[cell + 1]; ++i)
-            if (entries[i].part == part) return true;
-        return false;
+        const auto [first, last] = ofPart(cell, part);
+        return first != last;
     }
+    static bool ByPart(const CellEntry& l, const CellEntry& r) { return l.part < r.part; }
 };
 
 struct Box {
@@ -167,6 +210,9 @@ CellTriangles BinByCell(const std::vector<Box>& boxes, const std::vector<uint32_
                 only = only == CellTriangles::kEmpty || only == part[t] ? part[t] : CellTriangles::kMixed;
             }
             cells.onlyPart[c] = only;
+            if (only == CellTriangles::kMixed)
+                std::stable_sort(cells.entries.begin() + bins.start[c],
+                                 cells.entries.begin() + bins.start[c + 1], CellTriangles::ByPart);
         }
     });
     return cells;
@@ -194,6 +240,27 @@ void AddCrossing(std::vector<PartWinding>& windings, uint32_t part, int sign) {
     found->winding -= sign;
 }
 
+// Per part (named by a vertex number), the first cell along x that its triangles' bounds reach.
+std::vector<int> FirstCellsAlongX(const TriangleMesh& mesh, const std::vector<Box>& boxes,
+                                  const PartGrid& grid, const std::vector<uint32_t>& part) {
+    std::vector<std::atomic<int>> first(mesh.vertices.size());
+    ParallelFor(first.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t p = begin; p < end; ++p) first[p].store(grid.cells().x, std::memory_order_relaxed);
+    });
+    ParallelFor(boxes.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t t = begin; t < end; ++t) {
+            const int cell = grid.cellOf(boxes[t].lo.x, 0);
+            std::atomic<int>& held = first[part[t]];
+            for (int seen = held.load(std::memory_order_relaxed);
+                 cell < seen && !held.compare_exchange_weak(seen, cell, std::memory_order_relaxed);) {
+            }
+        }
+    });
+    std::vector<int> cells(first.size());
+    for (size_t p = 0; p < cells.size(); ++p) cells[p] = first[p].load(std::memory_order_relaxed);
+    return cells;
+}
+
 // The non-zero windings of every part at the centres of the cells it does not touch (there its winding is
 // the same all over the cell) within the part's extent along x: beyond it, a part is taken to enclose
 // nothing.
@@ -202,9 +269,7 @@ public:
     CellWindings(const TriangleMesh& mesh, const std::vector<Box>& boxes, const PartGrid& grid,
                  const CellTriangles& cells, const std::vector<uint32_t>& part) {
         const glm::ivec3 n = grid.cells();
-        std::vector<int> firstCellOfPart(mesh.vertices.size(), n.x);  // along x; parts are vertex numbers
-        for (size_t t = 0; t < boxes.size(); ++t)
-            firstCellOfPart[part[t]] = std::min(firstCellOfPart[part[t]], grid.cellOf(boxes[t].lo.x, 0));
+        const std::vector<int> firstCellOfPart = FirstCellsAlongX(mesh, boxes, grid, part);
         const size_t rows = size_t(n.y) * n.z;
         std::vector<std::vector<std::pair<size_t, PartWinding>>> found(rows);
         ParallelFor(rows, 16, [&](size_t begin, size_t end) {
@@ -244,14 +309,24 @@ public:
                 }
             }
         });
-        start_.assign(grid.cellCount() + 1, 0);
-        for (const auto& row : found)
-            for (const auto& [cell, w] : row) ++start_[cell + 1];
-        for (size_t c = 0; c < grid.cellCount(); ++c) start_[c + 1] += start_[c];
-        windings_.resize(start_.back());
-        std::vector<uint32_t> fill(start_.begin(), start_.end() - 1);
-        for (const auto& row : found)
-            for (const auto& [cell, w] : row) windings_[fill[cell]++] = w;
+        // A row's cells are consecutive and its windings were found from its last cell back.
+        std::vector<uint32_t> rowStart(rows + 1, 0);
+        for (size_t row = 0; row < rows; ++row)
+            rowStart[row + 1] = rowStart[row] + uint32_t(found[row].size());
+        start_.resize(grid.cellCount() + 1);
+        start_.back() = rowStart.back();
+        windings_.resize(rowStart.back());
+        ParallelFor(rows, 16, [&](size_t begin, size_t end) {
+            for (size_t row = begin; row < end; ++row) {
+                uint32_t at = rowStart[row];
+                size_t left = found[row].size();
+                for (size_t cell = row * size_t(n.x); cell < (row + 1) * size_t(n.x); ++cell) {
+                    start_[cell] = at;
+                    for (; left > 0 && found[row][left - 1].first == cell; --left)
+                        windings_[at++] = found[row][left - 1].second;
+                }
+            }
+        });
     }
 
     template <typename Visit>
@@ -264,48 +339,75 @@ private:
     std::vector<PartWinding> windings_;
 };
 
-// Whether p lies inside some part other than `own`. Along x from p, towards whichever is nearer of the first
-// cells that no other part touches (behind or ahead), the crossings of other parts' triangles, and then the
-// windings of that cell: a winding number does not depend on the way it is counted.
-bool InsideOtherPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
-                     const CellWindings& cellWindings, uint32_t own, glm::vec3 p,
-                     std::vector<PartWinding>& windings) {
-    if (!grid.holds(p)) return false;
-    windings.clear();
-    const glm::ivec3 start = grid.cellOf(p);
+// The winding number of `part` at p, in a cell that the part touches. Along x from p, towards whichever is
+// nearer of the first cells that the part does not touch (behind or ahead), the part's crossings, and then
+// its winding in that cell, the same all over it: a winding number does not depend on the way it is counted.
+int WindingOfPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
+                  const CellWindings& cellWindings, uint32_t part, glm::vec3 p, glm::ivec3 start) {
     auto cellAt = [&](int i) { return grid.index(i, start.y, start.z); };
-    int ahead = start.x, behind = start.x;
-    while (ahead < grid.cells().x && cells.othersTouch(cellAt(ahead), own)) ++ahead;
-    while (behind >= 0 && cells.othersTouch(cellAt(behind), own)) --behind;
+    // Both ways at once, so that a long way is only looked along as far as the short one.
+    bool forward = true;
+    int stop = start.x;
+    for (int reach = 1;; ++reach) {
+        const int ahead = start.x + reach, behind = start.x - reach;
+        if (ahead >= grid.cells().x || !cells.touches(cellAt(ahead), part)) {
+            stop = ahead;
+            break;
+        }
+        if (behind < 0 || !cells.touches(cellAt(behind), part)) {
+            forward = false, stop = behind;
+            break;
+        }
+    }
     // Walking forward a crossing of sign s lies between p and the far cell: W(p) = W(far) - s; backward + s.
-    const bool forward = ahead - start.x <= start.x - behind;
-    const int stop = forward ? ahead : behind, step = forward ? 1 : -1;
+    int winding = 0;
+    const int step = forward ? 1 : -1;
     for (int i = start.x; i != stop; i += step) {
-        const size_t cell = cellAt(i);
-        for (uint32_t e = cells.start[cell]; e < cells.start[cell + 1]; ++e) {
-            const CellEntry& entry = cells.entries[e];
-            if (entry.part == own || (forward ? entry.hi.x <= p.x : entry.lo.x >= p.x)) continue;
+        const auto [first, last] = cells.ofPart(cellAt(i), part);
+        for (const CellEntry* entry = first; entry != last; ++entry) {
+            if (forward ? entry->hi.x <= p.x : entry->lo.x >= p.x) continue;
             Crossing c;
-            if (!CrossEntry(mesh, entry, p.y, p.z, c) || (forward ? c.along <= p.x : c.along >= p.x))
+            if (!CrossEntry(mesh, *entry, p.y, p.z, c) || (forward ? c.along <= p.x : c.along >= p.x))
                 continue;
             // Each crossing once: in its own cell, kept within the triangle's cells against rounding.
             const int crossingCell =
-                std::clamp(grid.cellOf(c.along, 0), grid.cellOf(entry.lo.x, 0), grid.cellOf(entry.hi.x, 0));
-            if (crossingCell == i) AddCrossing(windings, entry.part, forward ? c.sign : -c.sign);
+                std::clamp(grid.cellOf(c.along, 0), grid.cellOf(entry->lo.x, 0), grid.cellOf(entry->hi.x, 0));
+            if (crossingCell == i) winding -= forward ? c.sign : -c.sign;
         }
     }
     // Beyond the grid no part encloses anything.
     if (stop >= 0 && stop < grid.cells().x)
         cellWindings.forCell(cellAt(stop), [&](const PartWinding& w) {
-            if (w.part != own) AddCrossing(windings, w.part, -w.winding);
+            if (w.part == part) winding += w.winding;
         });
-    return std::any_of(windings.begin(), windings.end(), [](const PartWinding& w) { return w.winding != 0; });
+    return winding;
+}
+
+// Whether p lies inside some part other than `own`: first the parts that do not touch p's cell, whose
+// windings are known there, then each part that does.
+bool InsideOtherPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
+                     const CellWindings& cellWindings, uint32_t own, glm::vec3 p) {
+    if (!grid.holds(p)) return false;
+    const glm::ivec3 start = grid.cellOf(p);
+    const size_t cell = grid.index(start.x, start.y, start.z);
+    bool inside = false;
+    cellWindings.forCell(cell, [&](const PartWinding& w) { inside |= w.part != own && w.winding != 0; });
+    if (inside) return true;
+    const CellEntry* entry = cells.entries.data() + cells.start[cell];
+    const CellEntry* const last = cells.entries.data() + cells.start[cell + 1];
+    while (entry != last) {
+        const uint32_t part = entry->part;
+        if (part != own && WindingOfPart(mesh, grid, cells, cellWindings, part, p, start) != 0) return true;
+        entry = cells.onlyPart[cell] == CellTriangles::kMixed
+                    ? std::upper_bound(entry, last, *entry, CellTriangles::ByPart)
+                    : last;
+    }
+    return false;
 }
 
 // Whether points just off both faces of the triangle lie inside other parts.
 bool Internal(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
-              const CellWindings& cellWindings, uint32_t own, uint32_t t,
-              std::vector<PartWinding>& windings) {
+              const CellWindings& cellWindings, uint32_t own, uint32_t t) {
     const glm::uvec3 tri = mesh.triangles[t];
     const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
     const glm::vec3 normal = glm::cross(b - a, c - a);
@@ -313,8 +415,8 @@ bool Internal(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangle
     if (!(length > 0.0f)) return false;
     const float offset = 1e-3f * std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
     const glm::vec3 centre = (a + b + c) / 3.0f, off = normal / length * offset;
-    return InsideOtherPart(mesh, grid, cells, cellWindings, own, centre + off, windings) &&
-           InsideOtherPart(mesh, grid, cells, cellWindings, own, centre - off, windings);
+    return InsideOtherPart(mesh, grid, cells, cellWindings, own, centre + off) &&
+           InsideOtherPart(mesh, grid, cells, cellWindings, own, centre - off);
 }
 
 }  // namespace
@@ -328,9 +430,8 @@ std::vector<uint8_t> InternalTriangles(const TriangleMesh& mesh) {
     const CellTriangles cells = BinByCell(boxes, part, grid);
     const CellWindings cellWindings(mesh, boxes, grid, cells, part);
     ParallelFor(mesh.triangles.size(), 256, [&](size_t begin, size_t end) {
-        std::vector<PartWinding> windings;
         for (size_t t = begin; t < end; ++t)
-            internal[t] = Internal(mesh, grid, cells, cellWindings, part[t], uint32_t(t), windings);
+            internal[t] = Internal(mesh, grid, cells, cellWindings, part[t], uint32_t(t));
     });
     return internal;
 }

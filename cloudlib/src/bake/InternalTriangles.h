@@ -7,8 +7,8 @@
 // crossings along +x; a part is taken to enclose nothing beyond its own bounds); touching or duplicated faces
 // therefore stay.
 // Cost: O(n) to weld and group; a grid of about two cells per triangle holds each part's winding at the
-// centres of the cells it does not touch, so a point needs only the crossings up to the first cell that no
-// other part touches, mostly none. On every core.
+// centres of the cells it does not touch, so at a point only the other parts that touch its cell need
+// counting, each only up to the first cell along x that it does not touch. On every core.
 #include <cstdint>
 #include <vector>
 

@@ -13,8 +13,6 @@ bool InsideEdge(double p0u, double p0v, double p1u, double p1v, double qu, doubl
 
 }  // namespace
 
-LineAxes AxesAlong(int a) { return {a, (a + 1) % 3, (a + 2) % 3}; }
-
 // Float corners become doubles: the edge functions' products are then exact, so the sign never lies.
 bool CrossLine(const glm::vec3 (&t)[3], const LineAxes& ax, double qu, double qv, Crossing& out) {
     double pu[3], pv[3];

@@ -16,7 +16,7 @@ struct Crossing {
 struct LineAxes {
     int a, u, v;
 };
-LineAxes AxesAlong(int a);
+constexpr LineAxes AxesAlong(int a) { return {a, (a + 1) % 3, (a + 2) % 3}; }
 
 // The crossing of the line through (qu, qv) with the triangle, if any. Triangles seen edge-on never cross
 // (their neighbours carry the crossing).
