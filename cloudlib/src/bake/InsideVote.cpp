@@ -21,24 +21,27 @@ RowAxes AxesFor(int a, const BakeGrid& grid) {
     return {line, grid.cells[line.u], grid.cells[line.v], grid.cells[a]};
 }
 
-// Range of row numbers whose centres fall within [lo, hi] along an axis of `cells` cells from `origin`.
-bool RowRange(float lo, float hi, float origin, float cellSize, uint32_t cells, uint32_t& first,
+// Range of row numbers whose centres fall within [lo, hi] along an axis of `cells` cells from `origin`. A
+// thousandth of a row wider on each side, so that no rounding loses a row through a triangle's extreme
+// corner or edge (an extra row only costs a test that finds no crossing).
+bool RowRange(float lo, float hi, float origin, float cellsPerUnit, uint32_t cells, uint32_t& first,
               uint32_t& last) {
-    const double f = std::ceil((lo - origin) / cellSize - 0.5),
-                 l = std::floor((hi - origin) / cellSize - 0.5);
-    if (l < 0.0 || f > double(cells) - 1.0 || f > l) return false;
-    first = uint32_t(std::max(0.0, f));
-    last = uint32_t(std::min(double(cells) - 1.0, l));
+    constexpr float kMargin = 1e-3f;
+    const float f = std::ceil((lo - origin) * cellsPerUnit - 0.5f - kMargin),
+                l = std::floor((hi - origin) * cellsPerUnit - 0.5f + kMargin);
+    if (l < 0.0f || f > float(cells) - 1.0f || f > l) return false;
+    first = uint32_t(std::max(0.0f, f));
+    last = uint32_t(std::min(float(cells) - 1.0f, l));
     return true;
 }
 
 // The rows (numbered rv * rowsU + ru) whose lines may cross a triangle of bounds [lo, hi].
 template <typename Visit>
-void ForEachCoveredRow(glm::vec3 lo, glm::vec3 hi, const BakeGrid& grid, const RowAxes& ax, Visit visit) {
-    const glm::vec3 size = grid.cellSize();
+void ForEachCoveredRow(glm::vec3 lo, glm::vec3 hi, const BakeGrid& grid, glm::vec3 cellsPerUnit,
+                       const RowAxes& ax, Visit visit) {
     uint32_t u0, u1, v0, v1;
-    if (!RowRange(lo[ax.u], hi[ax.u], grid.boxMin[ax.u], size[ax.u], ax.rowsU, u0, u1) ||
-        !RowRange(lo[ax.v], hi[ax.v], grid.boxMin[ax.v], size[ax.v], ax.rowsV, v0, v1))
+    if (!RowRange(lo[ax.u], hi[ax.u], grid.boxMin[ax.u], cellsPerUnit[ax.u], ax.rowsU, u0, u1) ||
+        !RowRange(lo[ax.v], hi[ax.v], grid.boxMin[ax.v], cellsPerUnit[ax.v], ax.rowsV, v0, v1))
         return;
     for (uint32_t rv = v0; rv <= v1; ++rv)
         for (uint32_t ru = u0; ru <= u1; ++ru) visit(rv * ax.rowsU + ru);
@@ -59,12 +62,14 @@ AllRows RowsOf(const BakeGrid& grid) {
 
 // Triangle numbers per row, for all three axes in one pass over the triangles.
 CompressedBins BinTriangles(const TriangleMesh& mesh, const BakeGrid& grid, const AllRows& rows) {
+    const glm::vec3 cellsPerUnit = 1.0f / grid.cellSize();
     return BuildBins(rows.first[3], uint32_t(mesh.triangles.size()), [&](uint32_t t, auto visit) {
         const glm::uvec3 tri = mesh.triangles[t];
         const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
         const glm::vec3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
         for (int k = 0; k < 3; ++k)
-            ForEachCoveredRow(lo, hi, grid, rows.axes[k], [&](size_t row) { visit(rows.first[k] + row); });
+            ForEachCoveredRow(lo, hi, grid, cellsPerUnit, rows.axes[k],
+                              [&](size_t row) { visit(rows.first[k] + row); });
     });
 }
 

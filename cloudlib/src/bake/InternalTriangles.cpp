@@ -211,8 +211,10 @@ CellTriangles BinByCell(const std::vector<Box>& boxes, const std::vector<uint32_
             }
             cells.onlyPart[c] = only;
             if (only == CellTriangles::kMixed)
-                std::stable_sort(cells.entries.begin() + bins.start[c],
-                                 cells.entries.begin() + bins.start[c + 1], CellTriangles::ByPart);
+                std::sort(cells.entries.begin() + bins.start[c], cells.entries.begin() + bins.start[c + 1],
+                          [](const CellEntry& l, const CellEntry& r) {
+                              return l.part != r.part ? l.part < r.part : l.triangle < r.triangle;
+                          });
         }
     });
     return cells;
