@@ -31,7 +31,7 @@ CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& 
     std::vector<uint32_t> place(chunks * ranges, 0);  // per chunk and range: the count, then where it goes
     ParallelFor(chunks, 1, [&](size_t begin, size_t end) {
         for (size_t c = begin; c < end; ++c) {
-            pairs[c].reserve(4 * kChunk);
+            pairs[c].reserve(4 * kChunk);  // room for four bins an item: most chunks allocate once
             for (size_t i = c * kChunk; i < std::min<size_t>(itemCount, (c + 1) * kChunk); ++i)
                 forEachBin(uint32_t(i), [&](size_t bin) {
                     pairs[c].push_back({uint32_t(bin), uint32_t(i)});
