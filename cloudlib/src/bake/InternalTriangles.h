@@ -6,8 +6,8 @@
 // A triangle is internal when points just off both its faces lie inside other parts (non-zero signed
 // crossings along +x; a part is taken to enclose nothing beyond its own bounds); touching or duplicated faces
 // therefore stay.
-// Cost: O(n) to weld and group; a grid of about two cells per triangle holds each part's winding at the
-// centres of the cells it does not touch, so at a point only the other parts that touch its cell need
+// Cost: O(n) to weld and group; a grid of about one cell for every two triangles holds each part's winding at
+// the centres of the cells it does not touch, so at a point only the other parts that touch its cell need
 // counting, each only up to the first cell along x that it does not touch. On every core.
 #include <cstdint>
 #include <vector>
