@@ -121,10 +121,9 @@ NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start) c
         if (node.count > 0) {
             for (uint32_t i = node.firstOrRight; i < node.firstOrRight + node.count; ++i) {
                 // A triangle's own bounds reject most of a leaf at a fraction of the exact test's cost.
-                const Corners& t = corners_[i];
-                const glm::vec3 lo = glm::min(t.a, glm::min(t.b, t.c)),
-                                hi = glm::max(t.a, glm::max(t.b, t.c));
+                const auto [lo, hi] = boundsOf(i);
                 if (SquaredDistanceToBox(p, lo, hi) >= result.distance * result.distance) continue;
+                const Corners& t = corners_[i];
                 const float d = SquaredDistanceToTriangle(p, t.a, t.b, t.c);
                 if (d < result.distance * result.distance)
                     result.distance = std::sqrt(d), result.triangle = i;
