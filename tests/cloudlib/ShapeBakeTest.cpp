@@ -57,6 +57,22 @@ TEST(DistanceField, CubeMatchesItsExactDistanceInsideAndOut) {
         [&](glm::vec3 p) { return test::BoxDistance(p, lo, hi); }, 1e-4f);
 }
 
+// Centroids that tie along the axis the hierarchy splits: a box split into thousands of triangles on a
+// regular pattern, and forty copies of a box on top of each other (every key the same).
+TEST(DistanceField, CentroidsThatTieStillGiveTheExactBox) {
+    const glm::vec3 lo(-1, -1, -1), hi(1, 1, 1);
+    const BakeGrid grid = Grid({-2, -2, -2}, {2, 2, 2}, {16, 16, 16});
+    TriangleMesh split = test::MakeBoxMesh(lo, hi), stacked = split;
+    for (int i = 0; i < 10; ++i) split = SplitEveryTriangle(split);
+    for (int i = 1; i < 40; ++i) stacked = test::Merge(stacked, test::MakeBoxMesh(lo, hi));
+    for (const TriangleMesh* mesh : {&split, &stacked}) {
+        SCOPED_TRACE(mesh->triangles.size());
+        ExpectField(
+            BakeSignedDistance(*mesh, grid), grid, [&](glm::vec3 p) { return test::BoxDistance(p, lo, hi); },
+            1e-4f);
+    }
+}
+
 TEST(DistanceField, SphereIsWithinATenthOfACellOfTheTrueSphereNearItsSurface) {
     const BakeGrid grid = Grid({-2, -1.5f, -2}, {2, 1.5f, 2}, {20, 12, 20});  // cells 0.2 x 0.25 x 0.2
     const auto sphere = test::MakeSphereMesh({0.1f, 0, -0.05f}, 1.2f, 4);

@@ -68,12 +68,13 @@ std::vector<uint8_t> CellsNearTriangles(const TriangleBvh& bvh, const BakeGrid& 
     ParallelFor(bvh.triangleCount(), 1024, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t) {
             const auto [lo, hi] = bvh.boundsOf(uint32_t(t));
-            const glm::vec3 from = glm::floor((lo - grid.boxMin) / cell),
-                            to = glm::floor((hi - grid.boxMin) / cell);
-            if (glm::any(glm::lessThan(to, -growth)) || glm::any(glm::greaterThan(from, last + growth)))
+            // In cells, not yet rounded down: floor is a call into the maths library on baseline x86-64.
+            const glm::vec3 from = (lo - grid.boxMin) / cell, to = (hi - grid.boxMin) / cell;
+            if (glm::any(glm::lessThan(to, -growth)) ||
+                glm::any(glm::greaterThanEqual(from, last + growth + 1.0f)))
                 continue;
             // Triangles just beyond the grid mark the cells at its edge: the growth reaches inwards from
-            // there.
+            // there. Clamped to the cells first, the truncation rounds down.
             const glm::uvec3 a(glm::clamp(from, glm::vec3(0.0f), last)),
                 b(glm::clamp(to, glm::vec3(0.0f), last));
             for (uint32_t z = a.z; z <= b.z; ++z)

@@ -23,28 +23,19 @@ RowAxes AxesFor(int a, const BakeGrid& grid) {
 
 // Range of row numbers whose centres fall within [lo, hi] along an axis of `cells` cells from `origin`. A
 // thousandth of a row wider on each side, so that no rounding loses a row through a triangle's extreme
-// corner or edge (an extra row only costs a test that finds no crossing).
+// corner or edge (an extra row only costs a test that finds no crossing). Rounded by truncation, within the
+// rows only: floor and ceil are calls into the maths library on baseline x86-64, six for every triangle.
 bool RowRange(float lo, float hi, float origin, float cellsPerUnit, uint32_t cells, uint32_t& first,
               uint32_t& last) {
     constexpr float kMargin = 1e-3f;
-    const float f = std::ceil((lo - origin) * cellsPerUnit - 0.5f - kMargin),
-                l = std::floor((hi - origin) * cellsPerUnit - 0.5f + kMargin);
-    if (l < 0.0f || f > float(cells) - 1.0f || f > l) return false;
-    first = uint32_t(std::max(0.0f, f));
-    last = uint32_t(std::min(float(cells) - 1.0f, l));
-    return true;
-}
-
-// The rows (numbered rv * rowsU + ru) whose lines may cross a triangle of bounds [lo, hi].
-template <typename Visit>
-void ForEachCoveredRow(glm::vec3 lo, glm::vec3 hi, const BakeGrid& grid, glm::vec3 cellsPerUnit,
-                       const RowAxes& ax, Visit visit) {
-    uint32_t u0, u1, v0, v1;
-    if (!RowRange(lo[ax.u], hi[ax.u], grid.boxMin[ax.u], cellsPerUnit[ax.u], ax.rowsU, u0, u1) ||
-        !RowRange(lo[ax.v], hi[ax.v], grid.boxMin[ax.v], cellsPerUnit[ax.v], ax.rowsV, v0, v1))
-        return;
-    for (uint32_t rv = v0; rv <= v1; ++rv)
-        for (uint32_t ru = u0; ru <= u1; ++ru) visit(rv * ax.rowsU + ru);
+    const float lastRow = float(cells) - 1.0f;
+    const float f = (lo - origin) * cellsPerUnit - 0.5f - kMargin,  // the first row is ceil(f)
+        l = (hi - origin) * cellsPerUnit - 0.5f + kMargin;          // the last row is floor(l)
+    if (!(l >= 0.0f) || !(f <= lastRow)) return false;
+    const uint32_t whole = f > 0.0f ? uint32_t(f) : 0;
+    first = whole + (float(whole) < f);
+    last = uint32_t(std::min(l, lastRow));
+    return first <= last;
 }
 
 // The rows of all three axes, numbered one axis after the other.
@@ -67,9 +58,19 @@ CompressedBins BinTriangles(const TriangleMesh& mesh, const BakeGrid& grid, cons
         const glm::uvec3 tri = mesh.triangles[t];
         const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
         const glm::vec3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+        // The rows reached along each coordinate, which places the rows of the two axes across it.
+        uint32_t first[3], last[3];
+        bool reached[3];
         for (int k = 0; k < 3; ++k)
-            ForEachCoveredRow(lo, hi, grid, cellsPerUnit, rows.axes[k],
-                              [&](size_t row) { visit(rows.first[k] + row); });
+            reached[k] =
+                RowRange(lo[k], hi[k], grid.boxMin[k], cellsPerUnit[k], grid.cells[k], first[k], last[k]);
+        for (int k = 0; k < 3; ++k) {
+            const RowAxes& ax = rows.axes[k];
+            if (!reached[ax.u] || !reached[ax.v]) continue;
+            for (uint32_t rv = first[ax.v]; rv <= last[ax.v]; ++rv)
+                for (uint32_t ru = first[ax.u]; ru <= last[ax.u]; ++ru)
+                    visit(rows.first[k] + rv * ax.rowsU + ru);
+        }
     });
 }
 

@@ -160,17 +160,15 @@ struct CellTriangles {
     std::vector<CellEntry> entries;  // in cell order, and within a cell by part
     std::vector<uint32_t> onlyPart;  // per cell: the one part that touches it, or kEmpty or kMixed
 
-    // The cell's entries of one part.
-    std::pair<const CellEntry*, const CellEntry*> ofPart(size_t cell, uint32_t part) const {
-        const CellEntry *first = entries.data() + start[cell], *last = entries.data() + start[cell + 1];
-        if (onlyPart[cell] != kMixed)
-            return onlyPart[cell] == part ? std::pair{first, last} : std::pair{last, last};
-        return std::equal_range(first, last, CellEntry{{}, {}, part, 0}, ByPart);
+    const CellEntry* end(size_t cell) const { return entries.data() + start[cell + 1]; }
+    // The first of the cell's entries of `part`, the others following it, or end(cell) if it has none.
+    const CellEntry* firstOfPart(size_t cell, uint32_t part) const {
+        const CellEntry *first = entries.data() + start[cell], *last = end(cell);
+        if (onlyPart[cell] != kMixed) return onlyPart[cell] == part ? first : last;
+        first = std::lower_bound(first, last, CellEntry{{}, {}, part, 0}, ByPart);
+        return first != last && first->part == part ? first : last;
     }
-    bool touches(size_t cell, uint32_t part) const {
-        const auto [first, last] = ofPart(cell, part);
-        return first != last;
-    }
+    bool touches(size_t cell, uint32_t part) const { return firstOfPart(cell, part) != end(cell); }
     static bool ByPart(const CellEntry& l, const CellEntry& r) { return l.part < r.part; }
 };
 
@@ -227,9 +225,14 @@ struct PartWinding {
     int32_t winding;
 };
 
-// The crossing of the line through (y, z) along +x with the entry's triangle, if any.
+// Whether the line through (y, z) along x passes through the entry's bounds. Without a branch per
+// comparison: most entries fail one of them, in no order a branch predictor could learn.
+bool Spans(const CellEntry& e, float y, float z) {
+    return (y >= e.lo.y) & (y <= e.hi.y) & (z >= e.lo.z) & (z <= e.hi.z);
+}
+
+// The crossing of the line through (y, z) along +x with the entry's triangle, if any; the line spans it.
 bool CrossEntry(const TriangleMesh& mesh, const CellEntry& e, float y, float z, Crossing& out) {
-    if (y < e.lo.y || y > e.hi.y || z < e.lo.z || z > e.hi.z) return false;
     const glm::uvec3 tri = mesh.triangles[e.triangle];
     const glm::vec3 corners[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
     return CrossLine(corners, AxesAlong(0), y, z, out);
@@ -293,7 +296,8 @@ public:
                         const CellEntry& entry = cells.entries[e];
                         Crossing c;
                         // Each triangle once: in the first cell of the row that it touches.
-                        if (grid.cellOf(entry.lo.x, 0) == i && CrossEntry(mesh, entry, y, z, c))
+                        if (Spans(entry, y, z) && grid.cellOf(entry.lo.x, 0) == i &&
+                            CrossEntry(mesh, entry, y, z, c))
                             crossings.push_back({c.along, c.sign, entry.part});
                     }
                 }
@@ -366,9 +370,10 @@ int WindingOfPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTria
     int winding = 0;
     const int step = forward ? 1 : -1;
     for (int i = start.x; i != stop; i += step) {
-        const auto [first, last] = cells.ofPart(cellAt(i), part);
-        for (const CellEntry* entry = first; entry != last; ++entry) {
-            if (forward ? entry->hi.x <= p.x : entry->lo.x >= p.x) continue;
+        const CellEntry* const last = cells.end(cellAt(i));
+        for (const CellEntry* entry = cells.firstOfPart(cellAt(i), part);
+             entry != last && entry->part == part; ++entry) {
+            if (!(Spans(*entry, p.y, p.z) & (forward ? entry->hi.x > p.x : entry->lo.x < p.x))) continue;
             Crossing c;
             if (!CrossEntry(mesh, *entry, p.y, p.z, c) || (forward ? c.along <= p.x : c.along >= p.x))
                 continue;
