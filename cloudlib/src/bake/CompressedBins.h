@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "ParallelFor.h"
+#include "bake/FilledLater.h"
 
 namespace cloudlib {
 
 struct CompressedBins {
-    std::vector<uint32_t> start, items;
+    FilledLater<uint32_t> start, items;
 };
 
 // forEachBin(item, visit) calls visit(bin) for every bin the item belongs to. It is called once per item, on
@@ -20,7 +21,9 @@ struct CompressedBins {
 // into its bin from one thread cost more than making the pairs, as each placement is a cache miss.
 template <typename ForEachBin>
 CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin) {
-    using Pair = std::pair<uint32_t, uint32_t>;  // (bin, item)
+    struct Pair {
+        uint32_t bin, item;
+    };
     constexpr size_t kChunk = 4096, kRanges = 256;
     const size_t chunks = (size_t(itemCount) + kChunk - 1) / kChunk;
     int rangeShift = 0;  // ranges of 2^rangeShift bins: a shift, as a division per pair costs more
@@ -36,7 +39,7 @@ CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& 
                 forEachBin(uint32_t(i), [&](size_t bin) {
                     pairs[c].push_back({uint32_t(bin), uint32_t(i)});
                 });
-            for (const Pair& p : pairs[c]) ++place[c * ranges + (p.first >> rangeShift)];
+            for (const Pair& p : pairs[c]) ++place[c * ranges + (p.bin >> rangeShift)];
         }
     });
     // Range by range, chunk by chunk: items stay in increasing order within every range.
@@ -48,11 +51,11 @@ CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& 
             rangeStart[r + 1] += count;
         }
     for (size_t r = 0; r < ranges; ++r) rangeStart[r + 1] += rangeStart[r];
-    std::vector<Pair> byRange(rangeStart.back());
+    FilledLater<Pair> byRange(rangeStart.back());
     ParallelFor(chunks, 1, [&](size_t begin, size_t end) {
         for (size_t c = begin; c < end; ++c) {
             for (const Pair& p : pairs[c]) {
-                const size_t r = p.first >> rangeShift;
+                const size_t r = p.bin >> rangeShift;
                 byRange[rangeStart[r] + place[c * ranges + r]++] = p;
             }
             std::vector<Pair>().swap(pairs[c]);
@@ -67,14 +70,14 @@ CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& 
         for (size_t r = begin; r < end; ++r) {
             const size_t firstBin = r * binsPerRange, lastBin = std::min(binCount, firstBin + binsPerRange);
             next.assign(lastBin - firstBin, 0);
-            for (uint32_t i = rangeStart[r]; i < rangeStart[r + 1]; ++i) ++next[byRange[i].first - firstBin];
+            for (uint32_t i = rangeStart[r]; i < rangeStart[r + 1]; ++i) ++next[byRange[i].bin - firstBin];
             uint32_t at = rangeStart[r];
             for (size_t b = firstBin; b < lastBin; ++b) {
                 bins.start[b] = at;
                 at += std::exchange(next[b - firstBin], at);
             }
             for (uint32_t i = rangeStart[r]; i < rangeStart[r + 1]; ++i)
-                bins.items[next[byRange[i].first - firstBin]++] = byRange[i].second;
+                bins.items[next[byRange[i].bin - firstBin]++] = byRange[i].item;
         }
     });
     return bins;

@@ -10,6 +10,7 @@
 
 #include "ParallelFor.h"
 #include "bake/CompressedBins.h"
+#include "bake/FilledLater.h"
 #include "bake/RowCrossing.h"
 
 namespace cloudlib {
@@ -156,9 +157,9 @@ struct CellEntry {
 struct CellTriangles {
     static constexpr uint32_t kEmpty = UINT32_MAX, kMixed = UINT32_MAX - 1;
 
-    std::vector<uint32_t> start;
-    std::vector<CellEntry> entries;  // in cell order, and within a cell by part
-    std::vector<uint32_t> onlyPart;  // per cell: the one part that touches it, or kEmpty or kMixed
+    FilledLater<uint32_t> start;
+    FilledLater<CellEntry> entries;  // in cell order, and within a cell by part
+    FilledLater<uint32_t> onlyPart;  // per cell: the one part that touches it, or kEmpty or kMixed
 
     const CellEntry* end(size_t cell) const { return entries.data() + start[cell + 1]; }
     // The first of the cell's entries of `part`, the others following it, or end(cell) if it has none.
@@ -176,8 +177,8 @@ struct Box {
     glm::vec3 lo, hi;
 };
 
-std::vector<Box> BoundsOfTriangles(const TriangleMesh& mesh) {
-    std::vector<Box> boxes(mesh.triangles.size());
+FilledLater<Box> BoundsOfTriangles(const TriangleMesh& mesh) {
+    FilledLater<Box> boxes(mesh.triangles.size());
     ParallelFor(boxes.size(), 4096, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t) {
             const glm::uvec3 tri = mesh.triangles[t];
@@ -188,7 +189,7 @@ std::vector<Box> BoundsOfTriangles(const TriangleMesh& mesh) {
     return boxes;
 }
 
-CellTriangles BinByCell(const std::vector<Box>& boxes, const std::vector<uint32_t>& part,
+CellTriangles BinByCell(const FilledLater<Box>& boxes, const std::vector<uint32_t>& part,
                         const PartGrid& grid) {
     auto forEachCell = [&](uint32_t t, auto visit) {
         const auto [lo, hi] = boxes[t];
@@ -197,20 +198,20 @@ CellTriangles BinByCell(const std::vector<Box>& boxes, const std::vector<uint32_
             for (int j = first.y; j <= last.y; ++j)
                 for (int i = first.x; i <= last.x; ++i) visit(grid.index(i, j, k));
     };
-    const CompressedBins bins = BuildBins(grid.cellCount(), uint32_t(boxes.size()), forEachCell);
-    CellTriangles cells{bins.start, std::vector<CellEntry>(bins.items.size()),
-                        std::vector<uint32_t>(grid.cellCount())};
+    CompressedBins bins = BuildBins(grid.cellCount(), uint32_t(boxes.size()), forEachCell);
+    CellTriangles cells{std::move(bins.start), FilledLater<CellEntry>(bins.items.size()),
+                        FilledLater<uint32_t>(grid.cellCount())};
     ParallelFor(grid.cellCount(), 4096, [&](size_t begin, size_t end) {
         for (size_t c = begin; c < end; ++c) {
             uint32_t only = CellTriangles::kEmpty;
-            for (uint32_t i = bins.start[c]; i < bins.start[c + 1]; ++i) {
+            for (uint32_t i = cells.start[c]; i < cells.start[c + 1]; ++i) {
                 const uint32_t t = bins.items[i];
                 cells.entries[i] = {boxes[t].lo, boxes[t].hi, part[t], t};
                 only = only == CellTriangles::kEmpty || only == part[t] ? part[t] : CellTriangles::kMixed;
             }
             cells.onlyPart[c] = only;
             if (only == CellTriangles::kMixed)
-                std::sort(cells.entries.begin() + bins.start[c], cells.entries.begin() + bins.start[c + 1],
+                std::sort(cells.entries.begin() + cells.start[c], cells.entries.begin() + cells.start[c + 1],
                           [](const CellEntry& l, const CellEntry& r) {
                               return l.part != r.part ? l.part < r.part : l.triangle < r.triangle;
                           });
@@ -247,7 +248,7 @@ void AddCrossing(std::vector<PartWinding>& windings, uint32_t part, int sign) {
 }
 
 // Per part (named by a vertex number), the first cell along x that its triangles' bounds reach.
-std::vector<int> FirstCellsAlongX(const TriangleMesh& mesh, const std::vector<Box>& boxes,
+std::vector<int> FirstCellsAlongX(const TriangleMesh& mesh, const FilledLater<Box>& boxes,
                                   const PartGrid& grid, const std::vector<uint32_t>& part) {
     std::vector<std::atomic<int>> first(mesh.vertices.size());
     ParallelFor(first.size(), 4096, [&](size_t begin, size_t end) {
@@ -272,7 +273,7 @@ std::vector<int> FirstCellsAlongX(const TriangleMesh& mesh, const std::vector<Bo
 // nothing.
 class CellWindings {
 public:
-    CellWindings(const TriangleMesh& mesh, const std::vector<Box>& boxes, const PartGrid& grid,
+    CellWindings(const TriangleMesh& mesh, const FilledLater<Box>& boxes, const PartGrid& grid,
                  const CellTriangles& cells, const std::vector<uint32_t>& part) {
         const glm::ivec3 n = grid.cells();
         const std::vector<int> firstCellOfPart = FirstCellsAlongX(mesh, boxes, grid, part);
@@ -342,8 +343,8 @@ public:
     }
 
 private:
-    std::vector<uint32_t> start_;
-    std::vector<PartWinding> windings_;
+    FilledLater<uint32_t> start_;
+    FilledLater<PartWinding> windings_;
 };
 
 // The winding number of `part` at p, in a cell that the part touches. Along x from p, towards whichever is
@@ -434,7 +435,7 @@ std::vector<uint8_t> InternalTriangles(const TriangleMesh& mesh) {
     const std::vector<uint32_t> part = PartOfEachTriangle(mesh);
     if (std::all_of(part.begin(), part.end(), [&](uint32_t p) { return p == part.front(); })) return internal;
     const PartGrid grid(mesh);
-    const std::vector<Box> boxes = BoundsOfTriangles(mesh);
+    const FilledLater<Box> boxes = BoundsOfTriangles(mesh);
     const CellTriangles cells = BinByCell(boxes, part, grid);
     const CellWindings cellWindings(mesh, boxes, grid, cells, part);
     ParallelFor(mesh.triangles.size(), 256, [&](size_t begin, size_t end) {

@@ -77,7 +77,7 @@ void SelectMedian(Item* first, Item* nth, Item* last, int axis) {
 TriangleBvh::TriangleBvh(const TriangleMesh& mesh) {
     if (mesh.triangles.empty()) return;
     const auto& v = mesh.vertices;
-    std::vector<BuildItem> items(mesh.triangles.size());
+    FilledLater<BuildItem> items(mesh.triangles.size());
     ParallelFor(items.size(), 4096, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t) {
             const glm::uvec3 tri = mesh.triangles[t];
@@ -96,7 +96,7 @@ TriangleBvh::TriangleBvh(const TriangleMesh& mesh) {
 }
 
 // Bounds come from the leaves up; only the centroids are read at every level, in order.
-void TriangleBvh::build(std::vector<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
+void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
                         int parallelLevels, std::vector<Node>& out) const {
     const size_t root = out.size();
     Node node{glm::vec3(INFINITY), begin, glm::vec3(-INFINITY), end - begin};
@@ -144,11 +144,6 @@ void TriangleBvh::build(std::vector<BuildItem>& items, uint32_t begin, uint32_t 
     const Node& l = out[root + 1];
     const Node& r = out[right];
     out[root] = {glm::min(l.lo, r.lo), right, glm::max(l.hi, r.hi), 0};
-}
-
-std::pair<glm::vec3, glm::vec3> TriangleBvh::boundsOf(uint32_t t) const {
-    const Corners& c = corners_[t];
-    return {glm::min(c.a, glm::min(c.b, c.c)), glm::max(c.a, glm::max(c.b, c.c))};
 }
 
 // Depth first, nearer child first; a node no nearer than the best so far is skipped.

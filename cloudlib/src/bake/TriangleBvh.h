@@ -4,11 +4,13 @@
 // the surface, and cheap with a tight bound (a neighbouring cell's distance plus the step).
 #include <cmath>
 #include <cstdint>
+#include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <utility>
 #include <vector>
 
 #include "ClosestPoint.h"
+#include "FilledLater.h"
 #include "TriangleMesh.h"
 
 namespace cloudlib {
@@ -58,12 +60,18 @@ private:
 
     // Appends the nodes of the subtree over items[begin, end) to `out`, its root first; child links count
     // from the start of `out`.
-    void build(std::vector<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
+    void build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
                int parallelLevels, std::vector<Node>& out) const;
 
     std::vector<Node> nodes_;
-    std::vector<Corners> corners_;  // in leaf order
+    FilledLater<Corners> corners_;  // in leaf order
 };
+
+// Inline: the search tests every triangle of a leaf it reaches against these first.
+inline std::pair<glm::vec3, glm::vec3> TriangleBvh::boundsOf(uint32_t t) const {
+    const Corners& c = corners_[t];
+    return {glm::min(c.a, glm::min(c.b, c.c)), glm::max(c.a, glm::max(c.b, c.c))};
+}
 
 inline float TriangleBvh::distanceTo(glm::vec3 p, uint32_t t) const {
     return std::sqrt(SquaredDistanceToTriangle(p, corners_[t].a, corners_[t].b, corners_[t].c));
