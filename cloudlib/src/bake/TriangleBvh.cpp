@@ -85,19 +85,14 @@ TriangleBvh::TriangleBvh(const TriangleMesh& mesh) {
         }
     });
     nodes_.reserve(2 * items.size() / kLeafTriangles + 1);
-    build(items, 0, uint32_t(items.size()), mesh, kParallelLevels, nodes_);
     corners_.resize(items.size());
-    ParallelFor(items.size(), 4096, [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) {
-            const glm::uvec3 tri = mesh.triangles[items[i].triangle];
-            corners_[i] = {v[tri.x], v[tri.y], v[tri.z]};
-        }
-    });
+    build(items, 0, uint32_t(items.size()), mesh, kParallelLevels, nodes_);
 }
 
-// Bounds come from the leaves up; only the centroids are read at every level, in order.
+// Bounds come from the leaves up; only the centroids are read at every level, in order. Each leaf copies its
+// triangles' corners into place.
 void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
-                        int parallelLevels, std::vector<Node>& out) const {
+                        int parallelLevels, std::vector<Node>& out) {
     const size_t root = out.size();
     Node node{glm::vec3(INFINITY), begin, glm::vec3(-INFINITY), end - begin};
     if (end - begin <= kLeafTriangles) {
@@ -107,10 +102,9 @@ void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t 
                   [](const BuildItem& l, const BuildItem& r) { return l.triangle < r.triangle; });
         for (uint32_t i = begin; i < end; ++i) {
             const glm::uvec3 tri = mesh.triangles[items[i].triangle];
-            for (int k = 0; k < 3; ++k) {
-                node.lo = glm::min(node.lo, mesh.vertices[tri[k]]);
-                node.hi = glm::max(node.hi, mesh.vertices[tri[k]]);
-            }
+            corners_[i] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
+            const auto [lo, hi] = boundsOf(i);
+            node.lo = glm::min(node.lo, lo), node.hi = glm::max(node.hi, hi);
         }
         out.push_back(node);
         return;

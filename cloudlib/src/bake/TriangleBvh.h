@@ -59,9 +59,9 @@ private:
     };
 
     // Appends the nodes of the subtree over items[begin, end) to `out`, its root first; child links count
-    // from the start of `out`.
+    // from the start of `out`. Fills corners_[begin, end).
     void build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
-               int parallelLevels, std::vector<Node>& out) const;
+               int parallelLevels, std::vector<Node>& out);
 
     std::vector<Node> nodes_;
     FilledLater<Corners> corners_;  // in leaf order
