@@ -39,6 +39,10 @@ double ProcessCpuSeconds() {
            1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
+// Reported beside the median: on a shared machine neighbours only ever add time, so the fastest repetition is
+// the steadiest measure of the work itself.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 // Runs the timed loop and reports the process CPU per iteration beside the wall time.
 template <typename Work>
 void TimeWork(benchmark::State& state, Work work) {
@@ -136,7 +140,13 @@ void BM_LibraryBake(benchmark::State& state) {
         state.counters["triangles"] = double(mesh.triangles.size());
     }
 }
-BENCHMARK(BM_LibraryBake)->Arg(0)->Arg(1)->ArgName("doubled")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LibraryBake)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("doubled")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
 
 // OpenVDB with a narrow band of `range` voxels either side (3 is its usual width; the wide band reaches the
 // farthest cell of the box, and so, being a band around the mesh, also covers cells outside the box).
@@ -171,7 +181,8 @@ BENCHMARK(BM_OpenVdbMeshToVolume)
     ->Arg(64)
     ->ArgName("band")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace cloudlib
