@@ -1,7 +1,9 @@
 #pragma once
 // Vectors for the bake's large arrays, whose every element a parallel loop writes after they are made:
-// std::vector would first zero them all on one thread, megabytes for a big mesh that then wait for no use.
+// std::vector would first zero them all on one thread, tens of megabytes for a big mesh, only to be
+// overwritten.
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
