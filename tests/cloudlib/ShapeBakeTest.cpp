@@ -73,6 +73,30 @@ TEST(DistanceField, CentroidsThatTieStillGiveTheExactBox) {
     }
 }
 
+// Triangles without area, one with its corners on a segment and one with all three at a point, are measured
+// as the segment and the point: the search's cheap rejections must not drop them. (Far from them the handed-on
+// distances of two such unlike shapes may be a cell too large, never too small.)
+TEST(DistanceField, TrianglesWithoutAreaAreMeasuredAsTheirSegmentAndPoint) {
+    const glm::vec3 a(-1.1f, -0.3f, 0.2f), b(1.2f, 0.4f, -0.5f), point(0.5f, -1.2f, 1.3f);
+    TriangleMesh mesh;
+    mesh.vertices = {a, b, (a + b) * 0.5f, point};
+    mesh.triangles = {{0, 1, 2}, {3, 3, 3}};
+    const BakeGrid grid = Grid({-2, -2, -2}, {2, 2, 2}, {16, 16, 16});
+    const std::vector<float> baked = BakeSignedDistance(mesh, grid);
+    for (uint32_t z = 0; z < 16; ++z)
+        for (uint32_t y = 0; y < 16; ++y)
+            for (uint32_t x = 0; x < 16; ++x) {
+                const glm::vec3 p = grid.cellCentre(x, y, z);
+                const float along = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+                const float truth = std::min(glm::distance(p, a + along * (b - a)), glm::distance(p, point));
+                const float got = baked[grid.cellIndex(x, y, z)];
+                if (truth < kExactCells * 0.25f)
+                    EXPECT_NEAR(got, truth, 1e-4f) << x << "," << y << "," << z;
+                else
+                    EXPECT_GE(got, truth - 1e-4f) << x << "," << y << "," << z;
+            }
+}
+
 TEST(DistanceField, SphereIsWithinATenthOfACellOfTheTrueSphereNearItsSurface) {
     const BakeGrid grid = Grid({-2, -1.5f, -2}, {2, 1.5f, 2}, {20, 12, 20});  // cells 0.2 x 0.25 x 0.2
     const auto sphere = test::MakeSphereMesh({0.1f, 0, -0.05f}, 1.2f, 4);

@@ -165,12 +165,18 @@ NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start) c
         if (node.count > 0) {
             for (uint32_t i = node.firstOrRight; i < node.firstOrRight + node.count; ++i) {
                 // A triangle's own bounds reject most of a leaf at a fraction of the exact test's cost.
+                const float best = result.distance * result.distance;
                 const auto [lo, hi] = boundsOf(i);
-                if (SquaredDistanceToBox(p, lo, hi) >= result.distance * result.distance) continue;
+                if (SquaredDistanceToBox(p, lo, hi) >= best) continue;
+                // Then its plane, a few products against the exact test's walk over its regions: on cloud
+                // meshes 40% of the rest lie farther. Only clearly farther, so that rounding decides no tie;
+                // a triangle without area (normal zero) never.
                 const Corners& t = corners_[i];
+                const glm::vec3 normal = glm::cross(t.b - t.a, t.c - t.a);
+                const float height = glm::dot(p - t.a, normal);
+                if (height * height > best * glm::dot(normal, normal) * 1.0001f) continue;
                 const float d = SquaredDistanceToTriangle(p, t.a, t.b, t.c);
-                if (d < result.distance * result.distance)
-                    result.distance = std::sqrt(d), result.triangle = i;
+                if (d < best) result.distance = std::sqrt(d), result.triangle = i;
             }
             prune = result.distance * result.distance;
             continue;
