@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -147,6 +148,27 @@ BENCHMARK(BM_LibraryBake)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", Fastest);
+
+// What doubling the triangles costs, as the median over back-to-back pairs of bakes (which of the two goes
+// first alternates): a neighbour's busy spell on a shared machine then slows both halves of a pair, where
+// two cases timed apart each catch their own.
+void BM_LibraryDoublingCost(benchmark::State& state) {
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double ms[2];
+        for (int k = 0; k < 2; ++k) {
+            const int doubled = int((k + ratios.size()) % 2);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(BakeSignedDistance(CloudMesh(doubled), kGrid).data());
+            ms[doubled] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+        ratios.push_back(ms[1] / ms[0]);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["doubling"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_LibraryDoublingCost)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // OpenVDB with a narrow band of `range` voxels either side (3 is its usual width; the wide band reaches the
 // farthest cell of the box, and so, being a band around the mesh, also covers cells outside the box).
