@@ -147,10 +147,15 @@ private:
     glm::ivec3 cells_{1};
 };
 
-// Every triangle in each cell its bounds touch, with its bounds and part, so that most are rejected without
-// looking up their corners.
-struct CellEntry {
+struct Box {
     glm::vec3 lo, hi;
+};
+
+// Every triangle in each cell its bounds touch, with its part; its bounds (in `boxes`) reject most of them
+// before their corners are looked up. The bounds are not copied into the entries: with them this was the
+// bake's largest array (32 bytes an entry, two or three entries a triangle), made and first touched on every
+// bake, and looking them up costs the walks no measurable time.
+struct CellEntry {
     uint32_t part, triangle;
 };
 
@@ -160,21 +165,18 @@ struct CellTriangles {
     FilledLater<uint32_t> start;
     FilledLater<CellEntry> entries;  // in cell order, and within a cell by part
     FilledLater<uint32_t> onlyPart;  // per cell: the one part that touches it, or kEmpty or kMixed
+    const Box* boxes;                // per triangle
 
     const CellEntry* end(size_t cell) const { return entries.data() + start[cell + 1]; }
     // The first of the cell's entries of `part`, the others following it, or end(cell) if it has none.
     const CellEntry* firstOfPart(size_t cell, uint32_t part) const {
         const CellEntry *first = entries.data() + start[cell], *last = end(cell);
         if (onlyPart[cell] != kMixed) return onlyPart[cell] == part ? first : last;
-        first = std::lower_bound(first, last, CellEntry{{}, {}, part, 0}, ByPart);
+        first = std::lower_bound(first, last, CellEntry{part, 0}, ByPart);
         return first != last && first->part == part ? first : last;
     }
     bool touches(size_t cell, uint32_t part) const { return firstOfPart(cell, part) != end(cell); }
     static bool ByPart(const CellEntry& l, const CellEntry& r) { return l.part < r.part; }
-};
-
-struct Box {
-    glm::vec3 lo, hi;
 };
 
 FilledLater<Box> BoundsOfTriangles(const TriangleMesh& mesh) {
@@ -200,13 +202,13 @@ CellTriangles BinByCell(const FilledLater<Box>& boxes, const std::vector<uint32_
     };
     CompressedBins bins = BuildBins(grid.cellCount(), uint32_t(boxes.size()), forEachCell);
     CellTriangles cells{std::move(bins.start), FilledLater<CellEntry>(bins.items.size()),
-                        FilledLater<uint32_t>(grid.cellCount())};
+                        FilledLater<uint32_t>(grid.cellCount()), boxes.data()};
     ParallelFor(grid.cellCount(), 4096, [&](size_t begin, size_t end) {
         for (size_t c = begin; c < end; ++c) {
             uint32_t only = CellTriangles::kEmpty;
             for (uint32_t i = cells.start[c]; i < cells.start[c + 1]; ++i) {
                 const uint32_t t = bins.items[i];
-                cells.entries[i] = {boxes[t].lo, boxes[t].hi, part[t], t};
+                cells.entries[i] = {part[t], t};
                 only = only == CellTriangles::kEmpty || only == part[t] ? part[t] : CellTriangles::kMixed;
             }
             cells.onlyPart[c] = only;
@@ -226,10 +228,10 @@ struct PartWinding {
     int32_t winding;
 };
 
-// Whether the line through (y, z) along x passes through the entry's bounds. Without a branch per
+// Whether the line through (y, z) along x passes through a triangle's bounds. Without a branch per
 // comparison: most entries fail one of them, in no order a branch predictor could learn.
-bool Spans(const CellEntry& e, float y, float z) {
-    return (y >= e.lo.y) & (y <= e.hi.y) & (z >= e.lo.z) & (z <= e.hi.z);
+bool Spans(const Box& b, float y, float z) {
+    return (y >= b.lo.y) & (y <= b.hi.y) & (z >= b.lo.z) & (z <= b.hi.z);
 }
 
 // The crossing of the line through (y, z) along +x with the entry's triangle, if any; the line spans it.
@@ -295,9 +297,10 @@ public:
                     const size_t cell = grid.index(i, j, k);
                     for (uint32_t e = cells.start[cell]; e < cells.start[cell + 1]; ++e) {
                         const CellEntry& entry = cells.entries[e];
+                        const Box& box = boxes[entry.triangle];
                         Crossing c;
                         // Each triangle once: in the first cell of the row that it touches.
-                        if (Spans(entry, y, z) && grid.cellOf(entry.lo.x, 0) == i &&
+                        if (Spans(box, y, z) && grid.cellOf(box.lo.x, 0) == i &&
                             CrossEntry(mesh, entry, y, z, c))
                             crossings.push_back({c.along, c.sign, entry.part});
                     }
@@ -374,13 +377,14 @@ int WindingOfPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTria
         const CellEntry* const last = cells.end(cellAt(i));
         for (const CellEntry* entry = cells.firstOfPart(cellAt(i), part);
              entry != last && entry->part == part; ++entry) {
-            if (!(Spans(*entry, p.y, p.z) & (forward ? entry->hi.x > p.x : entry->lo.x < p.x))) continue;
+            const Box& box = cells.boxes[entry->triangle];
+            if (!(Spans(box, p.y, p.z) & (forward ? box.hi.x > p.x : box.lo.x < p.x))) continue;
             Crossing c;
             if (!CrossEntry(mesh, *entry, p.y, p.z, c) || (forward ? c.along <= p.x : c.along >= p.x))
                 continue;
             // Each crossing once: in its own cell, kept within the triangle's cells against rounding.
             const int crossingCell =
-                std::clamp(grid.cellOf(c.along, 0), grid.cellOf(entry->lo.x, 0), grid.cellOf(entry->hi.x, 0));
+                std::clamp(grid.cellOf(c.along, 0), grid.cellOf(box.lo.x, 0), grid.cellOf(box.hi.x, 0));
             if (crossingCell == i) winding -= forward ? c.sign : -c.sign;
         }
     }
