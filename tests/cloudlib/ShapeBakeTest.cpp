@@ -74,8 +74,8 @@ TEST(DistanceField, CentroidsThatTieStillGiveTheExactBox) {
 }
 
 // Triangles without area, one with its corners on a segment and one with all three at a point, are measured
-// as the segment and the point: the search's cheap rejections must not drop them. (Far from them the handed-on
-// distances of two such unlike shapes may be a cell too large, never too small.)
+// as the segment and the point: the search's cheap rejections must not drop them. (Far from them the
+// handed-on distances of two such unlike shapes may be a cell too large, never too small.)
 TEST(DistanceField, TrianglesWithoutAreaAreMeasuredAsTheirSegmentAndPoint) {
     const glm::vec3 a(-1.1f, -0.3f, 0.2f), b(1.2f, 0.4f, -0.5f), point(0.5f, -1.2f, 1.3f);
     TriangleMesh mesh;
@@ -240,6 +240,12 @@ TEST(InternalTriangles, AgreeWithAWalkOverEveryTriangle) {
          true},
         {"cubes sharing a face",
          {test::MakeBoxMesh({-1, -1, -1}, {0, 1, 1}), test::MakeBoxMesh({0, -1, -1}, {1, 1, 1})},
+         false},
+        // Over these 24 triangles the lookup grid has cells of exactly 0.5, so the faces at x = 1.25 pass
+        // through cell centres, where the windings are counted from. No corners meet: two parts.
+        {"boxes touching through cell centres",
+         {test::MakeBoxMesh({0, 0, 0}, {1.25f, 1.5f, 1}),
+          test::MakeBoxMesh({1.25f, 0.25f, 0}, {2, 1.25f, 1})},
          false},
         {"three blobs and a loner",
          {test::MakeSphereMesh({0, 0, 0}, 1, 3), test::MakeSphereMesh({0.9f, 0.2f, 0.1f}, 0.8f, 3),

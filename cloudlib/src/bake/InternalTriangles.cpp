@@ -228,6 +228,12 @@ struct PartWinding {
     int32_t winding;
 };
 
+// As stored for a cell: where the part touches the cell its winding holds at the centre only, elsewhere all
+// over the cell.
+struct CellWinding : PartWinding {
+    bool partTouchesCell;
+};
+
 // Whether the line through (y, z) along x passes through a triangle's bounds. Without a branch per
 // comparison: most entries fail one of them, in no order a branch predictor could learn.
 bool Spans(const Box& b, float y, float z) {
@@ -270,9 +276,8 @@ std::vector<int> FirstCellsAlongX(const TriangleMesh& mesh, const FilledLater<Bo
     return cells;
 }
 
-// The non-zero windings of every part at the centres of the cells it does not touch (there its winding is
-// the same all over the cell) within the part's extent along x: beyond it, a part is taken to enclose
-// nothing.
+// The non-zero windings of every part at every cell centre within the part's extent along x: beyond it, a
+// part is taken to enclose nothing.
 class CellWindings {
 public:
     CellWindings(const TriangleMesh& mesh, const FilledLater<Box>& boxes, const PartGrid& grid,
@@ -280,7 +285,7 @@ public:
         const glm::ivec3 n = grid.cells();
         const std::vector<int> firstCellOfPart = FirstCellsAlongX(mesh, boxes, grid, part);
         const size_t rows = size_t(n.y) * n.z;
-        std::vector<std::vector<std::pair<size_t, PartWinding>>> found(rows);
+        std::vector<std::vector<std::pair<size_t, CellWinding>>> found(rows);
         ParallelFor(rows, 16, [&](size_t begin, size_t end) {
             struct RowCrossing {
                 float along;
@@ -315,8 +320,8 @@ public:
                         AddCrossing(windings, crossings[next].part, crossings[next].sign);
                     const size_t cell = grid.index(i, j, k);
                     for (const PartWinding& w : windings)
-                        if (w.winding != 0 && i >= firstCellOfPart[w.part] && !cells.touches(cell, w.part))
-                            found[row].push_back({cell, w});
+                        if (w.winding != 0 && i >= firstCellOfPart[w.part])
+                            found[row].push_back({cell, {w, cells.touches(cell, w.part)}});
                 }
             }
         });
@@ -347,73 +352,80 @@ public:
 
 private:
     FilledLater<uint32_t> start_;
-    FilledLater<PartWinding> windings_;
+    FilledLater<CellWinding> windings_;
 };
 
-// The winding number of `part` at p, in a cell that the part touches. Along x from p, towards whichever is
-// nearer of the first cells that the part does not touch (behind or ahead), the part's crossings, and then
-// its winding in that cell, the same all over it: a winding number does not depend on the way it is counted.
-int WindingOfPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
-                  const CellWindings& cellWindings, uint32_t part, glm::vec3 p, glm::ivec3 start) {
-    auto cellAt = [&](int i) { return grid.index(i, start.y, start.z); };
-    // Both ways at once, so that a long way is only looked along as far as the short one.
-    bool forward = true;
-    int stop = start.x;
-    for (int reach = 1;; ++reach) {
-        const int ahead = start.x + reach, behind = start.x - reach;
-        if (ahead >= grid.cells().x || !cells.touches(cellAt(ahead), part)) {
-            stop = ahead;
-            break;
-        }
-        if (behind < 0 || !cells.touches(cellAt(behind), part)) {
-            forward = false, stop = behind;
-            break;
-        }
+// The path from a cell's centre to a point p in it, along three axis-aligned legs that stay in the cell:
+// along x at the centre's (y, z), then along y, then along z. A part's winding at p is its winding at the
+// centre plus its signed crossings of the legs, so only its triangles in this cell need counting.
+class LegsInCell {
+public:
+    LegsInCell(glm::vec3 centre, glm::vec3 p)
+        : ends_{centre, {p.x, centre.y, centre.z}, {p.x, p.y, centre.z}, p} {
+        for (int leg = 0; leg < 3; ++leg)
+            bounds_[leg] = {glm::min(ends_[leg], ends_[leg + 1]), glm::max(ends_[leg], ends_[leg + 1])};
+        whole_ = {glm::min(centre, p), glm::max(centre, p)};
     }
-    // Walking forward a crossing of sign s lies between p and the far cell: W(p) = W(far) - s; backward + s.
-    int winding = 0;
-    const int step = forward ? 1 : -1;
-    for (int i = start.x; i != stop; i += step) {
-        const CellEntry* const last = cells.end(cellAt(i));
-        for (const CellEntry* entry = cells.firstOfPart(cellAt(i), part);
-             entry != last && entry->part == part; ++entry) {
-            const Box& box = cells.boxes[entry->triangle];
-            if (!(Spans(box, p.y, p.z) & (forward ? box.hi.x > p.x : box.lo.x < p.x))) continue;
+
+    // The change of the winding along the legs that the triangle makes.
+    int crossings(const TriangleMesh& mesh, const Box& box, uint32_t triangle) const {
+        if (!Overlap(box, whole_)) return 0;
+        const glm::uvec3 tri = mesh.triangles[triangle];
+        const glm::vec3 corners[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
+        int change = 0;
+        for (int leg = 0; leg < 3; ++leg) {
+            const LineAxes axes = AxesAlong(leg);
+            const float from = ends_[leg][leg], to = ends_[leg + 1][leg];
             Crossing c;
-            if (!CrossEntry(mesh, *entry, p.y, p.z, c) || (forward ? c.along <= p.x : c.along >= p.x))
+            if (!Overlap(box, bounds_[leg]) ||
+                !CrossLine(corners, axes, ends_[leg][axes.u], ends_[leg][axes.v], c))
                 continue;
-            // Each crossing once: in its own cell, kept within the triangle's cells against rounding.
-            const int crossingCell =
-                std::clamp(grid.cellOf(c.along, 0), grid.cellOf(box.lo.x, 0), grid.cellOf(box.hi.x, 0));
-            if (crossingCell == i) winding -= forward ? c.sign : -c.sign;
+            // W(q) = -(the signs of the crossings beyond q along the axis): moving forward, a crossing of
+            // sign s passed adds s; moving back, -s.
+            if (to > from && c.along > from && c.along <= to) change += c.sign;
+            if (to < from && c.along > to && c.along <= from) change -= c.sign;
         }
+        return change;
     }
-    // Beyond the grid no part encloses anything.
-    if (stop >= 0 && stop < grid.cells().x)
-        cellWindings.forCell(cellAt(stop), [&](const PartWinding& w) {
-            if (w.part == part) winding += w.winding;
-        });
-    return winding;
-}
+
+private:
+    static bool Overlap(const Box& a, const Box& b) {
+        return glm::all(glm::lessThanEqual(a.lo, b.hi)) & glm::all(glm::lessThanEqual(b.lo, a.hi));
+    }
+
+    glm::vec3 ends_[4];
+    Box bounds_[3], whole_;
+};
 
 // Whether p lies inside some part other than `own`: first the parts that do not touch p's cell, whose
-// windings are known there, then each part that does.
+// windings are known there, then each part that does, from its winding at the centre.
 bool InsideOtherPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
                      const CellWindings& cellWindings, uint32_t own, glm::vec3 p) {
     if (!grid.holds(p)) return false;
-    const glm::ivec3 start = grid.cellOf(p);
-    const size_t cell = grid.index(start.x, start.y, start.z);
+    const glm::ivec3 at = grid.cellOf(p);
+    const size_t cell = grid.index(at.x, at.y, at.z);
     bool inside = false;
-    cellWindings.forCell(cell, [&](const PartWinding& w) { inside |= w.part != own && w.winding != 0; });
+    cellWindings.forCell(
+        cell, [&](const CellWinding& w) { inside |= !w.partTouchesCell && w.part != own && w.winding != 0; });
     if (inside) return true;
+    const LegsInCell legs({grid.centre(at.x, 0), grid.centre(at.y, 1), grid.centre(at.z, 2)}, p);
     const CellEntry* entry = cells.entries.data() + cells.start[cell];
-    const CellEntry* const last = cells.entries.data() + cells.start[cell + 1];
+    const CellEntry* const last = cells.end(cell);
     while (entry != last) {
         const uint32_t part = entry->part;
-        if (part != own && WindingOfPart(mesh, grid, cells, cellWindings, part, p, start) != 0) return true;
-        entry = cells.onlyPart[cell] == CellTriangles::kMixed
-                    ? std::upper_bound(entry, last, *entry, CellTriangles::ByPart)
-                    : last;
+        if (part == own) {
+            entry = cells.onlyPart[cell] == CellTriangles::kMixed
+                        ? std::upper_bound(entry, last, *entry, CellTriangles::ByPart)
+                        : last;
+            continue;
+        }
+        int winding = 0;
+        for (; entry != last && entry->part == part; ++entry)
+            winding += legs.crossings(mesh, cells.boxes[entry->triangle], entry->triangle);
+        cellWindings.forCell(cell, [&](const CellWinding& w) {
+            if (w.partTouchesCell && w.part == part) winding += w.winding;
+        });
+        if (winding != 0) return true;
     }
     return false;
 }

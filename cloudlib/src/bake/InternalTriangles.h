@@ -7,8 +7,8 @@
 // crossings along +x; a part is taken to enclose nothing beyond its own bounds); touching or duplicated faces
 // therefore stay.
 // Cost: O(n) to weld and group; a grid of about one cell for every two triangles holds each part's winding at
-// the centres of the cells it does not touch, so at a point only the other parts that touch its cell need
-// counting, each only up to the first cell along x that it does not touch. On every core.
+// every cell centre, so at a point only the other parts that touch its cell need counting, each only on its
+// triangles in that cell, between the centre and the point. On every core.
 #include <cstdint>
 #include <vector>
 
