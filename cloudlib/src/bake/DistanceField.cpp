@@ -189,7 +189,7 @@ void SearchFromFaces(const TriangleBvh& bvh, const BakeGrid& grid, Nearest& near
 
 std::vector<float> BakeSignedDistance(const TriangleMesh& mesh, const BakeGrid& grid) {
     const float far = glm::length(grid.boxMax - grid.boxMin);
-    const TriangleBvh bvh(SurfaceOf(mesh));
+    const TriangleBvh bvh(mesh.vertices, SurfaceTriangles(mesh));
     if (bvh.empty()) return std::vector<float>(grid.cellCount(), far);
     // Cells beyond the box too, so that surface just outside it reaches the cells inside.
     const glm::vec3 cell = grid.cellSize();

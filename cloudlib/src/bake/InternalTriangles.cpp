@@ -461,13 +461,15 @@ std::vector<uint8_t> InternalTriangles(const TriangleMesh& mesh) {
     return internal;
 }
 
-TriangleMesh SurfaceOf(const TriangleMesh& mesh) {
+std::vector<glm::uvec3> SurfaceTriangles(const TriangleMesh& mesh) {
     const std::vector<uint8_t> internal = InternalTriangles(mesh);
-    TriangleMesh surface;
-    surface.vertices = mesh.vertices;
+    std::vector<glm::uvec3> surface;
+    surface.reserve(size_t(std::count(internal.begin(), internal.end(), 0)));
     for (size_t t = 0; t < mesh.triangles.size(); ++t)
-        if (!internal[t]) surface.triangles.push_back(mesh.triangles[t]);
+        if (!internal[t]) surface.push_back(mesh.triangles[t]);
     return surface;
 }
+
+TriangleMesh SurfaceOf(const TriangleMesh& mesh) { return {mesh.vertices, SurfaceTriangles(mesh)}; }
 
 }  // namespace cloudlib

@@ -19,6 +19,9 @@ namespace cloudlib {
 // One byte per triangle: 1 internal, 0 on the surface.
 std::vector<uint8_t> InternalTriangles(const TriangleMesh& mesh);
 
+// The mesh's triangles without its internal ones, in mesh order.
+std::vector<glm::uvec3> SurfaceTriangles(const TriangleMesh& mesh);
+
 // The mesh without its internal triangles.
 TriangleMesh SurfaceOf(const TriangleMesh& mesh);
 

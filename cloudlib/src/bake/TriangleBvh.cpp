@@ -74,24 +74,25 @@ void SelectMedian(Item* first, Item* nth, Item* last, int axis) {
 
 }  // namespace
 
-TriangleBvh::TriangleBvh(const TriangleMesh& mesh) {
-    if (mesh.triangles.empty()) return;
-    const auto& v = mesh.vertices;
-    FilledLater<BuildItem> items(mesh.triangles.size());
+TriangleBvh::TriangleBvh(const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles) {
+    if (triangles.empty()) return;
+    const auto& v = vertices;
+    FilledLater<BuildItem> items(triangles.size());
     ParallelFor(items.size(), 4096, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t) {
-            const glm::uvec3 tri = mesh.triangles[t];
+            const glm::uvec3 tri = triangles[t];
             items[t] = {(v[tri.x] + v[tri.y] + v[tri.z]) / 3.0f, uint32_t(t)};
         }
     });
     nodes_.reserve(2 * items.size() / kLeafTriangles + 1);
     corners_.resize(items.size());
-    build(items, 0, uint32_t(items.size()), mesh, kParallelLevels, nodes_);
+    build(items, 0, uint32_t(items.size()), vertices, triangles, kParallelLevels, nodes_);
 }
 
 // Bounds come from the leaves up; only the centroids are read at every level, in order. Each leaf copies its
 // triangles' corners into place.
-void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
+void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
+                        const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
                         int parallelLevels, std::vector<Node>& out) {
     const size_t root = out.size();
     Node node{glm::vec3(INFINITY), begin, glm::vec3(-INFINITY), end - begin};
@@ -101,8 +102,8 @@ void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t 
         std::sort(items.begin() + begin, items.begin() + end,
                   [](const BuildItem& l, const BuildItem& r) { return l.triangle < r.triangle; });
         for (uint32_t i = begin; i < end; ++i) {
-            const glm::uvec3 tri = mesh.triangles[items[i].triangle];
-            corners_[i] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
+            const glm::uvec3 tri = triangles[items[i].triangle];
+            corners_[i] = {vertices[tri.x], vertices[tri.y], vertices[tri.z]};
             const auto [lo, hi] = boundsOf(i);
             node.lo = glm::min(node.lo, lo), node.hi = glm::max(node.hi, hi);
         }
@@ -122,8 +123,9 @@ void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t 
         // The halves touch disjoint parts of `items`: the top levels build them side by side, the right one
         // apart and then moved behind the left.
         std::vector<Node> rightNodes;
-        std::thread other([&] { build(items, middle, end, mesh, parallelLevels - 1, rightNodes); });
-        build(items, begin, middle, mesh, parallelLevels - 1, out);
+        std::thread other(
+            [&] { build(items, middle, end, vertices, triangles, parallelLevels - 1, rightNodes); });
+        build(items, begin, middle, vertices, triangles, parallelLevels - 1, out);
         other.join();
         right = uint32_t(out.size());
         for (Node n : rightNodes) {
@@ -131,9 +133,9 @@ void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t 
             out.push_back(n);
         }
     } else {
-        build(items, begin, middle, mesh, 0, out);
+        build(items, begin, middle, vertices, triangles, 0, out);
         right = uint32_t(out.size());
-        build(items, middle, end, mesh, 0, out);
+        build(items, middle, end, vertices, triangles, 0, out);
     }
     const Node& l = out[root + 1];
     const Node& r = out[right];

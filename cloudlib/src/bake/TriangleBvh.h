@@ -11,7 +11,6 @@
 
 #include "ClosestPoint.h"
 #include "FilledLater.h"
-#include "TriangleMesh.h"
 
 namespace cloudlib {
 
@@ -24,7 +23,8 @@ class TriangleBvh {
 public:
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    explicit TriangleBvh(const TriangleMesh& mesh);
+    // Over the given triangles of the vertices (indices into them).
+    TriangleBvh(const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles);
 
     bool empty() const { return corners_.empty(); }
     size_t triangleCount() const { return corners_.size(); }
@@ -60,7 +60,8 @@ private:
 
     // Appends the nodes of the subtree over items[begin, end) to `out`, its root first; child links count
     // from the start of `out`. Fills corners_[begin, end).
-    void build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end, const TriangleMesh& mesh,
+    void build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
+               const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
                int parallelLevels, std::vector<Node>& out);
 
     std::vector<Node> nodes_;
