@@ -57,11 +57,12 @@ size_t HashOf(const glm::vec3& p) {
     return (size_t(bits[0]) * 73856093u) ^ (size_t(bits[1]) * 19349663u) ^ (size_t(bits[2]) * 83492791u);
 }
 
-// Joins the vertices at the same position: open addressing over a table of at least twice the vertices,
-// slots holding vertex number + 1 (a general hash map costs several times more here).
+// Joins the vertices at the same position: open addressing over a table of at least 1.5 times the vertices,
+// slots holding vertex number + 1 (a general hash map costs several times more here). Not twice: the table
+// is made and first touched on every bake, and rounded up to a power of two it would often be four times.
 void WeldVertices(const std::vector<glm::vec3>& vertices, SharedParts& parts) {
     size_t capacity = 16;
-    while (capacity < 2 * vertices.size()) capacity *= 2;
+    while (capacity < vertices.size() + vertices.size() / 2) capacity *= 2;
     std::vector<std::atomic<uint32_t>> slots(capacity);  // zero: empty
     ParallelFor(vertices.size(), 4096, [&](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
@@ -256,8 +257,8 @@ void AddCrossing(std::vector<PartWinding>& windings, uint32_t part, int sign) {
 }
 
 // Per part (named by a vertex number), the first cell along x that its triangles' bounds reach.
-std::vector<int> FirstCellsAlongX(const TriangleMesh& mesh, const FilledLater<Box>& boxes,
-                                  const PartGrid& grid, const std::vector<uint32_t>& part) {
+std::vector<std::atomic<int>> FirstCellsAlongX(const TriangleMesh& mesh, const FilledLater<Box>& boxes,
+                                               const PartGrid& grid, const std::vector<uint32_t>& part) {
     std::vector<std::atomic<int>> first(mesh.vertices.size());
     ParallelFor(first.size(), 4096, [&](size_t begin, size_t end) {
         for (size_t p = begin; p < end; ++p) first[p].store(grid.cells().x, std::memory_order_relaxed);
@@ -271,9 +272,7 @@ std::vector<int> FirstCellsAlongX(const TriangleMesh& mesh, const FilledLater<Bo
             }
         }
     });
-    std::vector<int> cells(first.size());
-    for (size_t p = 0; p < cells.size(); ++p) cells[p] = first[p].load(std::memory_order_relaxed);
-    return cells;
+    return first;
 }
 
 // The non-zero windings of every part at every cell centre within the part's extent along x: beyond it, a
@@ -283,7 +282,7 @@ public:
     CellWindings(const TriangleMesh& mesh, const FilledLater<Box>& boxes, const PartGrid& grid,
                  const CellTriangles& cells, const std::vector<uint32_t>& part) {
         const glm::ivec3 n = grid.cells();
-        const std::vector<int> firstCellOfPart = FirstCellsAlongX(mesh, boxes, grid, part);
+        const std::vector<std::atomic<int>> firstCellOfPart = FirstCellsAlongX(mesh, boxes, grid, part);
         const size_t rows = size_t(n.y) * n.z;
         std::vector<std::vector<std::pair<size_t, CellWinding>>> found(rows);
         ParallelFor(rows, 16, [&](size_t begin, size_t end) {
@@ -320,7 +319,7 @@ public:
                         AddCrossing(windings, crossings[next].part, crossings[next].sign);
                     const size_t cell = grid.index(i, j, k);
                     for (const PartWinding& w : windings)
-                        if (w.winding != 0 && i >= firstCellOfPart[w.part])
+                        if (w.winding != 0 && i >= firstCellOfPart[w.part].load(std::memory_order_relaxed))
                             found[row].push_back({cell, {w, cells.touches(cell, w.part)}});
                 }
             }
