@@ -1,8 +1,11 @@
 #pragma once
 // Items (triangles) sorted into bins (rows, cells) in compressed form: the items of bin b are
-// items[start[b]] .. items[start[b + 1] - 1], in increasing order.
+// items[start[b]] .. items[start[b + 1] - 1], in increasing order of item number. An item is stored as its
+// number or as what the caller makes of it.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,16 +14,20 @@
 
 namespace cloudlib {
 
+template <typename Item = uint32_t>
 struct CompressedBins {
-    FilledLater<uint32_t> start, items;
+    FilledLater<uint32_t> start;
+    FilledLater<Item> items;
 };
 
 // forEachBin(item, visit) calls visit(bin) for every bin the item belongs to. It is called once per item, on
-// every core. The (bin, item) pairs wait in per-chunk lists, are sorted into a few hundred ranges of
-// neighbouring bins and then placed range by range, each range on one core: placing every pair straight
-// into its bin from one thread cost more than making the pairs, as each placement is a cache miss.
-template <typename ForEachBin>
-CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin) {
+// every core. itemOf(number) makes what is stored for an item, once for each of its bins. The (bin, item)
+// pairs wait in per-chunk lists, are sorted into a few hundred ranges of neighbouring bins and then placed
+// range by range, each range on one core: placing every pair straight into its bin from one thread cost more
+// than making the pairs, as each placement is a cache miss.
+template <typename ForEachBin, typename ItemOf = std::identity>
+auto BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin, const ItemOf& itemOf = {}) {
+    using Item = std::decay_t<decltype(itemOf(uint32_t(0)))>;
     struct Pair {
         uint32_t bin, item;
     };
@@ -61,7 +68,7 @@ CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& 
             std::vector<Pair>().swap(pairs[c]);
         }
     });
-    CompressedBins bins;
+    CompressedBins<Item> bins;
     bins.start.resize(binCount + 1);
     bins.items.resize(byRange.size());
     bins.start[binCount] = uint32_t(byRange.size());
@@ -77,7 +84,7 @@ CompressedBins BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& 
                 at += std::exchange(next[b - firstBin], at);
             }
             for (uint32_t i = rangeStart[r]; i < rangeStart[r + 1]; ++i)
-                bins.items[next[byRange[i].bin - firstBin]++] = byRange[i].item;
+                bins.items[next[byRange[i].bin - firstBin]++] = itemOf(byRange[i].item);
         }
     });
     return bins;

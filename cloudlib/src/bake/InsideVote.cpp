@@ -52,7 +52,7 @@ AllRows RowsOf(const BakeGrid& grid) {
 }
 
 // Triangle numbers per row, for all three axes in one pass over the triangles.
-CompressedBins BinTriangles(const TriangleMesh& mesh, const BakeGrid& grid, const AllRows& rows) {
+CompressedBins<> BinTriangles(const TriangleMesh& mesh, const BakeGrid& grid, const AllRows& rows) {
     const glm::vec3 cellsPerUnit = 1.0f / grid.cellSize();
     return BuildBins(rows.first[3], uint32_t(mesh.triangles.size()), [&](uint32_t t, auto visit) {
         const glm::uvec3 tri = mesh.triangles[t];
@@ -83,7 +83,7 @@ size_t CellOfRow(const BakeGrid& grid, const RowAxes& ax, uint32_t ru, uint32_t 
 }
 
 // `row` counts within the axis; its triangles are bin `firstRow + row`.
-void VoteRow(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax, const CompressedBins& bins,
+void VoteRow(const TriangleMesh& mesh, const BakeGrid& grid, const RowAxes& ax, const CompressedBins<>& bins,
              size_t firstRow, uint32_t row, std::vector<Crossing>& crossings, std::vector<uint8_t>& votes) {
     const uint32_t ru = row % ax.rowsU, rv = row / ax.rowsU;
     const double qu = double(grid.boxMin[ax.u]) + (ru + 0.5) * double(grid.cellSize()[ax.u]);
@@ -112,7 +112,7 @@ std::vector<uint8_t> InsideCells(const TriangleMesh& mesh, const BakeGrid& grid)
     std::vector<uint8_t> votes(grid.cellCount(), 0);
     if (mesh.triangles.empty()) return votes;
     const AllRows rows = RowsOf(grid);
-    const CompressedBins bins = BinTriangles(mesh, grid, rows);
+    const CompressedBins<> bins = BinTriangles(mesh, grid, rows);
     for (int a = 0; a < 3; ++a) {
         // Rows of one axis touch disjoint cells, so threads never share a vote byte.
         ParallelFor(rows.first[a + 1] - rows.first[a], 64, [&](size_t begin, size_t end) {

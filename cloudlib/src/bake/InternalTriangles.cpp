@@ -201,16 +201,18 @@ CellTriangles BinByCell(const FilledLater<Box>& boxes, const std::vector<uint32_
             for (int j = first.y; j <= last.y; ++j)
                 for (int i = first.x; i <= last.x; ++i) visit(grid.index(i, j, k));
     };
-    CompressedBins bins = BuildBins(grid.cellCount(), uint32_t(boxes.size()), forEachCell);
-    CellTriangles cells{std::move(bins.start), FilledLater<CellEntry>(bins.items.size()),
-                        FilledLater<uint32_t>(grid.cellCount()), boxes.data()};
+    CompressedBins<CellEntry> bins =
+        BuildBins(grid.cellCount(), uint32_t(boxes.size()), forEachCell, [&](uint32_t t) {
+            return CellEntry{part[t], t};
+        });
+    CellTriangles cells{std::move(bins.start), std::move(bins.items), FilledLater<uint32_t>(grid.cellCount()),
+                        boxes.data()};
     ParallelFor(grid.cellCount(), 4096, [&](size_t begin, size_t end) {
         for (size_t c = begin; c < end; ++c) {
             uint32_t only = CellTriangles::kEmpty;
             for (uint32_t i = cells.start[c]; i < cells.start[c + 1]; ++i) {
-                const uint32_t t = bins.items[i];
-                cells.entries[i] = {part[t], t};
-                only = only == CellTriangles::kEmpty || only == part[t] ? part[t] : CellTriangles::kMixed;
+                const uint32_t p = cells.entries[i].part;
+                only = only == CellTriangles::kEmpty || only == p ? p : CellTriangles::kMixed;
             }
             cells.onlyPart[c] = only;
             if (only == CellTriangles::kMixed)
