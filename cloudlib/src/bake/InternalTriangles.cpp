@@ -180,16 +180,35 @@ struct CellTriangles {
     static bool ByPart(const CellEntry& l, const CellEntry& r) { return l.part < r.part; }
 };
 
-FilledLater<Box> BoundsOfTriangles(const TriangleMesh& mesh) {
-    FilledLater<Box> boxes(mesh.triangles.size());
-    ParallelFor(boxes.size(), 4096, [&](size_t begin, size_t end) {
+// Every triangle's bounds, and per part (named by a vertex number) the first cell along x that they reach:
+// gathered in one pass over the triangles, not two.
+struct TriangleBounds {
+    FilledLater<Box> boxes;
+    std::vector<std::atomic<int>> firstCellOfPart;
+};
+
+TriangleBounds BoundsOfTriangles(const TriangleMesh& mesh, const PartGrid& grid,
+                                 const std::vector<uint32_t>& part) {
+    TriangleBounds bounds{FilledLater<Box>(mesh.triangles.size()),
+                          std::vector<std::atomic<int>>(mesh.vertices.size())};
+    ParallelFor(mesh.vertices.size(), 4096, [&](size_t begin, size_t end) {
+        for (size_t p = begin; p < end; ++p)
+            bounds.firstCellOfPart[p].store(grid.cells().x, std::memory_order_relaxed);
+    });
+    ParallelFor(mesh.triangles.size(), 4096, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t) {
             const glm::uvec3 tri = mesh.triangles[t];
             const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
-            boxes[t] = {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+            const Box box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+            bounds.boxes[t] = box;
+            const int cell = grid.cellOf(box.lo.x, 0);
+            std::atomic<int>& held = bounds.firstCellOfPart[part[t]];
+            for (int seen = held.load(std::memory_order_relaxed);
+                 cell < seen && !held.compare_exchange_weak(seen, cell, std::memory_order_relaxed);) {
+            }
         }
     });
-    return boxes;
+    return bounds;
 }
 
 CellTriangles BinByCell(const FilledLater<Box>& boxes, const std::vector<uint32_t>& part,
@@ -258,33 +277,15 @@ void AddCrossing(std::vector<PartWinding>& windings, uint32_t part, int sign) {
     found->winding -= sign;
 }
 
-// Per part (named by a vertex number), the first cell along x that its triangles' bounds reach.
-std::vector<std::atomic<int>> FirstCellsAlongX(const TriangleMesh& mesh, const FilledLater<Box>& boxes,
-                                               const PartGrid& grid, const std::vector<uint32_t>& part) {
-    std::vector<std::atomic<int>> first(mesh.vertices.size());
-    ParallelFor(first.size(), 4096, [&](size_t begin, size_t end) {
-        for (size_t p = begin; p < end; ++p) first[p].store(grid.cells().x, std::memory_order_relaxed);
-    });
-    ParallelFor(boxes.size(), 4096, [&](size_t begin, size_t end) {
-        for (size_t t = begin; t < end; ++t) {
-            const int cell = grid.cellOf(boxes[t].lo.x, 0);
-            std::atomic<int>& held = first[part[t]];
-            for (int seen = held.load(std::memory_order_relaxed);
-                 cell < seen && !held.compare_exchange_weak(seen, cell, std::memory_order_relaxed);) {
-            }
-        }
-    });
-    return first;
-}
-
 // The non-zero windings of every part at every cell centre within the part's extent along x: beyond it, a
 // part is taken to enclose nothing.
 class CellWindings {
 public:
-    CellWindings(const TriangleMesh& mesh, const FilledLater<Box>& boxes, const PartGrid& grid,
-                 const CellTriangles& cells, const std::vector<uint32_t>& part) {
+    CellWindings(const TriangleMesh& mesh, const TriangleBounds& bounds, const PartGrid& grid,
+                 const CellTriangles& cells) {
         const glm::ivec3 n = grid.cells();
-        const std::vector<std::atomic<int>> firstCellOfPart = FirstCellsAlongX(mesh, boxes, grid, part);
+        const FilledLater<Box>& boxes = bounds.boxes;
+        const std::vector<std::atomic<int>>& firstCellOfPart = bounds.firstCellOfPart;
         const size_t rows = size_t(n.y) * n.z;
         std::vector<std::vector<std::pair<size_t, CellWinding>>> found(rows);
         ParallelFor(rows, 16, [&](size_t begin, size_t end) {
@@ -452,9 +453,9 @@ std::vector<uint8_t> InternalTriangles(const TriangleMesh& mesh) {
     const std::vector<uint32_t> part = PartOfEachTriangle(mesh);
     if (std::all_of(part.begin(), part.end(), [&](uint32_t p) { return p == part.front(); })) return internal;
     const PartGrid grid(mesh);
-    const FilledLater<Box> boxes = BoundsOfTriangles(mesh);
-    const CellTriangles cells = BinByCell(boxes, part, grid);
-    const CellWindings cellWindings(mesh, boxes, grid, cells, part);
+    const TriangleBounds bounds = BoundsOfTriangles(mesh, grid, part);
+    const CellTriangles cells = BinByCell(bounds.boxes, part, grid);
+    const CellWindings cellWindings(mesh, bounds, grid, cells);
     ParallelFor(mesh.triangles.size(), 256, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t)
             internal[t] = Internal(mesh, grid, cells, cellWindings, part[t], uint32_t(t));
