@@ -76,12 +76,11 @@ void SelectMedian(Item* first, Item* nth, Item* last, int axis) {
 
 TriangleBvh::TriangleBvh(const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles) {
     if (triangles.empty()) return;
-    const auto& v = vertices;
     FilledLater<BuildItem> items(triangles.size());
     ParallelFor(items.size(), 4096, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t) {
             const glm::uvec3 tri = triangles[t];
-            items[t] = {(v[tri.x] + v[tri.y] + v[tri.z]) / 3.0f, uint32_t(t)};
+            items[t] = {(vertices[tri.x] + vertices[tri.y] + vertices[tri.z]) / 3.0f, uint32_t(t)};
         }
     });
     nodes_.reserve(2 * items.size() / kLeafTriangles + 1);
