@@ -15,6 +15,7 @@
 #include "bake/DistanceField.h"
 #include "bake/InternalTriangles.h"
 #include "bake/RowCrossing.h"
+#include "bake/TriangleBvh.h"
 #include "cloudlib/VessaPluginAdaptive.h"
 
 namespace cloudlib {
@@ -70,6 +71,27 @@ TEST(DistanceField, CentroidsThatTieStillGiveTheExactBox) {
         ExpectField(
             BakeSignedDistance(*mesh, grid), grid, [&](glm::vec3 p) { return test::BoxDistance(p, lo, hi); },
             1e-4f);
+    }
+}
+
+// Centroids spread over many scales, each triangle twice as far out as the one before: splits at the middle of
+// their extent then peel off one triangle a level. The hierarchy must stay shallow enough for its search
+// (which holds the pending nodes of one path) and the search exact.
+TEST(TriangleBvh, LopsidedSplitsStayShallowAndExact) {
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::uvec3> triangles;
+    for (uint32_t i = 0; i < 120; ++i) {
+        const float x = std::ldexp(1.0f, int(i) - 60);
+        vertices.insert(vertices.end(), {{x, 0, 0}, {x, x, 0}, {x, 0, x}});
+        triangles.push_back({3 * i, 3 * i + 1, 3 * i + 2});
+    }
+    const TriangleBvh bvh(vertices, triangles);
+    for (uint32_t i = 0; i < 120; i += 7) {
+        const glm::vec3 p = vertices[3 * i] * glm::vec3(1.25f, -0.5f, 0.5f);
+        float truth = INFINITY;
+        for (const glm::uvec3& t : triangles)
+            truth = std::min(truth, SquaredDistanceToTriangle(p, vertices[t.x], vertices[t.y], vertices[t.z]));
+        EXPECT_FLOAT_EQ(bvh.nearest(p, INFINITY, TriangleBvh::kNone).distance, std::sqrt(truth)) << i;
     }
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr uint32_t kLeafTriangles = 4;
 constexpr int kParallelLevels = 4;  // 16 subtrees built at once
+// Median splits below this depth: at most this plus log2(triangles) levels, within the search's stack.
+constexpr int kMiddleSplitLevels = 24;
 
 inline float SquaredDistanceToBox(glm::vec3 p, glm::vec3 lo, glm::vec3 hi) {
     const glm::vec3 d = glm::max(glm::max(lo - p, p - hi), glm::vec3(0.0f));
@@ -83,16 +85,16 @@ TriangleBvh::TriangleBvh(const std::vector<glm::vec3>& vertices, const std::vect
             items[t] = {(vertices[tri.x] + vertices[tri.y] + vertices[tri.z]) / 3.0f, uint32_t(t)};
         }
     });
-    nodes_.reserve(2 * items.size() / kLeafTriangles + 1);
+    nodes_.reserve(2 * items.size());  // leaves may hold a single triangle; untouched room costs no memory
     corners_.resize(items.size());
-    build(items, 0, uint32_t(items.size()), vertices, triangles, kParallelLevels, nodes_);
+    build(items, 0, uint32_t(items.size()), vertices, triangles, kParallelLevels, 0, nodes_);
 }
 
 // Bounds come from the leaves up; only the centroids are read at every level, in order. Each leaf copies its
 // triangles' corners into place.
 void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
                         const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
-                        int parallelLevels, std::vector<Node>& out) {
+                        int parallelLevels, int depth, std::vector<Node>& out) {
     const size_t root = out.size();
     Node node{glm::vec3(INFINITY), begin, glm::vec3(-INFINITY), end - begin};
     if (end - begin <= kLeafTriangles) {
@@ -115,16 +117,28 @@ void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t 
         centreLo = glm::min(centreLo, items[i].centroid), centreHi = glm::max(centreHi, items[i].centroid);
     const glm::vec3 extent = centreHi - centreLo;
     const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
-    const uint32_t middle = begin + (end - begin) / 2;
-    SelectMedian(items.data() + begin, items.data() + middle, items.data() + end, axis);
+    // At the middle of the centroids' extent: one pass where a median takes several, and on cloud meshes the
+    // searches ran faster in the boxes it makes. The median where all centroids fall on one side, and below
+    // kMiddleSplitLevels, so that the depth (and the search's stack) stays bounded whatever the mesh.
+    const float half = 0.5f * (centreLo[axis] + centreHi[axis]);
+    uint32_t middle =
+        uint32_t(PartitionBranchFree(items.data() + begin, items.data() + end,
+                                     [&](const BuildItem& i) { return i.centroid[axis] < half; }) -
+                 items.data());
+    if (middle == begin || middle == end || depth >= kMiddleSplitLevels) {
+        middle = begin + (end - begin) / 2;
+        SelectMedian(items.data() + begin, items.data() + middle, items.data() + end, axis);
+    }
     uint32_t right;
     if (parallelLevels > 0) {
         // The halves touch disjoint parts of `items`: the top levels build them side by side, the right one
         // apart and then moved behind the left.
         std::vector<Node> rightNodes;
-        std::thread other(
-            [&] { build(items, middle, end, vertices, triangles, parallelLevels - 1, rightNodes); });
-        build(items, begin, middle, vertices, triangles, parallelLevels - 1, out);
+        rightNodes.reserve(2 * size_t(end - middle));
+        std::thread other([&] {
+            build(items, middle, end, vertices, triangles, parallelLevels - 1, depth + 1, rightNodes);
+        });
+        build(items, begin, middle, vertices, triangles, parallelLevels - 1, depth + 1, out);
         other.join();
         right = uint32_t(out.size());
         for (Node n : rightNodes) {
@@ -132,9 +146,9 @@ void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t 
             out.push_back(n);
         }
     } else {
-        build(items, begin, middle, vertices, triangles, 0, out);
+        build(items, begin, middle, vertices, triangles, 0, depth + 1, out);
         right = uint32_t(out.size());
-        build(items, middle, end, vertices, triangles, 0, out);
+        build(items, middle, end, vertices, triangles, 0, depth + 1, out);
     }
     const Node& l = out[root + 1];
     const Node& r = out[right];

@@ -1,7 +1,7 @@
 #pragma once
 // A bounding-volume hierarchy over a triangle soup for nearest-triangle distance queries.
-// Build: O(n log n), median split on the longest axis of the centroids. Query: about O(log n) for points near
-// the surface, and cheap with a tight bound (a neighbouring cell's distance plus the step).
+// Build: O(n log n), split at the middle of the centroids' longest axis. Query: about O(log n) for points
+// near the surface, and cheap with a tight bound (a neighbouring cell's distance plus the step).
 #include <cmath>
 #include <cstdint>
 #include <glm/common.hpp>
@@ -58,11 +58,11 @@ private:
         uint32_t triangle;
     };
 
-    // Appends the nodes of the subtree over items[begin, end) to `out`, its root first; child links count
-    // from the start of `out`. Fills corners_[begin, end).
+    // Appends the nodes of the subtree over items[begin, end), `depth` levels below the root, to `out`, its
+    // root first; child links count from the start of `out`. Fills corners_[begin, end).
     void build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
                const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
-               int parallelLevels, std::vector<Node>& out);
+               int parallelLevels, int depth, std::vector<Node>& out);
 
     std::vector<Node> nodes_;
     FilledLater<Corners> corners_;  // in leaf order
