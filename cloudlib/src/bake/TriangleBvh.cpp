@@ -98,17 +98,18 @@ TriangleBvh::TriangleBvh(const std::vector<glm::vec3>& vertices, const std::vect
             items[t] = {(vertices[tri.x] + vertices[tri.y] + vertices[tri.z]) / 3.0f, uint32_t(t)};
         }
     });
-    nodes_.reserve(2 * items.size());  // leaves may hold a single triangle; untouched room costs no memory
+    // Room for the most nodes that the triangles can make (a leaf may hold a single one). Subtrees built side
+    // by side leave gaps that nothing reads; pages never written cost no memory.
+    nodes_.resize(MostNodes(uint32_t(items.size())));
     corners_.resize(items.size());
-    build(items, 0, uint32_t(items.size()), vertices, triangles, kParallelLevels, 0, nodes_);
+    build(items, 0, uint32_t(items.size()), vertices, triangles, kParallelLevels, 0, 0);
 }
 
 // Bounds come from the leaves up; only the centroids are read at every level, in order. Each leaf copies its
 // triangles' corners into place.
-void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
-                        const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
-                        int parallelLevels, int depth, std::vector<Node>& out) {
-    const size_t root = out.size();
+uint32_t TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
+                            const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
+                            int parallelLevels, int depth, uint32_t root) {
     Node node{glm::vec3(INFINITY), begin, glm::vec3(-INFINITY), end - begin};
     if (end - begin <= kLeafTriangles) {
         // In mesh order, whatever order the selection left them in, so that the order does not depend on the
@@ -121,10 +122,9 @@ void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t 
             const auto [lo, hi] = boundsOf(i);
             node.lo = glm::min(node.lo, lo), node.hi = glm::max(node.hi, hi);
         }
-        out.push_back(node);
-        return;
+        nodes_[root] = node;
+        return root + 1;
     }
-    out.push_back(node);
     // The running bounds on the left of each comparison, so that they are updated in place: 12 instructions
     // an item against 19 with glm's min and max, which put the new value on the left.
     glm::vec3 centreLo(INFINITY), centreHi(-INFINITY);
@@ -148,30 +148,24 @@ void TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t 
         middle = begin + (end - begin) / 2;
         SelectMedian(items.data() + begin, items.data() + middle, items.data() + end, axis);
     }
-    uint32_t right;
+    uint32_t right, last;
     if (parallelLevels > 0) {
-        // The halves touch disjoint parts of `items`: the top levels build them side by side, the right one
-        // apart and then moved behind the left.
-        std::vector<Node> rightNodes;
-        rightNodes.reserve(2 * size_t(end - middle));
+        // The halves touch disjoint parts of `items` and of the nodes: the top levels build them side by side,
+        // the right one behind the most nodes that the left could make.
+        right = root + 1 + MostNodes(middle - begin);
         std::thread other([&] {
-            build(items, middle, end, vertices, triangles, parallelLevels - 1, depth + 1, rightNodes);
+            last = build(items, middle, end, vertices, triangles, parallelLevels - 1, depth + 1, right);
         });
-        build(items, begin, middle, vertices, triangles, parallelLevels - 1, depth + 1, out);
+        build(items, begin, middle, vertices, triangles, parallelLevels - 1, depth + 1, root + 1);
         other.join();
-        right = uint32_t(out.size());
-        for (Node n : rightNodes) {
-            if (n.count == 0) n.firstOrRight += right;
-            out.push_back(n);
-        }
     } else {
-        build(items, begin, middle, vertices, triangles, 0, depth + 1, out);
-        right = uint32_t(out.size());
-        build(items, middle, end, vertices, triangles, 0, depth + 1, out);
+        right = build(items, begin, middle, vertices, triangles, 0, depth + 1, root + 1);
+        last = build(items, middle, end, vertices, triangles, 0, depth + 1, right);
     }
-    const Node& l = out[root + 1];
-    const Node& r = out[right];
-    out[root] = {glm::min(l.lo, r.lo), right, glm::max(l.hi, r.hi), 0};
+    const Node& l = nodes_[root + 1];
+    const Node& r = nodes_[right];
+    nodes_[root] = {glm::min(l.lo, r.lo), right, glm::max(l.hi, r.hi), 0};
+    return last;
 }
 
 // Depth first, nearer child first; a node no nearer than the best so far is skipped.

@@ -58,13 +58,16 @@ private:
         uint32_t triangle;
     };
 
-    // Appends the nodes of the subtree over items[begin, end), `depth` levels below the root, to `out`, its
-    // root first; child links count from the start of `out`. Fills corners_[begin, end).
-    void build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
-               const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
-               int parallelLevels, int depth, std::vector<Node>& out);
+    // The most nodes that a subtree over `count` triangles can have.
+    static uint32_t MostNodes(uint32_t count) { return 2 * count - 1; }
 
-    std::vector<Node> nodes_;
+    // Writes the nodes of the subtree over items[begin, end), `depth` levels below the root, from nodes_[root]
+    // on, its root first; returns one past the last node written. Fills corners_[begin, end).
+    uint32_t build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
+                   const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
+                   int parallelLevels, int depth, uint32_t root);
+
+    FilledLater<Node> nodes_;
     FilledLater<Corners> corners_;  // in leaf order
 };
 
