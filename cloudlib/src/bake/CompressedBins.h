@@ -22,9 +22,10 @@ struct CompressedBins {
 
 // forEachBin(item, visit) calls visit(bin) for every bin the item belongs to. It is called once per item, on
 // every core. itemOf(number) makes what is stored for an item, once for each of its bins. The (bin, item)
-// pairs wait in per-chunk lists, are sorted into a few hundred ranges of neighbouring bins and then placed
-// range by range, each range on one core: placing every pair straight into its bin from one thread cost more
-// than making the pairs, as each placement is a cache miss.
+// pairs wait in per-chunk lists, each sorted by ranges of neighbouring bins (a few hundred ranges) while it is
+// still in cache, and then are placed range by range, each range on one core, from its slice of every list:
+// placing every pair straight into its bin from one thread cost more than making the pairs, as each placement
+// is a cache miss.
 template <typename ForEachBin, typename ItemOf = std::identity>
 auto BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin, const ItemOf& itemOf = {}) {
     using Item = std::decay_t<decltype(itemOf(uint32_t(0)))>;
@@ -37,54 +38,55 @@ auto BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin
     while ((size_t(1) << rangeShift) * kRanges < binCount) ++rangeShift;
     const size_t binsPerRange = size_t(1) << rangeShift;
     const size_t ranges = std::max<size_t>(1, (binCount + binsPerRange - 1) >> rangeShift);
-    std::vector<std::vector<Pair>> pairs(chunks);
-    std::vector<uint32_t> place(chunks * ranges, 0);  // per chunk and range: the count, then where it goes
+    std::vector<FilledLater<Pair>> pairs(chunks);
+    // Per chunk, where each range's slice of its sorted list starts (and, last, the list's length).
+    std::vector<uint32_t> slice(chunks * (ranges + 1));
     ParallelFor(chunks, 1, [&](size_t begin, size_t end) {
+        std::vector<Pair> made;
+        made.reserve(4 * kChunk);  // room for four bins an item: most chunks allocate once
         for (size_t c = begin; c < end; ++c) {
-            pairs[c].reserve(4 * kChunk);  // room for four bins an item: most chunks allocate once
+            made.clear();
             for (size_t i = c * kChunk; i < std::min<size_t>(itemCount, (c + 1) * kChunk); ++i)
-                forEachBin(uint32_t(i), [&](size_t bin) {
-                    pairs[c].push_back({uint32_t(bin), uint32_t(i)});
-                });
-            for (const Pair& p : pairs[c]) ++place[c * ranges + (p.bin >> rangeShift)];
+                forEachBin(uint32_t(i), [&](size_t bin) { made.push_back({uint32_t(bin), uint32_t(i)}); });
+            uint32_t* const at = &slice[c * (ranges + 1)];
+            std::fill(at, at + ranges + 1, 0);
+            for (const Pair& p : made) ++at[(p.bin >> rangeShift) + 1];
+            for (size_t r = 0; r < ranges; ++r) at[r + 1] += at[r];
+            // Stable: items stay in increasing order within every range.
+            pairs[c].resize(made.size());
+            for (const Pair& p : made) pairs[c][at[p.bin >> rangeShift]++] = p;
+            for (size_t r = ranges; r > 0; --r) at[r] = at[r - 1];
+            at[0] = 0;
         }
     });
-    // Range by range, chunk by chunk: items stay in increasing order within every range.
+    // Range by range, chunk by chunk.
     std::vector<uint32_t> rangeStart(ranges + 1, 0);
-    for (size_t r = 0; r < ranges; ++r)
-        for (size_t c = 0; c < chunks; ++c) {
-            const uint32_t count = place[c * ranges + r];
-            place[c * ranges + r] = rangeStart[r + 1];
-            rangeStart[r + 1] += count;
-        }
-    for (size_t r = 0; r < ranges; ++r) rangeStart[r + 1] += rangeStart[r];
-    FilledLater<Pair> byRange(rangeStart.back());
-    ParallelFor(chunks, 1, [&](size_t begin, size_t end) {
-        for (size_t c = begin; c < end; ++c) {
-            for (const Pair& p : pairs[c]) {
-                const size_t r = p.bin >> rangeShift;
-                byRange[rangeStart[r] + place[c * ranges + r]++] = p;
-            }
-            std::vector<Pair>().swap(pairs[c]);
-        }
-    });
+    for (size_t r = 0; r < ranges; ++r) {
+        rangeStart[r + 1] = rangeStart[r];
+        for (size_t c = 0; c < chunks; ++c)
+            rangeStart[r + 1] += slice[c * (ranges + 1) + r + 1] - slice[c * (ranges + 1) + r];
+    }
     CompressedBins<Item> bins;
     bins.start.resize(binCount + 1);
-    bins.items.resize(byRange.size());
-    bins.start[binCount] = uint32_t(byRange.size());
+    bins.items.resize(rangeStart.back());
+    bins.start[binCount] = rangeStart.back();
     ParallelFor(ranges, 1, [&](size_t begin, size_t end) {
         std::vector<uint32_t> next;
         for (size_t r = begin; r < end; ++r) {
             const size_t firstBin = r * binsPerRange, lastBin = std::min(binCount, firstBin + binsPerRange);
+            auto forEachPair = [&](auto use) {
+                for (size_t c = 0; c < chunks; ++c)
+                    for (uint32_t i = slice[c * (ranges + 1) + r]; i < slice[c * (ranges + 1) + r + 1]; ++i)
+                        use(pairs[c][i]);
+            };
             next.assign(lastBin - firstBin, 0);
-            for (uint32_t i = rangeStart[r]; i < rangeStart[r + 1]; ++i) ++next[byRange[i].bin - firstBin];
+            forEachPair([&](const Pair& p) { ++next[p.bin - firstBin]; });
             uint32_t at = rangeStart[r];
             for (size_t b = firstBin; b < lastBin; ++b) {
                 bins.start[b] = at;
                 at += std::exchange(next[b - firstBin], at);
             }
-            for (uint32_t i = rangeStart[r]; i < rangeStart[r + 1]; ++i)
-                bins.items[next[byRange[i].bin - firstBin]++] = itemOf(byRange[i].item);
+            forEachPair([&](const Pair& p) { bins.items[next[p.bin - firstBin]++] = itemOf(p.item); });
         }
     });
     return bins;
