@@ -40,31 +40,29 @@ auto BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin
     const size_t ranges = std::max<size_t>(1, (binCount + binsPerRange - 1) >> rangeShift);
     std::vector<FilledLater<Pair>> pairs(chunks);
     // Per chunk, where each range's slice of its sorted list starts (and, last, the list's length).
-    std::vector<uint32_t> slice(chunks * (ranges + 1));
+    std::vector<uint32_t> slices(chunks * (ranges + 1), 0);
+    auto slice = [&](size_t c, size_t r) -> uint32_t& { return slices[c * (ranges + 1) + r]; };
     ParallelFor(chunks, 1, [&](size_t begin, size_t end) {
         std::vector<Pair> made;
         made.reserve(4 * kChunk);  // room for four bins an item: most chunks allocate once
+        std::vector<uint32_t> next;
         for (size_t c = begin; c < end; ++c) {
             made.clear();
             for (size_t i = c * kChunk; i < std::min<size_t>(itemCount, (c + 1) * kChunk); ++i)
                 forEachBin(uint32_t(i), [&](size_t bin) { made.push_back({uint32_t(bin), uint32_t(i)}); });
-            uint32_t* const at = &slice[c * (ranges + 1)];
-            std::fill(at, at + ranges + 1, 0);
-            for (const Pair& p : made) ++at[(p.bin >> rangeShift) + 1];
-            for (size_t r = 0; r < ranges; ++r) at[r + 1] += at[r];
+            for (const Pair& p : made) ++slice(c, (p.bin >> rangeShift) + 1);
+            for (size_t r = 0; r < ranges; ++r) slice(c, r + 1) += slice(c, r);
             // Stable: items stay in increasing order within every range.
+            next.assign(&slice(c, 0), &slice(c, 0) + ranges);
             pairs[c].resize(made.size());
-            for (const Pair& p : made) pairs[c][at[p.bin >> rangeShift]++] = p;
-            for (size_t r = ranges; r > 0; --r) at[r] = at[r - 1];
-            at[0] = 0;
+            for (const Pair& p : made) pairs[c][next[p.bin >> rangeShift]++] = p;
         }
     });
     // Range by range, chunk by chunk.
     std::vector<uint32_t> rangeStart(ranges + 1, 0);
     for (size_t r = 0; r < ranges; ++r) {
         rangeStart[r + 1] = rangeStart[r];
-        for (size_t c = 0; c < chunks; ++c)
-            rangeStart[r + 1] += slice[c * (ranges + 1) + r + 1] - slice[c * (ranges + 1) + r];
+        for (size_t c = 0; c < chunks; ++c) rangeStart[r + 1] += slice(c, r + 1) - slice(c, r);
     }
     CompressedBins<Item> bins;
     bins.start.resize(binCount + 1);
@@ -76,8 +74,7 @@ auto BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin
             const size_t firstBin = r * binsPerRange, lastBin = std::min(binCount, firstBin + binsPerRange);
             auto forEachPair = [&](auto use) {
                 for (size_t c = 0; c < chunks; ++c)
-                    for (uint32_t i = slice[c * (ranges + 1) + r]; i < slice[c * (ranges + 1) + r + 1]; ++i)
-                        use(pairs[c][i]);
+                    for (uint32_t i = slice(c, r); i < slice(c, r + 1); ++i) use(pairs[c][i]);
             };
             next.assign(lastBin - firstBin, 0);
             forEachPair([&](const Pair& p) { ++next[p.bin - firstBin]; });
