@@ -5,6 +5,7 @@
 #include "core/control/InputManager.h"
 #include "core/save/DataPersistenceManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/WorldCanvasPointers.h"
 #include "platform/ui/EventSystem.h"
 #include "scene/GameScene.h"
 #include "videosite/Comments.h"
@@ -26,6 +27,7 @@ void BuildAudioManager(engine::Scene& scene) {
 
 void BuildManagers(engine::Scene& scene, const SceneOptions& options) {
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    scene.CreateObject("WorldCanvasPointers").AddComponent<engine::WorldCanvasPointers>();
 
     auto& persistence = scene.CreateObject("DataPersistenceManager").AddComponent<DataPersistenceManager>();
     persistence.fileName = options.saveFileName.value_or("upnest.save");

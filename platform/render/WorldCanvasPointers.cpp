@@ -1,53 +1,76 @@
 #include "platform/render/WorldCanvasPointers.h"
 
+#include "platform/app/Application.h"
+#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ScreenRay.h"
+#include "platform/scene/ExecutionOrder.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/EventSystem.h"
 
 namespace engine {
+namespace {
 
-bool WorldCanvasPointers::Handle(Scene& scene, int fingerId, TouchPhase phase, glm::vec2 pixel,
-                                 glm::vec2 screenSize) {
-    EventSystem* events = scene.FindObjectOfType<EventSystem>();
-    if (!events) return false;
-    if (phase == TouchPhase::Began) {
-        held_.erase(fingerId);
-        if (events->RaycastScreen(pixel).graphic) return false;  // the screen's own UI is on top
-        const std::optional<Target> target = SurfaceUnder(scene, pixel, screenSize);
-        if (!target) return false;
-        held_[fingerId] = *target;
-    }
-    auto it = held_.find(fingerId);
-    if (it == held_.end()) return false;
-    const Target target = it->second;
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) held_.erase(it);
-    if (!target.canvas || !target.surface) return false;
-    // Off the surface the pointer is placed outside the canvas, so a release there clicks nothing.
-    const glm::vec2 canvasPixel = CanvasPixel(scene, target, pixel, screenSize).value_or(glm::vec2(-1.0f));
-    events->QueueCanvasPointer(*target.canvas, fingerId, phase, canvasPixel);
-    return true;
+const bool kOrderSet = (ExecutionOrder::Set<WorldCanvasPointers>(WorldCanvasPointers::kExecutionOrder), true);
+
+}  // namespace
+
+void WorldCanvasPointers::Awake() {
+    events_ = Ref<EventSystem>(scene().FindObjectOfType<EventSystem>());
+    if (!events_) LogError("WorldCanvasPointers: no EventSystem in the scene, world canvases get no touches");
 }
 
-std::optional<glm::vec2> WorldCanvasPointers::CanvasPixel(Scene& scene, const Target& target, glm::vec2 pixel,
-                                                          glm::vec2 screenSize) {
-    const Camera* camera = Camera::main(scene);
+void WorldCanvasPointers::Update() {
+    if (!events_ || !Application::exists()) return;
+    const Application::ScreenSize screen = Application::current().screen;
+    const glm::vec2 screenSize(screen.width, screen.height);
+    for (const Touch& touch : Input::touches())
+        if (touch.phase != TouchPhase::Stationary) Forward(touch, screenSize);
+}
+
+void WorldCanvasPointers::Forward(const Touch& touch, glm::vec2 screenSize) {
+    const std::optional<Target> target = TargetOf(touch, screenSize);
+    if (!target || !target->canvas || !target->surface) return;
+    const glm::vec2 canvasPixel = CanvasPixel(*target, touch.position, screenSize).value_or(glm::vec2(-1.0f));
+    events_->QueueCanvasPointer(*target->canvas, touch.fingerId, touch.phase, canvasPixel);
+}
+
+// The canvas this touch belongs to: chosen when the finger goes down, let go when it lifts.
+std::optional<WorldCanvasPointers::Target> WorldCanvasPointers::TargetOf(const Touch& touch,
+                                                                         glm::vec2 screenSize) {
+    if (touch.phase == TouchPhase::Began) {
+        held_.erase(touch.fingerId);
+        // The screen's own UI is on top.
+        if (events_->RaycastScreen(touch.position).graphic) return std::nullopt;
+        const std::optional<Target> target = SurfaceUnder(touch.position, screenSize);
+        if (target) held_[touch.fingerId] = *target;
+        return target;
+    }
+    auto it = held_.find(touch.fingerId);
+    if (it == held_.end()) return std::nullopt;
+    const Target target = it->second;
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) held_.erase(it);
+    return target;
+}
+
+std::optional<glm::vec2> WorldCanvasPointers::CanvasPixel(const Target& target, glm::vec2 pixel,
+                                                          glm::vec2 screenSize) const {
+    const Camera* camera = Camera::main(scene());
     if (!camera) return std::nullopt;
     const Ray ray = ScreenPointToRay(*camera, pixel, screenSize);
     return RayToQuadPixel(ray, target.surface->transform(), target.canvas->PixelSize());
 }
 
-std::optional<WorldCanvasPointers::Target> WorldCanvasPointers::SurfaceUnder(Scene& scene, glm::vec2 pixel,
-                                                                             glm::vec2 screenSize) {
-    for (MeshRenderer* surface : scene.FindObjectsOfType<MeshRenderer>()) {
+std::optional<WorldCanvasPointers::Target> WorldCanvasPointers::SurfaceUnder(glm::vec2 pixel,
+                                                                             glm::vec2 screenSize) const {
+    for (MeshRenderer* surface : scene().FindObjectsOfType<MeshRenderer>()) {
         if (!surface->canvasPointers || surface->canvasTexture.empty() || !surface->isActiveAndEnabled())
             continue;
-        GameObject* canvasObject = scene.Find(surface->canvasTexture);
+        GameObject* canvasObject = scene().Find(surface->canvasTexture);
         Canvas* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr;
         if (!canvas || canvas->mode != Canvas::Mode::World) continue;
         Target target{Ref<Canvas>(canvas), Ref<GameObject>(&surface->gameObject())};
-        if (CanvasPixel(scene, target, pixel, screenSize)) return target;
+        if (CanvasPixel(target, pixel, screenSize)) return target;
     }
     return std::nullopt;
 }

@@ -1,35 +1,44 @@
 #pragma once
-// Touches on a world canvas's surface: a finger that goes down where the main camera sees a mesh
-// with canvasPointers on (and no screen-canvas graphic lies over it) is forwarded to that canvas, in
-// its pixels, until the finger lifts (a drag off the surface still ends there, as a release elsewhere).
+// Touches on a world canvas's surface, whichever backend queued them (a window's fingers and mouse, the
+// console's touches): each frame, before the event system handles pointers, a finger that goes down where
+// the main camera sees a mesh with canvasPointers on (and no screen-canvas graphic lies over it) is
+// forwarded to that canvas, in its pixels, until the finger lifts. Off the surface it is placed outside
+// the canvas, so a drag off the surface still ends there, as a release elsewhere.
+//
+// One per scene; it finds the scene's EventSystem at set-up. Screen pixels are those of the running
+// application's screen (Application::screen). Cost: a scan of the scene's meshes per finger that goes
+// down, one ray per forwarded touch.
 #include <glm/vec2.hpp>
 #include <map>
 #include <optional>
 
 #include "platform/input/Input.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 
 namespace engine {
 
-class Scene;
-
-class WorldCanvasPointers {
+class WorldCanvasPointers : public ComponentOf<WorldCanvasPointers> {
 public:
-    // One touch event in screen pixels (bottom-left origin); screenSize in pixels. Returns whether the
-    // touch went to a world canvas.
-    bool Handle(Scene& scene, int fingerId, TouchPhase phase, glm::vec2 pixel, glm::vec2 screenSize);
+    static constexpr int kExecutionOrder = EventSystem::kExecutionOrder - 10;
+
+    void Awake() override;
+    void Update() override;
 
 private:
     struct Target {
         Ref<Canvas> canvas;
         Ref<GameObject> surface;
     };
-    std::optional<glm::vec2> CanvasPixel(Scene& scene, const Target& target, glm::vec2 pixel,
-                                         glm::vec2 screenSize);
-    std::optional<Target> SurfaceUnder(Scene& scene, glm::vec2 pixel, glm::vec2 screenSize);
+    void Forward(const Touch& touch, glm::vec2 screenSize);
+    std::optional<Target> TargetOf(const Touch& touch, glm::vec2 screenSize);
+    std::optional<glm::vec2> CanvasPixel(const Target& target, glm::vec2 pixel, glm::vec2 screenSize) const;
+    std::optional<Target> SurfaceUnder(glm::vec2 pixel, glm::vec2 screenSize) const;
 
-    std::map<int, Target> held_;
+    Ref<EventSystem> events_;
+    std::map<int, Target> held_;  // by finger: the canvas a finger went down on
 };
 
 }  // namespace engine

@@ -46,18 +46,18 @@ std::optional<KeyCode> GameKey(SDL_Scancode key) {
 
 }  // namespace
 
-void SdlInput::HandleEvent(Scene& scene, const SDL_Event& event, glm::vec2 screenPixels) {
+void SdlInput::HandleEvent(const SDL_Event& event, glm::vec2 screenPixels) {
     if (text_.HandleEvent(event)) return;
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            FingerEvent(scene, event, screenPixels);
+            FingerEvent(event, screenPixels);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONUP:
-            MouseEvent(scene, event, screenPixels);
+            MouseEvent(event, screenPixels);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -69,11 +69,6 @@ void SdlInput::HandleEvent(Scene& scene, const SDL_Event& event, glm::vec2 scree
         default:
             break;
     }
-}
-
-void SdlInput::Touch(Scene& scene, int finger, TouchPhase phase, glm::vec2 pixel, glm::vec2 screenPixels) {
-    Input::QueueTouch(finger, phase, pixel);
-    worldCanvases_.Handle(scene, finger, phase, pixel, screenPixels);
 }
 
 int SdlInput::FingerNumber(long long sdlFinger, bool allocate) {
@@ -88,25 +83,25 @@ int SdlInput::FingerNumber(long long sdlFinger, bool allocate) {
     return number;
 }
 
-void SdlInput::FingerEvent(Scene& scene, const SDL_Event& event, glm::vec2 screenPixels) {
+void SdlInput::FingerEvent(const SDL_Event& event, glm::vec2 screenPixels) {
     const SDL_TouchFingerEvent& f = event.tfinger;
     const glm::vec2 pixel{f.x * screenPixels.x, (1.0f - f.y) * screenPixels.y};
     const int finger = FingerNumber(static_cast<long long>(f.fingerId), event.type == SDL_FINGERDOWN);
     if (finger < 0) return;  // motion of a finger whose press came before us
-    if (event.type == SDL_FINGERDOWN) Touch(scene, finger, TouchPhase::Began, pixel, screenPixels);
-    if (event.type == SDL_FINGERMOTION) Touch(scene, finger, TouchPhase::Moved, pixel, screenPixels);
+    if (event.type == SDL_FINGERDOWN) Input::QueueTouch(finger, TouchPhase::Began, pixel);
+    if (event.type == SDL_FINGERMOTION) Input::QueueTouch(finger, TouchPhase::Moved, pixel);
     if (event.type == SDL_FINGERUP) {
-        Touch(scene, finger, TouchPhase::Ended, pixel, screenPixels);
+        Input::QueueTouch(finger, TouchPhase::Ended, pixel);
         fingers_.erase(static_cast<long long>(f.fingerId));
     }
 }
 
-void SdlInput::MouseEvent(Scene& scene, const SDL_Event& event, glm::vec2 screenPixels) {
+void SdlInput::MouseEvent(const SDL_Event& event, glm::vec2 screenPixels) {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
         const glm::vec2 pixel =
             MousePixel(event.motion.windowID, event.motion.x, event.motion.y, screenPixels);
-        Touch(scene, kMouseFinger, TouchPhase::Moved, pixel, screenPixels);
+        Input::QueueTouch(kMouseFinger, TouchPhase::Moved, pixel);
         return;
     }
     if (event.button.which == SDL_TOUCH_MOUSEID) return;  // SDL's copy of a touch, already handled
@@ -115,7 +110,7 @@ void SdlInput::MouseEvent(Scene& scene, const SDL_Event& event, glm::vec2 screen
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down == mouseDown_) return;
     mouseDown_ = down;
-    Touch(scene, kMouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, pixel, screenPixels);
+    Input::QueueTouch(kMouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, pixel);
 }
 
 void SdlInput::KeyEvent(const SDL_Event& event) {

@@ -62,7 +62,7 @@ void WindowedRuntime::Parts::Draw() {
 void WindowedRuntime::Parts::PumpEvents() {
     window->pollEvents([this](const SDL_Event& event) {
         if (event.type == SDL_QUIT) app->Quit();
-        input.HandleEvent(app->scene(), event, ScreenPixels());
+        input.HandleEvent(event, ScreenPixels());
     });
 }
 

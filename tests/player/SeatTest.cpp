@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/ui/RectTransform.h"
+
 #include "tests/player/PlayerFixture.h"
 
 namespace {
@@ -88,6 +93,32 @@ TEST_F(SeatTest, TheBackKeyWhileSeatedLeavesTheSeatAlone) {
     Run("stand");
     EXPECT_FALSE(movement->isSeated);
     EXPECT_TRUE(movement->canMove);
+}
+
+// A finger is a finger whatever queued it: the console's touches take the camera's way onto the laptop's
+// screen, as the window's do.
+TEST_F(SeatTest, AFingerOnTheLaptopScreenWhileSeatedOpensTheAppUnderIt) {
+    const auto openWindows = [this] {
+        rapidjson::Document dump;
+        dump.Parse(console_->Dump().c_str());
+        std::vector<std::string> names;
+        for (const auto& name : dump["windows"].GetArray()) names.emplace_back(name.GetString());
+        return names;
+    };
+    Run("sit");
+    Run("frames 1");
+    const auto& icon = *Object("ScreenCanvas/Desktop/Icons/RirazIcon").GetComponent<engine::RectTransform>();
+    const glm::vec2 pixel = ScreenPixelOfCanvasPoint("LaptopScreen", icon.PixelRect().center());
+    ASSERT_EQ(openWindows(), std::vector<std::string>{});
+
+    Touch("began", 1, pixel.x, pixel.y);
+    Touch("moved", 1, 5, pixel.y);  // off the laptop's screen, to the left
+    Touch("ended", 1, 5, pixel.y);
+    EXPECT_EQ(openWindows(), std::vector<std::string>{}) << "a finger that slid off the screen opens nothing";
+
+    Touch("began", 2, pixel.x, pixel.y);
+    Touch("ended", 2, pixel.x, pixel.y);
+    EXPECT_EQ(openWindows(), std::vector<std::string>{"RirazWindow"});
 }
 
 TEST_F(SeatTest, TheDumpShowsThePlayer) {

@@ -1,4 +1,5 @@
-// Touches through the camera onto a world canvas's surface reach the canvas's controls.
+// Touches queued as any backend queues them reach a world canvas's controls through the camera, in the
+// frame they are applied.
 #include <gtest/gtest.h>
 
 #include "platform/app/Application.h"
@@ -15,18 +16,26 @@ namespace {
 
 constexpr glm::vec2 kScreen{1280, 720};
 
-GameObject& MakeRect(GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 size) {
+Button& MakeButton(GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 size, int& clicks) {
     GameObject& object = parent.scene().CreateObject(name, &parent.transform());
     auto& rect = object.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
     rect.anchoredPosition = min;
     rect.sizeDelta = size;
     object.AddComponent<Image>();
-    return object;
+    Button& button = object.AddComponent<Button>();
+    button.AddListener([&clicks] { ++clicks; });
+    return button;
 }
 
 class WorldCanvasPointersTest : public ::testing::Test {
 protected:
+    // Screen pixels of the fixture's view.
+    static constexpr glm::vec2 kOnRightButton{800, 300};
+    static constexpr glm::vec2 kOnBareCanvas{500, 300};      // the canvas's bottom-left quarter
+    static constexpr glm::vec2 kUnderScreenPanel{320, 600};  // over the canvas's top-left button
+    static constexpr glm::vec2 kOffSurface{1275, 300};
+
     void SetUp() override {
         Input::Reset();
         app.screen = {static_cast<int>(kScreen.x), static_cast<int>(kScreen.y)};
@@ -35,9 +44,11 @@ protected:
         app.RunFrame(0.016);
     }
     // The camera at the origin looks along +Z at a 1.6 x 0.9 surface 1 m away, which shows a 1920 x 1080
-    // canvas with a button in its right half; the screen's own canvas has a panel in its top-left corner.
+    // canvas with a button in its right half and one in its top-left quarter; the screen's own canvas
+    // has a button in its top-left corner, over the latter.
     void Build(Scene& scene) {
         scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+        scene.CreateObject("WorldCanvasPointers").AddComponent<WorldCanvasPointers>();
         scene.CreateObject("Camera").AddComponent<Camera>();
         GameObject& surface = scene.CreateObject("Surface");
         surface.transform().localPosition = {0, 0, 1};
@@ -49,57 +60,65 @@ protected:
         GameObject& world = scene.CreateObject("WorldCanvas");
         world.AddComponent<RectTransform>();
         world.AddComponent<Canvas>().mode = Canvas::Mode::World;
-        MakeRect(world, "Button", {960, 0}, {960, 1080}).AddComponent<Button>().AddListener([this] {
-            ++clicks;
-        });
+        MakeButton(world, "Right", {960, 0}, {960, 1080}, rightClicks);
+        MakeButton(world, "TopLeft", {0, 540}, {960, 540}, topLeftClicks);
         GameObject& screen = scene.CreateObject("ScreenCanvas");
         screen.AddComponent<RectTransform>();
         screen.AddComponent<Canvas>();
-        MakeRect(screen, "Panel", {0, 540}, {960, 540});
+        MakeButton(screen, "Panel", {0, 540}, {960, 540}, panelClicks);
     }
-    bool Touch(TouchPhase phase, glm::vec2 pixel) {
-        const bool taken = pointers.Handle(app.scene(), 1, phase, pixel, kScreen);
+    void Touch(TouchPhase phase, glm::vec2 pixel) {
+        Input::QueueTouch(1, phase, pixel);
         app.RunFrame(0.016);
-        return taken;
+    }
+    void Tap(glm::vec2 pixel) {
+        Touch(TouchPhase::Began, pixel);
+        Touch(TouchPhase::Ended, pixel);
     }
 
     Application app;
-    WorldCanvasPointers pointers;
     MeshRenderer* mesh = nullptr;
-    int clicks = 0;
+    int rightClicks = 0, topLeftClicks = 0, panelClicks = 0;
 };
 
 TEST_F(WorldCanvasPointersTest, ATapOnTheSurfaceClicksTheCanvasButtonUnderIt) {
-    EXPECT_TRUE(Touch(TouchPhase::Began, {800, 300}));
-    EXPECT_TRUE(Touch(TouchPhase::Ended, {800, 300}));
-    EXPECT_EQ(clicks, 1);
-    // The left half of the canvas has no button: the touch reaches the canvas but clicks nothing.
-    Touch(TouchPhase::Began, {500, 300});
-    Touch(TouchPhase::Ended, {500, 300});
-    EXPECT_EQ(clicks, 1);
+    Tap(kOnRightButton);
+    EXPECT_EQ(rightClicks, 1) << "in the frame the finger lifts";
+    Tap(kOnBareCanvas);
+    EXPECT_EQ(rightClicks + topLeftClicks, 1) << "where the canvas has no button nothing clicks";
 }
 
-TEST_F(WorldCanvasPointersTest, WhatTheSurfaceDoesNotTakeStaysWithTheScreen) {
+TEST_F(WorldCanvasPointersTest, TheScreensOwnUiOverTheSurfaceTakesTheTouch) {
+    Tap(kUnderScreenPanel);
+    EXPECT_EQ(panelClicks, 1);
+    EXPECT_EQ(topLeftClicks, 0);
+}
+
+TEST_F(WorldCanvasPointersTest, ASurfaceNotInUseTakesNoTouches) {
+    mesh->canvasPointers = false;
+    Tap(kOnRightButton);
+    EXPECT_EQ(rightClicks, 0);
+}
+
+TEST_F(WorldCanvasPointersTest, AFingerBelongsToWhereItWentDownUntilItLifts) {
     struct Case {
         const char* what;
-        glm::vec2 pixel;
+        glm::vec2 down, slid;
+        int clicks;
     };
-    const Case cases[] = {{"outside the surface", {1270, 10}}, {"under the screen's own panel", {320, 600}}};
+    const Case cases[] = {
+        {"down on the button, lifted off the surface", kOnRightButton, kOffSurface, 0},
+        {"down off the surface, lifted over the button", kOffSurface, kOnRightButton, 0},
+        {"down on the button, off the surface and back", kOnRightButton, kOffSurface, 1},
+    };
     for (const Case& c : cases) {
-        EXPECT_FALSE(Touch(TouchPhase::Began, c.pixel)) << c.what;
-        EXPECT_FALSE(Touch(TouchPhase::Ended, c.pixel)) << c.what;
+        rightClicks = 0;
+        Touch(TouchPhase::Began, c.down);
+        Touch(TouchPhase::Moved, c.slid);
+        if (c.clicks) Touch(TouchPhase::Moved, c.down);
+        Touch(TouchPhase::Ended, c.clicks ? c.down : c.slid);
+        EXPECT_EQ(rightClicks, c.clicks) << c.what;
     }
-    mesh->canvasPointers = false;  // the surface is not in use
-    EXPECT_FALSE(Touch(TouchPhase::Began, {800, 300}));
-    EXPECT_FALSE(Touch(TouchPhase::Ended, {800, 300}));
-    EXPECT_EQ(clicks, 0);
-}
-
-TEST_F(WorldCanvasPointersTest, AFingerThatLeavesTheSurfaceReleasesWithoutAClick) {
-    EXPECT_TRUE(Touch(TouchPhase::Began, {800, 300}));
-    EXPECT_TRUE(Touch(TouchPhase::Moved, {1275, 300}));
-    EXPECT_TRUE(Touch(TouchPhase::Ended, {1275, 300}));
-    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "app/PlayerConsole.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/Canvas.h"
 
 GameFixture::GameFixture() {
     engine::SetLogEcho(false);
@@ -71,4 +73,15 @@ bool GameFixture::HasLogLine(const std::string& prefix) const {
     for (const engine::LogLine& line : engine::LogLines())
         if (line.text.rfind(prefix, 0) == 0) return true;
     return false;
+}
+
+glm::vec2 GameFixture::ScreenPixelOfCanvasPoint(const std::string& surfaceName, glm::vec2 canvasPixel) const {
+    const engine::GameObject& surface = Object(surfaceName);
+    const auto& canvas = *Object("ScreenCanvas").GetComponent<engine::Canvas>();
+    const glm::vec2 local = canvasPixel / canvas.PixelSize() - 0.5f;
+    const glm::vec4 world = surface.transform().LocalToWorldMatrix() * glm::vec4(local, 0, 1);
+    const engine::Camera& camera = *engine::Camera::main(app_->scene());
+    const glm::vec2 screen(app_->screen.width, app_->screen.height);
+    const glm::vec4 clip = camera.ProjectionMatrix(screen.x / screen.y) * camera.WorldToCameraMatrix() * world;
+    return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
 }

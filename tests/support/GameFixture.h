@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ protected:
     std::string ReadSave() const;
     void WriteSave(const std::string& bytes) const;
     bool HasLogLine(const std::string& prefix) const;
+    // Where a point of the laptop's canvas shown on a surface (in the canvas's pixels) appears on the
+    // screen (the application's screen size, origin bottom-left), seen by the main camera.
+    glm::vec2 ScreenPixelOfCanvasPoint(const std::string& surfaceName, glm::vec2 canvasPixel) const;
 
     static SceneOptions PlainSave() { return {std::string("test.save"), false}; }
     static SceneOptions ScrambledSave() { return {std::string("test.save"), true}; }

@@ -23,7 +23,7 @@ protected:
         app.LoadScene(0);
     }
     void TearDown() override { KeyboardStick::Reset(); }
-    void Send(const SDL_Event& event) { input.HandleEvent(app.scene(), event, kScreen); }
+    void Send(const SDL_Event& event) { input.HandleEvent(event, kScreen); }
     void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
         SDL_Event e{};
         e.type = type;

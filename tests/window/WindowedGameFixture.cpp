@@ -3,10 +3,8 @@
 #include <cstdlib>
 
 #include "platform/gfx/Renderer.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 void WindowedGameFixture::SetUp() {
@@ -56,19 +54,6 @@ void WindowedGameFixture::PressKey(SDL_Scancode code) {
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
         console_->RunFrames(2);
     }
-}
-
-glm::vec2 WindowedGameFixture::ScreenPixelOfCanvasPoint(const std::string& surfaceName,
-                                                        glm::vec2 canvasPixel) const {
-    const engine::Scene& scene = app_->scene();
-    const engine::GameObject& surface = Object(surfaceName);
-    const auto& canvas = *Object("ScreenCanvas").GetComponent<engine::Canvas>();
-    const glm::vec2 local = canvasPixel / canvas.PixelSize() - 0.5f;
-    const glm::vec4 world = surface.transform().LocalToWorldMatrix() * glm::vec4(local, 0, 1);
-    const engine::Camera& camera = *engine::Camera::main(scene);
-    const glm::vec4 clip =
-        camera.ProjectionMatrix(static_cast<float>(kWidth) / kHeight) * camera.WorldToCameraMatrix() * world;
-    return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(kWidth, kHeight);
 }
 
 glm::vec2 WindowedGameFixture::ScreenCentreOf(const std::string& path) const {

@@ -25,8 +25,6 @@ protected:
     // A left click at a screen pixel (origin bottom-left), through SDL's queue and the next frames.
     void Click(glm::vec2 pixel);
     void PressKey(SDL_Scancode code);
-    // Where a point of the canvas shown on a surface (in the canvas's pixels) appears on the screen.
-    glm::vec2 ScreenPixelOfCanvasPoint(const std::string& surfaceName, glm::vec2 canvasPixel) const;
     glm::vec2 ScreenCentreOf(const std::string& path) const;  // of a screen canvas object's rectangle
     engine::gfx::Image WorldCanvasImage(const std::string& canvasName) const;
 
