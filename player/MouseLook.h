@@ -1,13 +1,15 @@
 #pragma once
 // The player's looking around, on the camera (a child of the player's body): a finger dragged on the right
 // half of the screen pitches the camera and turns the body. Other components stop looking through
-// moveLocked. While seated the camera sits at watchScreenPos, facing the laptop screen.
+// moveLocked (game control through its movement lock). While seated the camera sits at watchScreenPos,
+// facing the laptop screen.
 #include <glm/vec2.hpp>
 
+#include "core/control/IMovementLock.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-class MouseLook : public engine::ComponentOf<MouseLook> {
+class MouseLook : public engine::ComponentOf<MouseLook>, public IMovementLock {
 public:
     static constexpr float kEyeHeight = 1.592f;  // the camera's height above the body's origin, standing
 
@@ -28,6 +30,8 @@ public:
     void SetRightFigerToNull() { rightFingerId = -1; }
     void GetTouchInput();
     void LookAround();
+
+    void SetMovementLocked(bool locked) override { moveLocked = locked; }
 
     void Start() override;
     void Update() override;

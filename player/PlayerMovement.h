@@ -1,10 +1,13 @@
 #pragma once
 // The player's walking and seating, on the player's body: the joystick walks the character controller,
 // gravity pulls it down, footsteps play while walking, and Sit / UnSit seat the player at the laptop and
-// stand them up. Other components stop walking through canMove and ask isSeated.
+// stand them up. Other components stop walking through canMove (game control through its movement lock)
+// and ask isSeated.
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/control/IMovementLock.h"
+#include "core/control/IPlayerSeat.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Component.h"
@@ -14,7 +17,7 @@
 class AudioManager;
 class MouseLook;
 
-class PlayerMovement : public engine::ComponentOf<PlayerMovement> {
+class PlayerMovement : public engine::ComponentOf<PlayerMovement>, public IMovementLock, public IPlayerSeat {
 public:
     // Scene values.
     engine::Ref<engine::CharacterController> controller;  // disabled while seated and while sleeping
@@ -39,6 +42,9 @@ public:
 
     void Sit();
     void UnSit();
+
+    void SetMovementLocked(bool locked) override { canMove = !locked; }
+    bool IsSeated() const override { return isSeated; }
 
     void Awake() override;
     void Update() override;

@@ -4,21 +4,19 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
-#include "player/MouseLook.h"
-#include "player/PlayerMovement.h"
 
 void GameManager::Awake() {
     if (interactButton) interactButton->SetActive(true);
     if (joystick) joystick->SetActive(true);
     dataPersistenceManager = scene().FindObjectOfType<DataPersistenceManager>();
-    playerMovement = scene().FindObjectOfType<PlayerMovement>();
-    mouseLook = scene().FindObjectOfType<MouseLook>();
+    playerSeat = scene().FindObjectOfType<IPlayerSeat>();
+    movementLocks = scene().FindObjectsOfType<IMovementLock>();
     audioManager = scene().FindObjectOfType<AudioManager>();
 }
 
 void GameManager::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (playerMovement && playerMovement->isSeated) {
+    if (playerSeat && playerSeat->IsSeated()) {
         if (quitLindowsPanel) quitLindowsPanel->SetActive(!quitLindowsPanel->activeSelf());
         return;
     }
@@ -28,8 +26,7 @@ void GameManager::Update() {
 }
 
 void GameManager::SetLocked(bool locked) {
-    if (mouseLook) mouseLook->moveLocked = locked;
-    if (playerMovement) playerMovement->canMove = !locked;
+    for (IMovementLock* lock : movementLocks) lock->SetMovementLocked(locked);
 }
 
 void GameManager::CancelQuit() {

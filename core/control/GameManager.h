@@ -1,13 +1,13 @@
 #pragma once
 // Game control: game over, the quit panels on the back key, quit, restart, and the save at quit.
 #include <string>
+#include <vector>
 
 #include "core/control/AudioManager.h"
+#include "core/control/IMovementLock.h"
+#include "core/control/IPlayerSeat.h"
 #include "core/save/DataPersistenceManager.h"
 #include "platform/scene/Component.h"
-
-class PlayerMovement;
-class MouseLook;
 
 class GameManager : public engine::ComponentOf<GameManager> {
 public:
@@ -35,7 +35,7 @@ private:
     void SetLocked(bool locked);
 
     DataPersistenceManager* dataPersistenceManager = nullptr;
-    PlayerMovement* playerMovement = nullptr;
-    MouseLook* mouseLook = nullptr;
+    IPlayerSeat* playerSeat = nullptr;
+    std::vector<IMovementLock*> movementLocks;  // the player's walking and looking
     AudioManager* audioManager = nullptr;
 };
