@@ -5,7 +5,7 @@
 
 void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     // The load runs after every other component's own Start (the battery's among them), so that what it
-    // hands over is not overwritten by their defaults.
+    // hands over is not overwritten by their defaults. Listed with the engine's orders in platform/FRAME.md.
     engine::ExecutionOrder::Set<DataPersistenceManager>(100);
 
     SceneParts parts;

@@ -1,10 +1,7 @@
 #pragma once
-// The running game: the current scene, scene loading by index, quitting, and the frame, whose order is
-//   1. queued input is applied (Input::BeginFrame);
-//   2. the scene steps (see Scene.h);
-//   3. the sound output's game clock advances, then frame hooks run (drawing);
-//   4. a requested scene load replaces the scene.
-// Backends (headless loop, SDL window) own an Application and call RunFrame.
+// The running game: the current scene, scene loading by index, quitting, and the frame (RunFrame), whose
+// order is written down once, in platform/FRAME.md. Backends (headless loop, SDL window) own an
+// Application and call RunFrame.
 #include <functional>
 #include <map>
 #include <memory>

@@ -22,7 +22,7 @@ namespace engine {
 
 class WorldCanvasPointers : public ComponentOf<WorldCanvasPointers> {
 public:
-    static constexpr int kExecutionOrder = EventSystem::kExecutionOrder - 10;
+    static constexpr int kExecutionOrder = EventSystem::kExecutionOrder - 10;  // see platform/FRAME.md
 
     void Awake() override;
     void Update() override;

@@ -1,15 +1,7 @@
 #pragma once
-// A component: behaviour attached to a GameObject. The scene calls its steps in this order:
-//   Awake      set-up, once, when its object is first active in the hierarchy (peers are found here);
-//   OnEnable   each time it becomes active and enabled;
-//   Start      once, before its first Update (ordered by execution order, see ExecutionOrder.h);
-//   Update     once per frame while active and enabled;
-//   OnDisable  each time it stops being active and enabled (also before destruction);
-//   OnDestroy  once, when it is destroyed (destruction takes effect at the end of the frame);
-//   OnApplicationQuit  when the application quits, before the scene is torn down;
-//   OnApplicationPause when the application goes to the background (true) and comes back (false). A
-//                      phone may kill a background app without a quit: save here as at quit.
-// Derive through ComponentOf<Derived> so that templates can be copied.
+// A component: behaviour attached to a GameObject. When the scene calls each of its steps (Awake,
+// OnEnable, Start, Update, OnDisable, OnDestroy, OnApplicationQuit, OnApplicationPause) is in
+// platform/FRAME.md. Derive through ComponentOf<Derived> so that templates can be copied.
 #include <functional>
 #include <memory>
 #include <string>

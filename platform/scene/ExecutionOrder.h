@@ -1,6 +1,7 @@
 #pragma once
 // Execution order of component types: lower runs first in every step (Awake, OnEnable, Start, Update);
 // equal orders keep creation order. Unset types have order 0. The scene sets these before it is built.
+// The orders in use are listed in platform/FRAME.md.
 #include <typeindex>
 
 namespace engine {

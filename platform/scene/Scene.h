@@ -1,14 +1,6 @@
 #pragma once
-// A scene: owns its GameObjects and runs their components' steps.
-//
-// One frame (Step), in this order:
-//   1. the clock advances (Time::Advance);
-//   2. components added or enabled since the last frame run Start, by execution order;
-//   3. every active and enabled component runs Update, by execution order then creation order;
-//   4. routines whose wait has ended resume, then delayed calls that are due run;
-//   5. destroy requests take effect (OnDisable, OnDestroy, then the memory goes).
-// Structure changes are safe at any time: components added during a frame first update in the next one,
-// destroyed objects stay usable until the end of the frame, reparenting and detaching act at once.
+// A scene: owns its GameObjects and runs their components' steps. The order of one Step, and when
+// structure changes (creation, destruction, reparenting) take effect, are in platform/FRAME.md.
 #include <functional>
 #include <memory>
 #include <string>

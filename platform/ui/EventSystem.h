@@ -24,7 +24,7 @@ namespace engine {
 
 class EventSystem : public ComponentOf<EventSystem> {
 public:
-    static constexpr int kExecutionOrder = -1000;
+    static constexpr int kExecutionOrder = -1000;  // see platform/FRAME.md
 
     struct Hit {
         Graphic* graphic = nullptr;

@@ -2,8 +2,8 @@
 // Places the children of its rectangle in a grid of equal cells from the top-left corner: down the
 // columns first (desktop icons) or along the rows first (the taskbar, lists of four items or three cards
 // per row). As many cells go along the first axis as fit, or constraintCount. Children that are inactive or
-// being destroyed take no cell. Runs after the game's components each frame, so icons made during a
-// frame are in place when it is drawn. Cost: one pass over the children per frame.
+// being destroyed take no cell. Runs after the game's components each frame (platform/FRAME.md), so icons
+// made during a frame are in place when it is drawn. Cost: one pass over the children per frame.
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"

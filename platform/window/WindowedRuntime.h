@@ -1,8 +1,8 @@
 #pragma once
 // The game in a window: an SDL window with the GLES renderer, the sound device, and SDL's input,
-// around an Application. Each frame, after the scene's step (an Application frame hook): the
-// screen's size is taken from the window, the scene is drawn and presented, SDL's events are turned
-// into the next frame's input, and the frame is held to the target rate.
+// around an Application. Each frame, after the scene's step (an Application frame hook, see
+// platform/FRAME.md): the screen's size is taken from the window, the scene is drawn and presented,
+// SDL's events are turned into the next frame's input, and the frame is held to the target rate.
 //
 // Real-time play (Run) steps the scene by the measured time between frames; a console script drives
 // the same frames with its fixed step (unpaced, for tests and photographs).
