@@ -5,10 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/DesktopConsole.h"
-#include "app/GameConsole.h"
+#include "app/GameConsoles.h"
 #include "app/Options.h"
-#include "app/PlayerConsole.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -32,13 +30,10 @@ int RunScript(engine::Console& console, const std::string& script) {
 }
 
 int RunHeadless(engine::Application& app, const Options& options) {
-    engine::Console console(app, options.dt);
-    AddGameConsole(console, app);
-    AddDesktopConsole(console, app);
-    AddPlayerConsole(console, app);
+    const std::unique_ptr<engine::Console> console = MakeGameConsole(app, options.dt);
     int status = 0;
     if (options.script)
-        status = RunScript(console, *options.script);
+        status = RunScript(*console, *options.script);
     else
         while (!app.quitRequested()) app.RunFrame(options.dt);
     app.Shutdown();
@@ -56,14 +51,11 @@ int RunWindowed(engine::Application& app, const Options& options) {
         engine::LogError("The game needs a window with OpenGL ES 3.0 (or run it with --headless)");
         return 1;
     }
-    engine::Console console(app, options.dt);
-    AddGameConsole(console, app);
-    AddDesktopConsole(console, app);
-    AddPlayerConsole(console, app);
-    runtime->AddConsoleCommands(console);
+    const std::unique_ptr<engine::Console> console = MakeGameConsole(app, options.dt);
+    runtime->AddConsoleCommands(*console);
     int status = 0;
     if (options.script)
-        status = RunScript(console, *options.script);
+        status = RunScript(*console, *options.script);
     else
         runtime->Run();
     app.Shutdown();

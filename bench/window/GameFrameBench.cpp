@@ -16,9 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "app/DesktopConsole.h"
-#include "app/GameConsole.h"
-#include "app/PlayerConsole.h"
+#include "app/GameConsoles.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/console/Console.h"
@@ -58,10 +56,7 @@ struct Game {
             BuildGameScene(scene, {"bench.save", false});
         });
         app->LoadScene(kGameSceneIndex);
-        console = std::make_unique<engine::Console>(*app, kStep);
-        AddGameConsole(*console, *app);
-        AddDesktopConsole(*console, *app);
-        AddPlayerConsole(*console, *app);
+        console = MakeGameConsole(*app, kStep);
         if (windowed) {
             engine::WindowedOptions options;
             options.packagedDataDir = UPNEST_PACKAGED_DATA_DIR;

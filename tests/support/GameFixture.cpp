@@ -3,9 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/DesktopConsole.h"
-#include "app/GameConsole.h"
-#include "app/PlayerConsole.h"
+#include "app/GameConsoles.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -33,10 +31,7 @@ void GameFixture::Launch(SceneOptions options, std::function<void(engine::Scene&
         if (extra) extra(scene);
     });
     app_->LoadScene(kGameSceneIndex);
-    console_ = std::make_unique<engine::Console>(*app_, kFrame);
-    AddGameConsole(*console_, *app_);
-    AddDesktopConsole(*console_, *app_);
-    AddPlayerConsole(*console_, *app_);
+    console_ = MakeGameConsole(*app_, kFrame);
     console_->RunFrames(1);
 }
 

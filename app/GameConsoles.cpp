@@ -1,0 +1,13 @@
+#include "app/GameConsoles.h"
+
+#include "app/DesktopConsole.h"
+#include "app/GameConsole.h"
+#include "app/PlayerConsole.h"
+
+std::unique_ptr<engine::Console> MakeGameConsole(engine::Application& app, double frameSeconds) {
+    auto console = std::make_unique<engine::Console>(app, frameSeconds);
+    AddGameConsole(*console, app);
+    AddDesktopConsole(*console, app);
+    AddPlayerConsole(*console, app);
+    return console;
+}
