@@ -8,8 +8,8 @@
 //     over it; a button clicks on a release over it;
 //   - a press does not reach controls outside a RectMask above them; a long drag on a button passes to
 //     the scroll view above it (see ScrollRect).
-// Screen canvases get the frame's touches; a world canvas (the laptop screen) gets pointers that its
-// owner forwards in the canvas's pixels.
+// Screen canvases get the frame's touches; a world canvas (the laptop screen) gets the pointers queued
+// for it in the canvas's pixels (WorldCanvasPointers takes touches there through the camera).
 #include <glm/vec2.hpp>
 #include <map>
 #include <vector>
