@@ -284,7 +284,10 @@ void Scene::Release(GameObject& object) {
         std::erase(added_, c.get());
         std::erase(pendingStart_, c.get());
     }
-    object.transform().SetParent(nullptr);
+    // Unhooked without SetParent: that would activate a child of a hidden parent as it goes.
+    Transform& transform = object.transform();
+    if (transform.parent_) std::erase(transform.parent_->children_, &transform);
+    transform.parent_ = nullptr;
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
 }
 
