@@ -4,7 +4,6 @@
 // points each enlisted Ref that names something inside the subtree at the copy's counterpart. Refs naming
 // anything outside stay as they are; a Ref naming a component that could not be copied reads as null.
 // Only Refs are remapped: raw pointers and references held by components are copied verbatim.
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Lifetime.h"
@@ -27,7 +26,8 @@ public:
     void AddCounterpart(const GameObject& original, GameObject& copy);
     // `copy` is null when the component could not be copied.
     void AddCounterpart(const Component& original, Component* copy);
-    // Stops enlisting and remaps every enlisted Ref. Cost: one hash lookup per Ref constructed during the pass.
+    // Stops enlisting and remaps every enlisted Ref. Cost: a sort of the counterparts, then a binary search
+    // per Ref constructed during the pass.
     void Finish();
 
     // For Ref: the active pass of this thread, or null (the one check a Ref pays outside copies).
@@ -40,6 +40,7 @@ public:
 
 private:
     struct Counterpart {
+        const Lifetime* key;   // the original's
         const void* original;  // the original's most-derived address
         void* copy;            // the copy's, or null
         std::weak_ptr<Lifetime> life;
@@ -52,7 +53,7 @@ private:
     static thread_local constinit CopyPass* active_;
     CopyPass* previous_;
     bool finished_ = false;
-    std::unordered_map<const Lifetime*, Counterpart> counterparts_;
+    std::vector<Counterpart> counterparts_;  // sorted by key in Finish
     std::vector<Enlisted> enlisted_;
 };
 
