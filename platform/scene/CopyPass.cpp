@@ -23,15 +23,15 @@ void CopyPass::AddCounterpart(const GameObject& original, GameObject& copy) {
 void CopyPass::AddCounterpart(const Component& original, Component* copy) {
     // Most-derived addresses: a Ref may hold the component through any of its bases.
     counterparts_.push_back({original.lifetime().get(), dynamic_cast<const void*>(&original),
-                             copy ? dynamic_cast<void*>(copy) : nullptr, copy ? copy->lifetime() : LifetimeToken{}});
+                             copy ? dynamic_cast<void*>(copy) : nullptr,
+                             copy ? copy->lifetime() : LifetimeToken{}});
 }
 
 void CopyPass::Finish() {
     finished_ = true;
     active_ = previous_;
-    std::sort(counterparts_.begin(), counterparts_.end(), [](const Counterpart& a, const Counterpart& b) {
-        return std::less<>{}(a.key, b.key);
-    });
+    std::sort(counterparts_.begin(), counterparts_.end(),
+              [](const Counterpart& a, const Counterpart& b) { return std::less<>{}(a.key, b.key); });
     for (const Enlisted& e : enlisted_) e.retarget(e.ref, *this);
     enlisted_.clear();
 }
@@ -49,8 +49,9 @@ void CopyPass::Forget(const void* ref) {
 bool CopyPass::Remap(std::weak_ptr<Lifetime>& life, const void*& address) const {
     const LifetimeToken target = life.lock();
     if (!target) return false;  // gone: the Ref stays null
-    const auto found = std::lower_bound(counterparts_.begin(), counterparts_.end(), target.get(),
-                                        [](const Counterpart& c, const Lifetime* key) { return std::less<>{}(c.key, key); });
+    const auto found =
+        std::lower_bound(counterparts_.begin(), counterparts_.end(), target.get(),
+                         [](const Counterpart& c, const Lifetime* key) { return std::less<>{}(c.key, key); });
     if (found == counterparts_.end() || found->key != target.get()) return false;
     const Counterpart& c = *found;
     const auto offset = static_cast<const char*>(address) - static_cast<const char*>(c.original);

@@ -35,7 +35,8 @@ public:
     template <class Function>
         requires std::invocable<Function&, Args...>
     void AddListener(Function function) {
-        listeners_.push_back({Listener::Kind::None, {}, {}, [function](void*, Args... args) { function(args...); }});
+        auto call = [function](void*, Args... args) { function(args...); };
+        listeners_.push_back({Listener::Kind::None, {}, {}, call});
     }
     void RemoveAllListeners() { listeners_.clear(); }
 
@@ -67,14 +68,14 @@ private:
     template <class Target, class Operation>
     void AddTargeted(Target& target, Operation operation) {
         if constexpr (std::is_base_of_v<engine::Component, Target>) {
-            listeners_.push_back({Listener::Kind::Component, {}, Ref<engine::Component>(&target),
-                                  [operation](void* t, Args... args) {
-                                      operation(*static_cast<Target*>(static_cast<engine::Component*>(t)), args...);
-                                  }});
+            auto call = [operation](void* t, Args... args) {
+                operation(*static_cast<Target*>(static_cast<engine::Component*>(t)), args...);
+            };
+            listeners_.push_back({Listener::Kind::Component, {}, Ref<engine::Component>(&target), call});
         } else {
             static_assert(std::is_same_v<Target, GameObject>, "a listener acts on a GameObject or a component");
-            listeners_.push_back({Listener::Kind::Object, Ref<GameObject>(&target), {},
-                                  [operation](void* t, Args... args) { operation(*static_cast<GameObject*>(t), args...); }});
+            auto call = [operation](void* t, Args... args) { operation(*static_cast<GameObject*>(t), args...); };
+            listeners_.push_back({Listener::Kind::Object, Ref<GameObject>(&target), {}, call});
         }
     }
 

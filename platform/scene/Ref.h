@@ -21,7 +21,9 @@ class Ref {
 public:
     Ref() { Enlist(); }
     Ref(std::nullptr_t) { Enlist(); }
-    Ref(T* object) : object_(object), life_(object ? object->lifetime() : std::weak_ptr<Lifetime>{}) { Enlist(); }
+    Ref(T* object) : object_(object), life_(object ? object->lifetime() : std::weak_ptr<Lifetime>{}) {
+        Enlist();
+    }
     template <class U>
     Ref(const Ref<U>& other)
         : object_(other.Get()), life_(other.Get() ? other.Get()->lifetime() : std::weak_ptr<Lifetime>{}) {

@@ -101,7 +101,8 @@ TEST_F(InstantiateTest, GoneAndMissingTargetsReadAsNull) {
     EXPECT_EQ(copy.GetComponent<Holder>()->list[1].Get(), outside);
     EXPECT_EQ(FirstChild(copy).GetComponent<Plain>(), nullptr);
     EXPECT_EQ(copy.GetComponent<PlainHolder>()->plain.Get(), nullptr);
-    EXPECT_TRUE(Logged("A copy of 'Label' goes without a component not derived through ComponentOf<its type>"));
+    EXPECT_TRUE(
+        Logged("A copy of 'Label' goes without a component not derived through ComponentOf<its type>"));
 }
 
 TEST_F(InstantiateTest, TheCopyLivesOnItsOwn) {
@@ -124,7 +125,8 @@ TEST_F(InstantiateTest, TheCopyLivesOnItsOwn) {
 
     scene.Destroy(*original);
     scene.Step(0.016);
-    EXPECT_EQ(copy.GetComponent<Holder>()->object.Get(), &copyChild) << "the original's end is not the copy's";
+    EXPECT_EQ(copy.GetComponent<Holder>()->object.Get(), &copyChild)
+        << "the original's end is not the copy's";
 }
 
 TEST_F(InstantiateTest, ACopyMadeUnderItsOriginalHoldsOneCopyOfTheSubtree) {
