@@ -3,7 +3,6 @@
 #include "laptop/ApplicationsControl.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ T* ChildComponent(const engine::GameObject& object, int index) {
 void IconDisplay::Awake() {
     appIcon = ChildComponent<engine::Image>(gameObject(), 0);
     appName = ChildComponent<engine::Text>(gameObject(), 1);
-    if (auto* button = GetComponent<engine::Button>()) button->AddListener([this] { OpenApp(); });
 }
 
 void IconDisplay::Start() {

@@ -16,8 +16,8 @@ public:
     static constexpr int kLastWindow = 10;
 
     std::optional<App> app;  // set in the scene for built-in icons, or by whoever makes the icon
-    // Taken at set-up from the icon's children, since a copied template must not point into its
-    // original: child 0's image shows the picture, child 1's label the name. Either may be absent.
+    // Taken at set-up from the icon's children, as the widgets of a card are found: child 0's image shows
+    // the picture, child 1's label the name. Either may be absent.
     engine::Ref<engine::Image> appIcon;
     engine::Ref<engine::Text> appName;
     engine::Ref<engine::GameObject> canvas;           // "ScreenCanvas", found before the first frame
@@ -26,12 +26,10 @@ public:
     // Shows the app's name and picture; without an app the scene's label and picture stay.
     void UpdateInfo();
     // Hides every app window (children 1 to 10 of the screen canvas), shows this app's window and puts
-    // the app on the taskbar.
+    // the app on the taskbar. The scene binds it to the icon's button.
     void OpenApp();
 
-    // Takes the picture and label and binds OpenApp to the icon's button. A template must stay inactive
-    // until copied, or its copies would carry its binding as well as their own.
-    void Awake() override;
+    void Awake() override;  // takes the picture and the label
     void Start() override;
 
 private:

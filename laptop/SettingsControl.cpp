@@ -7,11 +7,6 @@
 #include "player/PlayerSettings.h"
 #include "platform/audio/AudioSource.h"
 
-void SettingsControl::Awake() {
-    if (volumeSlider) volumeSlider->onValueChanged.push_back([this](float v) { SetVolume(v); });
-    if (sensitivitySlider) sensitivitySlider->onValueChanged.push_back([this](float v) { SetLookSensitivity(v); });
-}
-
 void SettingsControl::OnEnable() {
     if (volumeSlider) volumeSlider->SetValue(engine::AudioSource::output().masterVolume());
     if (sensitivitySlider) sensitivitySlider->SetValue(PlayerSettings::lookSensitivity);

@@ -7,7 +7,7 @@
 
 class SettingsControl : public engine::ComponentOf<SettingsControl> {
 public:
-    // Scene values.
+    // Scene values. The scene binds each slider's value to SetVolume and SetLookSensitivity.
     engine::Ref<engine::Slider> volumeSlider;  // 0..1
     engine::Ref<engine::Slider> sensitivitySlider;  // PlayerSettings::kMinLookSensitivity..kMaxLookSensitivity
     engine::Ref<engine::Text> volumeText;
@@ -16,7 +16,6 @@ public:
     void SetVolume(float volume);
     void SetLookSensitivity(float sensitivity);
 
-    void Awake() override;     // binds the sliders
     void OnEnable() override;  // the sliders show the values in force
 
 private:

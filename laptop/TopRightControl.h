@@ -1,6 +1,6 @@
 #pragma once
-// The close button of an app window. Closing takes the app off the taskbar; hiding the window is the
-// scene's own binding on the same button.
+// The close button of an app window. Closing takes the app off the taskbar; the scene binds CloseWindow to
+// the button, after its own binding that hides the window.
 #include "platform/scene/Component.h"
 
 class ApplicationsControl;
@@ -12,6 +12,5 @@ public:
 
     void CloseWindow();
 
-    void Awake() override;  // binds CloseWindow to the button on the same object
     void Start() override;
 };

@@ -39,20 +39,20 @@ constexpr glm::vec4 kTile{0.99f, 0.97f, 0.93f, 0.62f};
 GameObject& MakeDesktopIcon(GameObject& parent, const std::string& name, const std::string& label,
                             const std::string& sprite) {
     GameObject& icon = ui::MakePanel(parent, name, {{0, 1}, {0, 0}, kIconCell}, kTile);
-    icon.AddComponent<engine::Button>();
+    auto& button = icon.AddComponent<engine::Button>();
     ui::MakePanel(icon, "Icon", {{0.5f, 1}, {0, -16}, {128, 128}}, palette::kWhite, sprite)
         .GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     ui::MakeLabel(icon, "Name", label, {{0.5f, 0}, {0, 8}, {188, 78}}, 30, palette::kInk);
-    icon.AddComponent<IconDisplay>();
+    button.AddListener(icon.AddComponent<IconDisplay>(), &IconDisplay::OpenApp);
     return icon;
 }
 
 GameObject& MakeTaskbarIcon(GameObject& parent, const std::string& name) {
     GameObject& icon = ui::MakePanel(parent, name, {{0, 1}, {0, 0}, {kTouch, kTouch}}, {1, 1, 1, 0.18f}, "button");
-    icon.AddComponent<engine::Button>();
+    auto& button = icon.AddComponent<engine::Button>();
     ui::MakePanel(icon, "Icon", {{0.5f, 0.5f}, {0, 0}, {92, 92}}, palette::kWhite, "")
         .GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
-    icon.AddComponent<IconDisplay>();
+    button.AddListener(icon.AddComponent<IconDisplay>(), &IconDisplay::OpenApp);
     return icon;
 }
 

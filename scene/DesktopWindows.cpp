@@ -31,14 +31,17 @@ void BuildTitleBar(GameObject& window, const AppLook& look, const App* record) {
                   palette::kWhite, engine::TextAnchor::MiddleLeft);
     GameObject& close = ui::MakePanel(bar, "CloseButton", {{1, 1}, {0, 0}, {kCloseWidth, kTitleHeight}},
                                       palette::kDanger, "titlebar_close");
-    close.AddComponent<engine::Button>().AddListener([&window] { window.SetActive(false); });
-    close.AddComponent<TopRightControl>().appPanelID = look.appID;
+    auto& closeButton = close.AddComponent<engine::Button>();
+    closeButton.AddListener(window, &GameObject::SetActive, false);
+    auto& closeControl = close.AddComponent<TopRightControl>();
+    closeControl.appPanelID = look.appID;
+    closeButton.AddListener(closeControl, &TopRightControl::CloseWindow);
     ui::MakePanel(close, "Icon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, palette::kWhite, "icon_close")
         .GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     // Minimising hides the window and keeps it on the taskbar, so that the desktop's icons can be reached.
     GameObject& minimize = ui::MakePanel(bar, "MinimizeButton", {{1, 1}, {-(kCloseWidth + kGap), 0}, {kCloseWidth, kTitleHeight}},
                                          {1, 1, 1, 0.22f}, "button");
-    minimize.AddComponent<engine::Button>().AddListener([&window] { window.SetActive(false); });
+    minimize.AddComponent<engine::Button>().AddListener(window, &GameObject::SetActive, false);
     ui::MakePanel(minimize, "Icon", {{0.5f, 0.5f}, {0, 0}, {56, 56}}, palette::kWhite, "icon_minimize")
         .GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
 }
@@ -79,11 +82,14 @@ void BuildSettingsContent(GameObject& window, const AppLook& look) {
     GameObject& content = window.transform().Find("Content")->gameObject();
     auto& control = window.AddComponent<SettingsControl>();
     engine::Text* value = nullptr;
-    control.volumeSlider = &BuildSettingRow(content, "Volume", "音量", -90, look.colour, value);
+    engine::Slider& volume = BuildSettingRow(content, "Volume", "音量", -90, look.colour, value);
+    volume.onValueChanged.AddListener(control, &SettingsControl::SetVolume);
+    control.volumeSlider = &volume;
     control.volumeText = value;
     engine::Slider& sensitivity = BuildSettingRow(content, "LookSensitivity", "视角灵敏度", -250, look.colour, value);
     sensitivity.minValue = PlayerSettings::kMinLookSensitivity;
     sensitivity.maxValue = PlayerSettings::kMaxLookSensitivity;
+    sensitivity.onValueChanged.AddListener(control, &SettingsControl::SetLookSensitivity);
     control.sensitivitySlider = &sensitivity;
     control.sensitivityText = value;
     ui::MakeLabel(content, "Hint", "拖动滑块即可调节。灵敏度越高，滑动屏幕时视角转得越快。", {{0.5f, 1}, {0, -420}, {1500, 120}},

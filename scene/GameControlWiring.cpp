@@ -10,8 +10,8 @@ engine::GameObject& Child(engine::GameObject& root, std::string_view path) {
     return root.transform().Find(path)->gameObject();
 }
 
-void OnClick(engine::GameObject& root, std::string_view path, std::function<void()> action) {
-    Child(root, path).GetComponent<engine::Button>()->AddListener(std::move(action));
+engine::Button& ButtonAt(engine::GameObject& root, std::string_view path) {
+    return *Child(root, path).GetComponent<engine::Button>();
 }
 
 }  // namespace
@@ -33,9 +33,9 @@ void WireGameControl(engine::Scene& scene, const SceneParts& parts) {
     game->quitLindowsPanel = &Child(screen, "QuitLindowsPanel");
     game->gameOverPanel = &Child(hud, "GameOverPanel");
 
-    OnClick(hud, "QuitGamePanel/Box/CancelButton", [game] { game->CancelQuit(); });
-    OnClick(hud, "QuitGamePanel/Box/QuitButton", [game] { game->QuitGame(); });
-    OnClick(hud, "GameOverPanel/RestartButton", [game] { game->Restart(); });
-    OnClick(hud, "GameOverPanel/QuitButton", [game] { game->QuitGame(); });
-    OnClick(screen, "QuitLindowsPanel/Box/QuitButton", [game] { game->QuitGame(); });
+    ButtonAt(hud, "QuitGamePanel/Box/CancelButton").AddListener(*game, &GameManager::CancelQuit);
+    ButtonAt(hud, "QuitGamePanel/Box/QuitButton").AddListener(*game, &GameManager::QuitGame);
+    ButtonAt(hud, "GameOverPanel/RestartButton").AddListener(*game, &GameManager::Restart);
+    ButtonAt(hud, "GameOverPanel/QuitButton").AddListener(*game, &GameManager::QuitGame);
+    ButtonAt(screen, "QuitLindowsPanel/Box/QuitButton").AddListener(*game, &GameManager::QuitGame);
 }

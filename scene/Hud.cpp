@@ -19,9 +19,9 @@ void BuildControls(engine::GameObject& hud) {
     joystick.SetActive(false);  // shown by the game manager at set-up
 
     engine::Button& interact = ui::MakeButton(hud, "InteractButton", "互动", {{1, 0}, {-120, 120}, {200, 200}},
-                                              palette::kGlass, nullptr);
-    interact.onPress.push_back(&InputManager::PointerDown);
-    interact.onRelease.push_back(&InputManager::PointerUp);
+                                              palette::kGlass);
+    interact.onPress.AddListener(&InputManager::PointerDown);
+    interact.onRelease.AddListener(&InputManager::PointerUp);
     interact.gameObject().SetActive(false);
 }
 
@@ -53,9 +53,8 @@ void BuildStatusPanel(engine::GameObject& hud) {
 void BuildIngameInfoPanel(engine::GameObject& hud) {
     engine::GameObject& panel = ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -70}, {1000, 210}}, palette::kPaper);
     ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -20}, {920, 110}}, 40, palette::kInk);
-    engine::GameObject* self = &panel;
-    ui::MakeButton(panel, "CloseButton", "知道了", {{0.5f, 0}, {0, 20}, {240, 120}}, palette::kCalm,
-                   [self] { self->SetActive(false); });
+    ui::MakeButton(panel, "CloseButton", "知道了", {{0.5f, 0}, {0, 20}, {240, 120}}, palette::kCalm)
+        .AddListener(panel, &engine::GameObject::SetActive, false);
     panel.SetActive(false);
 }
 
@@ -63,8 +62,8 @@ void BuildQuitPanel(engine::GameObject& hud) {
     engine::GameObject& panel = ui::MakeBackdrop(hud, "QuitGamePanel", palette::kDim);
     engine::GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {820, 420}}, palette::kPaper);
     ui::MakeLabel(box, "Text", "要离开小窝了吗？\n游戏会自动存档。", {{0.5f, 1}, {0, -40}, {740, 180}}, 44, palette::kInk);
-    ui::MakeButton(box, "CancelButton", "继续游戏", {{0.5f, 0}, {-190, 40}, {320, 128}}, palette::kCalm, nullptr);
-    ui::MakeButton(box, "QuitButton", "退出游戏", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kAccent, nullptr);
+    ui::MakeButton(box, "CancelButton", "继续游戏", {{0.5f, 0}, {-190, 40}, {320, 128}}, palette::kCalm);
+    ui::MakeButton(box, "QuitButton", "退出游戏", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kAccent);
     panel.SetActive(false);
 }
 
@@ -73,8 +72,8 @@ void BuildGameOverPanel(engine::GameObject& hud) {
     // The first child carries the game-over text.
     ui::MakeLabel(panel, "Text", "", {{0.5f, 0.5f}, {0, 120}, {1400, 240}}, 64, palette::kWhite);
     ui::MakeLabel(panel, "Title", "游戏结束", {{0.5f, 1}, {0, -160}, {800, 140}}, 96, palette::kAccent);
-    ui::MakeButton(panel, "RestartButton", "重新开始", {{0.5f, 0}, {-210, 160}, {360, 136}}, palette::kAccent, nullptr);
-    ui::MakeButton(panel, "QuitButton", "退出游戏", {{0.5f, 0}, {210, 160}, {360, 136}}, palette::kCalm, nullptr);
+    ui::MakeButton(panel, "RestartButton", "重新开始", {{0.5f, 0}, {-210, 160}, {360, 136}}, palette::kAccent);
+    ui::MakeButton(panel, "QuitButton", "退出游戏", {{0.5f, 0}, {210, 160}, {360, 136}}, palette::kCalm);
     panel.SetActive(false);
 }
 

@@ -10,9 +10,8 @@ namespace {
 void BuildInfoPanel(engine::GameObject& screen) {
     engine::GameObject& panel = ui::MakePanel(screen, "InfoPanel", {{0.5f, 0.5f}, {0, 60}, {900, 380}}, palette::kPaper);
     ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -40}, {820, 190}}, 44, palette::kInk);
-    engine::GameObject* self = &panel;
-    ui::MakeButton(panel, "CloseButton", "确定", {{0.5f, 0}, {0, 36}, {260, 120}}, palette::kCalm,
-                   [self] { self->SetActive(false); });
+    ui::MakeButton(panel, "CloseButton", "确定", {{0.5f, 0}, {0, 36}, {260, 120}}, palette::kCalm)
+        .AddListener(panel, &engine::GameObject::SetActive, false);
     panel.SetActive(false);
 }
 
@@ -20,18 +19,17 @@ void BuildQuitPanel(engine::GameObject& screen) {
     engine::GameObject& panel = ui::MakeBackdrop(screen, "QuitLindowsPanel", palette::kDim);
     engine::GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {820, 400}}, palette::kPaper);
     ui::MakeLabel(box, "Text", "要关机退出游戏吗？", {{0.5f, 1}, {0, -50}, {740, 140}}, 48, palette::kInk);
-    engine::GameObject* self = &panel;
-    ui::MakeButton(box, "CancelButton", "取消", {{0.5f, 0}, {-190, 40}, {320, 128}}, palette::kCalm,
-                   [self] { self->SetActive(false); });
-    ui::MakeButton(box, "QuitButton", "关机退出", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kDanger, nullptr);
+    ui::MakeButton(box, "CancelButton", "取消", {{0.5f, 0}, {-190, 40}, {320, 128}}, palette::kCalm)
+        .AddListener(panel, &engine::GameObject::SetActive, false);
+    ui::MakeButton(box, "QuitButton", "关机退出", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kDanger);
     panel.SetActive(false);
 }
 
 // The start button offers to shut the laptop down, as the back key does while seated.
 void WireStartButton(engine::GameObject& screen) {
-    engine::GameObject* quit = &screen.transform().Find("QuitLindowsPanel")->gameObject();
+    engine::GameObject& quit = screen.transform().Find("QuitLindowsPanel")->gameObject();
     screen.transform().Find("Desktop/Taskbar/StartButton")->gameObject().GetComponent<engine::Button>()->AddListener(
-        [quit] { quit->SetActive(true); });
+        quit, &engine::GameObject::SetActive, true);
 }
 
 }  // namespace

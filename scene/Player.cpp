@@ -73,9 +73,9 @@ void AddInteraction(engine::GameObject& player, engine::GameObject& hud) {
 
 void AddStandUpButton(engine::Scene& scene, engine::GameObject& player, PlayerMovement& movement) {
     engine::GameObject& canvas = ui::MakeCanvas(scene, "SeatCanvas", engine::Canvas::Mode::Screen, kSeatCanvasOrder);
-    PlayerMovement* seated = &movement;
     engine::Button& button = ui::MakeButton(canvas, "StandUpButton", "起身", {{0.5f, 1}, {0, -24}, {240, 128}},
-                                            palette::kAccent, [seated] { seated->UnSit(); });
+                                            palette::kAccent);
+    button.AddListener(movement, &PlayerMovement::UnSit);
     button.gameObject().SetActive(false);
     player.AddComponent<SeatedControls>().shownWhileSeated = {&button.gameObject()};
 }

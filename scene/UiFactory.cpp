@@ -72,10 +72,9 @@ engine::Slider& MakeStatusBar(GameObject& parent, const std::string& name, const
 }
 
 engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& caption,
-                           const Placement& at, glm::vec4 color, std::function<void()> onClick) {
+                           const Placement& at, glm::vec4 color) {
     GameObject& object = MakePanel(parent, name, at, color, "button");
     auto& button = object.AddComponent<engine::Button>();
-    if (onClick) button.AddListener(std::move(onClick));
     MakeFillLabel(object, "Text", caption, at.size.y * 0.42f, palette::kWhite, 8.0f);
     return button;
 }

@@ -2,7 +2,6 @@
 // Building blocks for authoring the scene's UI: canvases, panels, labels and buttons with the game's look.
 // Sizes are canvas units of the 1920x1080 reference resolution (matched by height, so 1080 units span the
 // screen's height: on a 6-inch phone of 400 dpi about 2.5 units per dp, so 48 dp is 120 units).
-#include <functional>
 #include <string>
 
 #include "platform/scene/Scene.h"
@@ -38,7 +37,8 @@ engine::Text& MakeFillLabel(engine::GameObject& parent, const std::string& name,
 // A status bar: a track with a fill that follows the value (0..1), not draggable.
 engine::Slider& MakeStatusBar(engine::GameObject& parent, const std::string& name, const Placement& at,
                               glm::vec4 fillColor);
+// A button with a caption; bind its click on the button returned.
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
-                           const Placement& at, glm::vec4 color, std::function<void()> onClick);
+                           const Placement& at, glm::vec4 color);
 
 }  // namespace ui

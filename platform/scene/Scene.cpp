@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/base/Log.h"
 #include "platform/scene/ExecutionOrder.h"
@@ -37,34 +38,47 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
-    // Build the copy inactive so that no step runs on a half-made subtree, then show it.
-    GameObject& copy = CreateObject(original.name, parent);
+    // Built inactive so that no step runs on a half-made subtree, and away from `parent` so that a copy made
+    // under its own original is not copied into itself; then put in place and shown.
+    CopyPass pass;
+    GameObject& copy = CreateObject(original.name);
     copy.activeSelf_ = false;
     copy.activeInHierarchy_ = false;
-    CopyInto(original, copy);
+    CopyInto(original, copy, pass);
+    pass.Finish();
+    copy.transform().SetParent(parent);
     copy.SetActive(original.activeSelf());
     return copy;
 }
 
-void Scene::CopyInto(const GameObject& original, GameObject& copy) {
+void Scene::CopyInto(const GameObject& original, GameObject& copy, CopyPass& pass) {
+    pass.AddCounterpart(original, copy);
     copy.tag = original.tag;
     copy.layer = original.layer;
     copy.transform().localPosition = original.transform().localPosition;
     copy.transform().localRotation = original.transform().localRotation;
     copy.transform().localScale = original.transform().localScale;
-    for (const auto& c : original.components()) {
-        if (auto clone = c->Clone())
-            copy.Attach(std::move(clone));
-        else
-            LogError("A copy of '" + original.name + "' goes without a component that cannot be copied");
-    }
+    for (const auto& c : original.components()) CopyComponent(*c, copy, pass);
     for (const Transform* child : original.transform().children()) {
         const GameObject& source = child->gameObject();
         GameObject& childCopy = CreateObject(source.name, &copy.transform());
         childCopy.activeSelf_ = source.activeSelf();
         childCopy.activeInHierarchy_ = false;
-        CopyInto(source, childCopy);
+        CopyInto(source, childCopy, pass);
     }
+}
+
+void Scene::CopyComponent(const Component& original, GameObject& copy, CopyPass& pass) {
+    std::unique_ptr<Component> clone = original.Clone();
+    // A type deriving from a copyable component without ComponentOf<itself> would come out as its base.
+    if (clone && typeid(*clone) != typeid(original)) {
+        LogError("A copy of '" + copy.name + "' goes without a component not derived through ComponentOf<its type>");
+        clone.reset();
+    } else if (!clone) {
+        LogError("A copy of '" + copy.name + "' goes without a component that cannot be copied");
+    }
+    pass.AddCounterpart(original, clone.get());
+    if (clone) copy.Attach(std::move(clone));
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -270,7 +284,10 @@ void Scene::Release(GameObject& object) {
         std::erase(added_, c.get());
         std::erase(pendingStart_, c.get());
     }
-    object.transform().SetParent(nullptr);
+    // Unhooked without SetParent: that would activate a child of a hidden parent as it goes.
+    Transform& transform = object.transform();
+    if (transform.parent_) std::erase(transform.parent_->children_, &transform);
+    transform.parent_ = nullptr;
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
 }
 

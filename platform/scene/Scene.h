@@ -20,7 +20,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-    // Copies `original` with all its children and components under `parent`.
+    // Copies `original` with all its children and components under `parent`. Refs held inside the copy that
+    // named objects or components of the original's subtree name their counterparts in the copy (CopyPass.h).
     GameObject& Instantiate(const GameObject& original, Transform* parent);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
@@ -76,7 +77,8 @@ private:
     void AddDelayedCall(Component& owner, std::function<void()> call, float seconds);
     void CancelDelayedCalls(const Component& owner);
     GameObject* FindIn(std::string_view path, bool includeInactive) const;
-    void CopyInto(const GameObject& original, GameObject& copy);
+    void CopyInto(const GameObject& original, GameObject& copy, CopyPass& pass);
+    void CopyComponent(const Component& original, GameObject& copy, CopyPass& pass);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> updateOrder_;  // sorted by (execution order, creation order)

@@ -12,9 +12,9 @@ void InputField::SetText(std::string text) {
 void InputField::SetTextAsTyped(std::string text) {
     if (!interactable) return;
     SetText(std::move(text));
-    for (auto& handler : std::vector(onValueChanged)) handler(text_);
+    onValueChanged.Invoke(text_);
     focused_ = false;
-    for (auto& handler : std::vector(onEndEdit)) handler(text_);
+    onEndEdit.Invoke(text_);
 }
 
 void InputField::OnPointerDown(glm::vec2) {

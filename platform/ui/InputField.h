@@ -1,10 +1,9 @@
 #pragma once
 // A one-line text input. Typing (SDL text input with IME, or the console's `type`) replaces the text;
 // the placeholder shows while it is empty.
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "platform/scene/Event.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -15,8 +14,8 @@ public:
     Ref<Text> textComponent;
     Ref<GameObject> placeholder;
     int characterLimit = 0;  // in characters (code points); 0 = none
-    std::vector<std::function<void(const std::string&)>> onValueChanged;
-    std::vector<std::function<void(const std::string&)>> onEndEdit;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
     // Sets the text without events (code does this).

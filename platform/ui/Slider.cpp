@@ -12,8 +12,7 @@ void Slider::SetValue(float value) {
     const bool changed = value != value_;
     value_ = value;
     UpdateFill();
-    if (changed)
-        for (auto& handler : std::vector(onValueChanged)) handler(value_);
+    if (changed) onValueChanged.Invoke(value_);
 }
 
 float Slider::normalizedValue() const {

@@ -1,9 +1,7 @@
 #pragma once
 // A horizontal slider. Its fill rectangle's right anchor follows the value; dragging sets the value when
 // interactable (status bars are not).
-#include <functional>
-#include <vector>
-
+#include "platform/scene/Event.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -15,7 +13,7 @@ public:
     float maxValue = 1.0f;
     bool wholeNumbers = false;
     Ref<RectTransform> fillRect;
-    std::vector<std::function<void(float)>> onValueChanged;
+    Event<float> onValueChanged;
 
     float value() const { return value_; }
     void SetValue(float value);  // clamped to [minValue, maxValue]; NaN is ignored

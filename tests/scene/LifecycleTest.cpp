@@ -158,6 +158,19 @@ TEST_F(LifecycleTest, TemplateCopyBringsChildrenAndComponentsAndStartsThem) {
         << "only the copy is set up; the hidden template stays untouched";
 }
 
+TEST_F(LifecycleTest, DestroyingAHiddenObjectWakesNoneOfItsChildren) {
+    // A hidden template or copy whose children are active themselves.
+    GameObject& card = scene.CreateObject("card");
+    scene.CreateObject("label", &card.transform()).AddComponent<Probe>("label");
+    card.SetActive(false);
+    scene.Start();
+    scene.Destroy(card);
+    scene.Step(0.1);
+    scene.Step(0.1);
+    EXPECT_EQ(calls, Calls{}) << "a child taken apart from its dying parent is not activated";
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DetachTakesEffectAtOnce) {
     GameObject& parent = scene.CreateObject("parent");
     scene.CreateObject("a", &parent.transform());

@@ -10,6 +10,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -63,6 +64,19 @@ protected:
     Button* button = nullptr;
     std::vector<std::string> clicks;
 };
+
+// A store card: picking it marks its own label and picture.
+class Card : public ComponentOf<Card> {
+public:
+    Ref<Text> label;
+    Ref<Image> picture;
+    void Pick() {
+        label->text = "picked";
+        picture->sprite = "picked";
+    }
+};
+
+void MoveTo(GameObject& object, glm::vec2 min) { object.GetComponent<RectTransform>()->anchoredPosition = min; }
 
 TEST_F(EventPathTest, PressAndReleaseOverAButtonClicksItOnce) {
     Tap({150, 150});
@@ -178,7 +192,7 @@ TEST_F(EventPathTest, SliderFollowsADragAndTextInputKeepsValidText) {
     auto& field = MakeRect(*canvas, "Field", {0, 600}, {400, 80}).AddComponent<InputField>();
     field.characterLimit = 4;
     std::string ended;
-    field.onEndEdit.push_back([&](const std::string& t) { ended = t; });
+    field.onEndEdit.AddListener([&](const std::string& t) { ended = t; });
     field.SetTextAsTyped("小窝\xff\xfeUP主");
     EXPECT_EQ(ended, "小窝UP") << "invalid bytes dropped, then cut at the limit";
 }
@@ -213,6 +227,60 @@ TEST_F(EventPathTest, ScrollViewDragsItsContentAndMasksWhatIsOutside) {
     EXPECT_EQ(clicks.back(), "Below") << "scrolled into view";
     scroll.SetNormalizedPosition({0, 0});
     EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0.0f);
+}
+
+// Copies of templates act on themselves: their bindings and references follow the copy.
+
+TEST_F(EventPathTest, ACopiedCardActsOnItsOwnLabelAndPicture) {
+    GameObject& card = MakeRect(*canvas, "Card", {100, 600}, {200, 200});
+    auto& pick = card.AddComponent<Card>();
+    pick.label = &MakeRect(card, "Label", {0, 0}, {200, 50}).AddComponent<Text>();
+    pick.picture = MakeRect(card, "Picture", {0, 150}, {50, 50}).GetComponent<Image>();
+    card.AddComponent<Button>().AddListener(pick, &Card::Pick);
+    card.SetActive(false);  // a template
+    GameObject& first = app.scene().Instantiate(card, &canvas->transform());
+    GameObject& second = app.scene().Instantiate(card, &canvas->transform());
+    first.SetActive(true);
+    second.SetActive(true);
+    MoveTo(first, {400, 600});
+    MoveTo(second, {700, 600});
+
+    Tap({800, 700});
+    auto label = [](GameObject& c) { return c.GetComponent<Card>()->label->text; };
+    auto picture = [](GameObject& c) { return c.GetComponent<Card>()->picture->sprite; };
+    EXPECT_EQ(label(second), "picked");
+    EXPECT_EQ(picture(second), "picked");
+    EXPECT_EQ(&second.GetComponent<Card>()->label->gameObject(), &second.transform().GetChild(0)->gameObject());
+    EXPECT_EQ(label(first), "");
+    EXPECT_EQ(picture(first), "");
+    EXPECT_EQ(label(card), "");
+    EXPECT_EQ(picture(card), "");
+}
+
+TEST_F(EventPathTest, ACopiedSliderMovesItsOwnFill) {
+    GameObject& track = MakeRect(*canvas, "Slider", {0, 400}, {1000, 50});
+    auto& slider = track.AddComponent<Slider>();
+    slider.fillRect = MakeRect(track, "Fill", {0, 0}, {0, 0}).GetComponent<RectTransform>();
+    GameObject& copy = app.scene().Instantiate(track, &canvas->transform());
+    MoveTo(copy, {0, 800});
+    Touch(0, TouchPhase::Began, {750, 820});
+    Touch(0, TouchPhase::Ended, {750, 820});
+    EXPECT_FLOAT_EQ(copy.GetComponent<Slider>()->value(), 0.75f);
+    EXPECT_FLOAT_EQ(copy.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->anchorMax.x, 0.75f);
+    EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 0.0f) << "the original's fill stays put";
+}
+
+TEST_F(EventPathTest, ACopiedWindowsCloseButtonHidesTheCopy) {
+    GameObject& window = MakeRect(*canvas, "Window", {1000, 100}, {400, 300});
+    MakeRect(window, "Close", {300, 200}, {100, 100}).AddComponent<Button>().AddListener(window, &GameObject::SetActive,
+                                                                                         false);
+    GameObject& copy = app.scene().Instantiate(window, &canvas->transform());
+    MoveTo(copy, {1400, 600});
+    Tap({1750, 850});
+    EXPECT_FALSE(copy.activeSelf());
+    EXPECT_TRUE(window.activeSelf());
+    Tap({1350, 350});
+    EXPECT_FALSE(window.activeSelf()) << "the original's own button still closes it";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
             field = &object.AddComponent<InputField>();
             field->textComponent = label;
             field->characterLimit = 6;
-            field->onEndEdit.push_back([this](const std::string& text) { ended.push_back(text); });
+            field->onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
         });
         app.LoadScene(0);
         app.RunFrame(0.016);
