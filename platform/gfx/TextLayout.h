@@ -21,6 +21,7 @@ struct TextStyle {
   VAlign vAlign = VAlign::Top;
   bool wrap = true;
   float lineSpacing = 1.0f;  // multiple of the font's line height
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct PlacedGlyph {

@@ -6,11 +6,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
@@ -39,9 +41,8 @@ glm::vec4 ControlTint(const GameObject& object, glm::vec4 colour) {
 }
 
 const InputField* FocusedField(const Canvas& canvas) {
-    for (InputField* field : canvas.scene().FindObjectsOfType<InputField>())
-        if (field->focused() && field->interactable && field->textComponent) return field;
-    return nullptr;
+    const InputField* field = UiRegistry::Of(canvas.scene()).focusedField();
+    return field && field->textComponent ? field : nullptr;
 }
 
 }  // namespace
@@ -51,29 +52,39 @@ void CanvasRenderer::Draw(gfx::UiBatch& batch, const Canvas& canvas, double time
     canvasHeight_ = canvas.CanvasRect().max.y;
     focused_ = FocusedField(canvas);
     caretOn_ = std::fmod(timeSeconds, 1.0) < 0.55;
-    for (const Transform* child : canvas.transform().children()) DrawObject(child->gameObject());
+    const Rect whole = canvas.CanvasRect();
+    for (const Transform* child : canvas.transform().children()) DrawObject(child->gameObject(), whole, std::nullopt);
+    layouts_.EndPass();
     batch_ = nullptr;
 }
 
-void CanvasRenderer::DrawObject(const GameObject& object) {
+void CanvasRenderer::DrawObject(const GameObject& object, const Rect& parentRect, std::optional<Rect> clip) {
     if (!object.activeInHierarchy() || object.GetComponent<Canvas>())
         return;  // nested canvases draw on their own
-    if (object.GetComponent<RectTransform>()) {
-        DrawImage(object);
-        DrawText(object);
+    const Rect rect = RectOf(object, parentRect);
+    if (object.GetComponent<RectTransform>() && (!clip || rect.Overlaps(*clip))) {
+        DrawImage(object, ToBatchRect(rect));
+        DrawText(object, ToBatchRect(rect));
     }
-    for (const Transform* child : object.transform().children()) DrawObject(child->gameObject());
+    const std::optional<Rect> inner = ClipUnder(object, rect, clip);
+    if (inner == clip) {
+        for (const Transform* child : ChildrenToVisit(object, rect, clip)) DrawObject(child->gameObject(), rect, clip);
+        return;
+    }
+    if (inner->size().x <= 0.0f || inner->size().y <= 0.0f) return;  // the mask leaves nothing visible
+    batch_->pushClip(ToBatchRect(rect));
+    for (const Transform* child : ChildrenToVisit(object, rect, inner)) DrawObject(child->gameObject(), rect, inner);
+    batch_->popClip();
 }
 
-gfx::Rect CanvasRenderer::ToBatchRect(const GameObject& object) const {
-    const Rect r = object.GetComponent<RectTransform>()->CanvasRect();
+gfx::Rect CanvasRenderer::ToBatchRect(const Rect& r) const {
     return {r.min.x, canvasHeight_ - r.max.y, r.size().x, r.size().y};
 }
 
-void CanvasRenderer::DrawImage(const GameObject& object) {
+void CanvasRenderer::DrawImage(const GameObject& object, const gfx::Rect& box) {
     const Image* image = object.GetComponent<Image>();
     if (!image || !image->isActiveAndEnabled() || image->color.a <= 0.0f) return;
-    gfx::Rect rect = ToBatchRect(object);
+    gfx::Rect rect = box;
     const glm::vec4 colour = ControlTint(object, image->color);
     const SpriteLibrary::Sprite* sprite = image->sprite.empty() ? nullptr : sprites_.Find(image->sprite);
     if (image->type == Image::Type::Filled) {
@@ -93,21 +104,19 @@ void CanvasRenderer::DrawImage(const GameObject& object) {
         batch_->drawImage(rect, sprite->texture, colour);
 }
 
-void CanvasRenderer::DrawText(const GameObject& object) {
+void CanvasRenderer::DrawText(const GameObject& object, const gfx::Rect& box) {
     const Text* text = object.GetComponent<Text>();
     if (!text || !text->isActiveAndEnabled()) return;
-    const gfx::Rect box = ToBatchRect(object);
     const gfx::TextStyle style = StyleOf(*text);
     const bool editing = focused_ && focused_->textComponent.Get() == text;
-    if (!editing) {
-        if (!text->text.empty()) batch_->drawText(font_, text->text, box, style, text->color);
-        return;
-    }
-    const std::string shown = text->text + composition_;
-    const gfx::TextLayout layout =
-        gfx::layoutText(font_, shown, {box.width, box.height}, style, batch_->pixelsPerUnit());
+    if (!editing && text->text.empty()) return;
+    std::string edited;
+    if (editing) edited = text->text + composition_;
+    const std::string_view shown = editing ? std::string_view(edited) : std::string_view(text->text);
+    const gfx::TextLayout& layout =
+        layouts_.Get(text, shown, {box.width, box.height}, style, batch_->pixelsPerUnit());
     batch_->drawLayout(font_, layout, {box.x, box.y}, text->color);
-    if (!caretOn_) return;
+    if (!editing || !caretOn_) return;
     // Text inputs hold one line: the caret stands at its end (where the alignment puts an empty one).
     const float height = layout.size.y > 0.0f ? layout.size.y : style.size;
     batch_->drawRect({box.x + layout.offset.x + layout.size.x, box.y + layout.offset.y, kCaretWidth, height},

@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
@@ -83,7 +84,7 @@ void SceneRenderer::DrawWorld(const Scene& scene, double timeSeconds) {
 
 void SceneRenderer::DrawScreenCanvases(const Scene& scene, double timeSeconds) {
     std::vector<Canvas*> screens;
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : UiRegistry::Of(scene).canvases())
         if (canvas->mode == Canvas::Mode::Screen && canvas->isActiveAndEnabled()) screens.push_back(canvas);
     std::stable_sort(screens.begin(), screens.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

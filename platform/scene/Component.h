@@ -28,7 +28,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A type without an Update of its own leaves the scene's update list after its first frame.
+    virtual void Update() { noUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -61,6 +62,7 @@ public:
 
     const LifetimeToken& lifetime() const { return life_; }
     int executionOrder() const { return executionOrder_; }
+    uint64_t creationOrder() const { return serial_; }  // increases with every component attached
 
 private:
     friend class GameObject;
@@ -74,6 +76,8 @@ private:
     bool running_ = false;   // active in hierarchy, enabled, and OnEnable has run
     bool updating_ = false;  // running and started: the one flag the frame loop reads
     bool destroyRequested_ = false;
+    bool released_ = false;  // torn down; its memory goes at the end of the frame's destroys
+    bool noUpdate_ = false;
     int executionOrder_ = 0;
     uint64_t serial_ = 0;  // creation order, the tie-break after execution order
 };

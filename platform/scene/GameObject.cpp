@@ -13,6 +13,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (Transform* parent = transform_.parent()) parent->TouchChildren();
     RefreshActiveInHierarchy();
 }
 

@@ -64,6 +64,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool released_ = false;  // torn down; its memory goes at the end of the frame's destroys
+    size_t sceneIndex_ = 0;  // its slot in the scene's list of objects
 };
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 #include "platform/scene/Time.h"
 
 namespace engine {
+namespace {
+const std::vector<std::unique_ptr<Component>> kNoComponents;
+}  // namespace
+
 bool Scene::RunsBefore(const Component* a, const Component* b) {
     if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
     return a->serial_ < b->serial_;
@@ -18,13 +22,13 @@ Scene::Scene() = default;
 Scene::~Scene() {
     if (started_) {
         for (auto& object : objects_)
-            for (auto& c : object->components())
+            for (auto& c : object ? object->components() : kNoComponents)
                 if (c->running_) {
                     c->running_ = false;
                     c->OnDisable();
                 }
         for (auto& object : objects_)
-            for (auto& c : object->components())
+            for (auto& c : object ? object->components() : kNoComponents)
                 if (c->awoken_) c->OnDestroy();
     }
     routines_.clear();
@@ -33,6 +37,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.sceneIndex_ = objects_.size() - 1;
     if (parent) object.transform().SetParent(parent);
     return object;
 }
@@ -84,6 +89,7 @@ void Scene::CopyComponent(const Component& original, GameObject& copy, CopyPass&
 void Scene::Destroy(GameObject& object) {
     if (object.destroyRequested_) return;
     object.destroyRequested_ = true;
+    if (Transform* parent = object.transform().parent()) parent->TouchChildren();
     destroyObjects_.push_back(&object);
 }
 
@@ -110,7 +116,7 @@ void Scene::Start() {
     Time::ResetForSceneLoad();
     std::vector<Component*> order;
     for (auto& object : objects_)
-        if (object->activeInHierarchy())
+        if (object && object->activeInHierarchy())
             for (auto& c : object->components()) order.push_back(c.get());
     std::sort(order.begin(), order.end(), RunsBefore);
     for (Component* c : order) {
@@ -141,7 +147,7 @@ void Scene::Deactivate(GameObject& object) {
 }
 
 void Scene::EnableComponent(Component& component) {
-    if (component.running_) return;
+    if (component.running_ || component.released_) return;
     component.running_ = true;
     component.updating_ = component.started_;
     if (!component.started_) pendingStart_.push_back(&component);
@@ -189,8 +195,13 @@ void Scene::RunUpdates() {
     // list stays put while it runs.
     Component* const* const list = updateOrder_.data();
     const size_t count = updateOrder_.size();
+    bool idleFound = false;
     for (size_t i = 0; i < count; ++i)
-        if (list[i]->updating_) list[i]->Update();
+        if (list[i]->updating_) {
+            list[i]->Update();
+            idleFound |= list[i]->noUpdate_;
+        }
+    if (idleFound) std::erase_if(updateOrder_, [](const Component* c) { return c->noUpdate_; });
 }
 
 void Scene::RunRoutinesAndDelayedCalls() {
@@ -244,67 +255,109 @@ void Scene::CancelDelayedCalls(const Component& owner) {
     std::erase_if(delayedCalls_, [&](const DelayedCall& d) { return d.owner.Get() == &owner; });
 }
 
+// Three stages, so that no pointer to a torn-down object is followed: callbacks (which may ask for more
+// destroys), then the lists and the hierarchy let go in one pass each, then the memory goes.
 void Scene::ApplyDestroys() {
+    std::vector<GameObject*> released;
+    std::vector<Component*> components;
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        std::vector<Component*> components;
-        components.swap(destroyComponents_);
-        for (Component* c : components)
-            if (!c->gameObject().destroyRequested_) DestroyComponentNow(*c);
+        std::vector<Component*> requested;
+        requested.swap(destroyComponents_);
+        for (Component* c : requested)
+            if (!c->gameObject().destroyRequested_ && !c->released_) {
+                TearDown(*c);
+                components.push_back(c);
+            }
         std::vector<GameObject*> objects;
         objects.swap(destroyObjects_);
-        for (GameObject* o : objects) DestroyNow(*o);
+        for (GameObject* o : objects) TearDown(*o, released);
     }
+    if (released.empty() && components.empty()) return;
+    DropReleasedComponents();
+    Unlink(released);
+    Free(released, components);
 }
 
-void Scene::DestroyComponentNow(Component& component) {
+void Scene::TearDown(Component& component) {
     DisableComponent(component);
     if (component.awoken_) component.OnDestroy();
     CancelDelayedCalls(component);
-    std::erase(updateOrder_, &component);
-    std::erase(added_, &component);
-    std::erase(pendingStart_, &component);
-    auto& list = component.gameObject().components_;
-    std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    component.released_ = true;
 }
 
-void Scene::DestroyNow(GameObject& object) {
-    // Children first: they go with their parent.
-    while (!object.transform().children().empty()) DestroyNow(object.transform().children().back()->gameObject());
-    for (auto& c : object.components()) {
-        DisableComponent(*c);
-        if (c->awoken_) c->OnDestroy();
-        CancelDelayedCalls(*c);
-    }
-    Release(object);
+// Children first: they go with their parent.
+void Scene::TearDown(GameObject& object, std::vector<GameObject*>& released) {
+    if (object.released_) return;
+    object.released_ = true;
+    object.destroyRequested_ = true;
+    const auto& children = object.transform().children();
+    for (size_t i = children.size(); i-- > 0;)
+        if (i < children.size()) TearDown(children[i]->gameObject(), released);
+    for (size_t i = 0; i < object.components().size(); ++i)
+        if (!object.components()[i]->released_) TearDown(*object.components()[i]);
+    released.push_back(&object);
 }
 
-void Scene::Release(GameObject& object) {
-    for (auto& c : object.components()) {
-        std::erase(updateOrder_, c.get());
-        std::erase(added_, c.get());
-        std::erase(pendingStart_, c.get());
+void Scene::DropReleasedComponents() {
+    const auto gone = [](const Component* c) { return c->released_; };
+    std::erase_if(updateOrder_, gone);
+    std::erase_if(added_, gone);
+    std::erase_if(pendingStart_, gone);
+}
+
+// Each surviving parent drops its released children in one pass; a live child that a callback put under
+// a released object is set loose.
+void Scene::Unlink(const std::vector<GameObject*>& released) {
+    std::vector<Transform*> parents;
+    std::vector<Transform*> loose;
+    for (GameObject* object : released) {
+        Transform* parent = object->transform().parent_;
+        if (parent && !parent->gameObject().released_) parents.push_back(parent);
+        for (Transform* child : object->transform().children_)
+            if (!child->gameObject().released_) loose.push_back(child);
     }
-    // Unhooked without SetParent: that would activate a child of a hidden parent as it goes.
-    Transform& transform = object.transform();
-    if (transform.parent_) std::erase(transform.parent_->children_, &transform);
-    transform.parent_ = nullptr;
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
+    for (Transform* child : loose) child->SetParent(nullptr);
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (Transform* parent : parents) {
+        std::erase_if(parent->children_, [](const Transform* t) { return t->gameObject().released_; });
+        parent->TouchChildren();
+    }
+}
+
+void Scene::Free(const std::vector<GameObject*>& released, const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        if (c->gameObject().released_) continue;
+        auto& list = c->gameObject().components_;
+        std::erase_if(list, [&](const std::unique_ptr<Component>& own) { return own.get() == c; });
+    }
+    for (GameObject* object : released) objects_[object->sceneIndex_].reset();
+    freeSlots_ += released.size();
+    if (freeSlots_ * 2 > objects_.size()) CompactObjects();
+}
+
+// Amortised: runs once half the slots are free, so each destroy pays a constant share.
+void Scene::CompactObjects() {
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
+    freeSlots_ = 0;
 }
 
 void Scene::NotifyApplicationQuit() {
-    for (auto& object : objects_)
-        for (size_t i = 0; i < object->components().size(); ++i) {
-            Component& c = *object->components()[i];
-            if (c.running_) c.OnApplicationQuit();
-        }
+    ForEachRunningComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Scene::NotifyApplicationPause(bool paused) {
-    for (auto& object : objects_)
-        for (size_t i = 0; i < object->components().size(); ++i) {
-            Component& c = *object->components()[i];
-            if (c.running_) c.OnApplicationPause(paused);
-        }
+    ForEachRunningComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+// By index: a step may create objects or components.
+void Scene::ForEachRunningComponent(const std::function<void(Component&)>& step) {
+    for (size_t o = 0; o < objects_.size(); ++o) {
+        GameObject* object = objects_[o].get();
+        for (size_t i = 0; object && i < object->components().size(); ++i)
+            if (object->components()[i]->running_) step(*object->components()[i]);
+    }
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const { return FindIn(nameOrPath, false); }
@@ -314,7 +367,7 @@ GameObject* Scene::FindIn(std::string_view path, bool includeInactive) const {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (const auto& object : objects_) {
-        if (object->name != first || (!includeInactive && !object->activeInHierarchy())) continue;
+        if (!object || object->name != first || (!includeInactive && !object->activeInHierarchy())) continue;
         if (slash == std::string_view::npos) return object.get();
         Transform* found = object->transform().Find(path.substr(slash + 1));
         if (found && (includeInactive || found->gameObject().activeInHierarchy())) return &found->gameObject();
@@ -325,7 +378,7 @@ GameObject* Scene::FindIn(std::string_view path, bool includeInactive) const {
 std::vector<GameObject*> Scene::Roots() const {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_)
-        if (!object->transform().parent()) roots.push_back(object.get());
+        if (object && !object->transform().parent()) roots.push_back(object.get());
     return roots;
 }
 

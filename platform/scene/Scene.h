@@ -1,10 +1,15 @@
 #pragma once
 // A scene: owns its GameObjects and runs their components' steps. The order of one Step, and when
 // structure changes (creation, destruction, reparenting) take effect, are in platform/FRAME.md.
+// Costs: a frame's updates visit only components whose type has an Update of its own (the others leave the
+// list after their first frame); a destroy costs its own subtree, plus one pass over the update list in a
+// frame that destroys anything.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -42,7 +47,11 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
     std::vector<GameObject*> Roots() const;
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.size() - freeSlots_; }
+
+    // State that a module keeps for each scene (a registry), made on first use, gone with the scene.
+    template <class T>
+    T& State() const;
 
 private:
     friend class GameObject;
@@ -69,18 +78,24 @@ private:
     void RunUpdates();
     void RunRoutinesAndDelayedCalls();
     void ApplyDestroys();
-    void DestroyNow(GameObject& object);
-    void DestroyComponentNow(Component& component);
-    void Release(GameObject& object);
+    void TearDown(Component& component);
+    void TearDown(GameObject& object, std::vector<GameObject*>& released);
+    void DropReleasedComponents();
+    void Unlink(const std::vector<GameObject*>& released);
+    void Free(const std::vector<GameObject*>& released, const std::vector<Component*>& components);
+    void CompactObjects();
     void StartRoutine(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
     void AddDelayedCall(Component& owner, std::function<void()> call, float seconds);
     void CancelDelayedCalls(const Component& owner);
+    void ForEachRunningComponent(const std::function<void(Component&)>& step);
     GameObject* FindIn(std::string_view path, bool includeInactive) const;
     void CopyInto(const GameObject& original, GameObject& copy, CopyPass& pass);
     void CopyComponent(const Component& original, GameObject& copy, CopyPass& pass);
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; a destroyed object leaves a free slot
+    size_t freeSlots_ = 0;
     std::vector<Component*> updateOrder_;  // sorted by (execution order, creation order)
     std::vector<Component*> added_;        // attached since the update order was last built
     std::vector<Component*> pendingStart_;
@@ -95,7 +110,7 @@ private:
 template <class T>
 T* Scene::FindObjectOfType() const {
     for (const auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
+        if (!object || !object->activeInHierarchy()) continue;
         if (T* t = object->GetComponent<T>()) return t;
     }
     return nullptr;
@@ -105,11 +120,18 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType() const {
     std::vector<T*> found;
     for (const auto& object : objects_) {
-        if (!object->activeInHierarchy()) continue;
+        if (!object || !object->activeInHierarchy()) continue;
         for (const auto& c : object->components())
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
     }
     return found;
+}
+
+template <class T>
+T& Scene::State() const {
+    std::shared_ptr<void>& state = states_[std::type_index(typeid(T))];
+    if (!state) state = std::make_shared<T>();
+    return *static_cast<T*>(state.get());
 }
 
 }  // namespace engine

@@ -70,9 +70,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         if (p == this) return;  // would make a cycle
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->TouchChildren();
+    }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->TouchChildren();
+    }
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -89,6 +95,7 @@ void Transform::SetAsLastSibling() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_->children_.push_back(this);
+    parent_->TouchChildren();
 }
 
 void Transform::DetachChildren() {

@@ -8,6 +8,7 @@
 // (positive X pitch tilts forward toward -Y, i.e. looks down).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     void DetachChildren();
     // Child by name, or a path of names joined by '/'; nullptr when absent.
     Transform* Find(std::string_view path) const;
+    // Changes whenever a child is added, removed or moved, shown or hidden, or asked to be destroyed:
+    // layouts of the children compare it with the value they last worked from.
+    uint64_t childrenVersion() const { return childrenVersion_; }
+    void TouchChildren() { ++childrenVersion_; }
 
 private:
     friend class GameObject;
@@ -62,6 +67,7 @@ private:
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t childrenVersion_ = 0;
 };
 
 glm::quat QuaternionFromEuler(const glm::vec3& degrees);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/app/Application.h"
+#include "platform/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -22,5 +23,8 @@ float Canvas::ScaleFactor() const {
 }
 
 Rect Canvas::CanvasRect() const { return {{0.0f, 0.0f}, PixelSize() / ScaleFactor()}; }
+
+void Canvas::OnEnable() { UiRegistry::Of(scene()).Add(*this); }
+void Canvas::OnDisable() { UiRegistry::Of(scene()).Remove(*this); }
 
 }  // namespace engine

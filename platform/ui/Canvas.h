@@ -23,6 +23,9 @@ public:
     float ScaleFactor() const;
     glm::vec2 PixelSize() const;
     Rect CanvasRect() const;  // (0,0) to the canvas size in canvas units
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

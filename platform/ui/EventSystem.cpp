@@ -5,9 +5,10 @@
 
 #include "platform/scene/ExecutionOrder.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/RectMask.h"
+#include "platform/ui/CanvasWalk.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
@@ -36,40 +37,43 @@ Selectable* DragTakerAbove(const Selectable& control) {
     return nullptr;
 }
 
-bool MaskedOut(const GameObject& object, glm::vec2 pixel) {
-    if (!object.GetComponent<RectMask>()) return false;
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    return rect && !rect->PixelRect().Contains(pixel);
-}
-
-// Depth first, topmost first: later children over earlier ones, children over their parent.
-Graphic* TopmostIn(const Transform& node, glm::vec2 pixel) {
-    if (!node.gameObject().activeInHierarchy() || MaskedOut(node.gameObject(), pixel)) return nullptr;
-    const auto& children = node.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if ((*it)->gameObject().GetComponent<Canvas>() == nullptr)
-            if (Graphic* g = TopmostIn(**it, pixel)) return g;
-    for (const auto& c : node.gameObject().components()) {
+Graphic* RaycastGraphic(const GameObject& object) {
+    for (const auto& c : object.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-        const RectTransform* rect = node.gameObject().GetComponent<RectTransform>();
-        if (rect && rect->PixelRect().Contains(pixel)) return g;
+        if (g && g->raycastTarget && g->isActiveAndEnabled()) return g;
     }
     return nullptr;
+}
+
+// Depth first, topmost first: later children over earlier ones, children over their parent. `point` and
+// the rectangles are in canvas units.
+Graphic* TopmostIn(const Transform& node, const Rect& parentRect, glm::vec2 point, std::optional<Rect> clip) {
+    const GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) return nullptr;
+    const Rect rect = RectOf(object, parentRect);
+    clip = ClipUnder(object, rect, clip);
+    if (clip && !clip->Contains(point)) return nullptr;
+    const auto children = ChildrenToVisit(object, rect, clip ? std::optional<Rect>(Rect{point, point}) : clip);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->gameObject().GetComponent<Canvas>() == nullptr)
+            if (Graphic* g = TopmostIn(**it, rect, point, clip)) return g;
+    Graphic* own = RaycastGraphic(object);
+    return own && object.GetComponent<RectTransform>() && rect.Contains(point) ? own : nullptr;
 }
 
 }  // namespace
 
 EventSystem::Hit EventSystem::RaycastCanvas(const Canvas& canvas, glm::vec2 pixel) {
     Hit hit;
-    hit.graphic = TopmostIn(canvas.transform(), pixel);
+    const float scale = canvas.ScaleFactor();
+    hit.graphic = TopmostIn(canvas.transform(), Rect{}, pixel / scale, std::nullopt);
     if (hit.graphic) hit.control = ControlAbove(*hit.graphic);
     return hit;
 }
 
 EventSystem::Hit EventSystem::RaycastScreen(glm::vec2 pixel) const {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : scene().FindObjectsOfType<Canvas>())
+    for (Canvas* c : UiRegistry::Of(scene()).canvases())
         if (c->mode == Canvas::Mode::Screen && c->isActiveAndEnabled()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });

@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/base/Utf8.h"
+#include "platform/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -13,13 +14,17 @@ void InputField::SetTextAsTyped(std::string text) {
     if (!interactable) return;
     SetText(std::move(text));
     onValueChanged.Invoke(text_);
-    focused_ = false;
+    UiRegistry::Of(scene()).Unfocus(*this);
     onEndEdit.Invoke(text_);
 }
 
+bool InputField::focused() const { return UiRegistry::Of(scene()).focusedField() == this; }
+
 void InputField::OnPointerDown(glm::vec2) {
-    if (interactable) focused_ = true;
+    if (interactable) UiRegistry::Of(scene()).Focus(this);
 }
+
+void InputField::OnDisable() { UiRegistry::Of(scene()).Unfocus(*this); }
 
 void InputField::Refresh() {
     if (textComponent) textComponent->text = text_;

@@ -23,14 +23,15 @@ public:
     // What a finished edit does: sets the text, then tells the listeners. Invalid UTF-8 is dropped.
     void SetTextAsTyped(std::string text);
 
-    bool focused() const { return focused_; }
+    // One input per scene has focus: the last one pressed, until its edit ends or it is disabled.
+    bool focused() const;
     void OnPointerDown(glm::vec2 pixel) override;
     void OnEnable() override { Refresh(); }
+    void OnDisable() override;
 
 private:
     void Refresh();
     std::string text_;
-    bool focused_ = false;
 };
 
 }  // namespace engine

@@ -16,7 +16,10 @@ Rect RectTransform::CanvasRect() const {
     if (const Canvas* own = GetComponent<Canvas>()) return own->CanvasRect();
     const Transform* parent = transform().parent();
     const RectTransform* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    const Rect outer = parentRect ? parentRect->CanvasRect() : Rect{};
+    return RectIn(parentRect ? parentRect->CanvasRect() : Rect{});
+}
+
+Rect RectTransform::RectIn(const Rect& outer) const {
     const glm::vec2 span = outer.size();
     const glm::vec2 size = (anchorMax - anchorMin) * span + sizeDelta;
     const glm::vec2 anchorPoint = outer.min + (anchorMin + (anchorMax - anchorMin) * pivot) * span;

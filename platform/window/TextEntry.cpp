@@ -3,15 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
-
-InputField* FocusedField(const Scene& scene) {
-    for (InputField* field : scene.FindObjectsOfType<InputField>())
-        if (field->focused() && field->interactable && field->isActiveAndEnabled()) return field;
-    return nullptr;
-}
 
 // Drops the last UTF-8 code point.
 void PopCodePoint(std::string& text) {
@@ -25,7 +20,7 @@ void PopCodePoint(std::string& text) {
 }  // namespace
 
 void TextEntry::Track(const Scene& scene) {
-    InputField* focused = FocusedField(scene);
+    InputField* focused = UiRegistry::Of(scene).focusedField();
     if (focused != field_.Get()) Focus(focused);
 }
 

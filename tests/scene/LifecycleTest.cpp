@@ -105,6 +105,54 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(scene.objectCount(), 1u);
 }
 
+// Requests for a parent and its child in one frame, and a hidden parent whose child is shown by itself:
+// each object is torn down once and nothing wakes on its way out.
+TEST_F(LifecycleTest, DestroyingAParentWithItsChildOrWhileHiddenTearsEachDownOnce) {
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = scene.CreateObject("child", &parent.transform());
+    child.AddComponent<Probe>("child");
+    GameObject& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    scene.CreateObject("sleeper", &hidden.transform()).AddComponent<Probe>("sleeper");
+    scene.Start();
+    scene.Step(0.1);
+    calls.clear();
+
+    scene.Destroy(parent);
+    scene.Destroy(child);
+    scene.Destroy(hidden);
+    scene.Step(0.1);
+    scene.Step(0.1);
+    EXPECT_EQ(calls, (Calls{"child.Update", "child.OnDisable", "child.OnDestroy"}))
+        << "the hidden subtree is never woken by being taken apart";
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroysKeepLookupsAndUpdatesInCreationOrder) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 8; ++i) {
+        GameObject& o = scene.CreateObject(i % 2 ? "odd" : "even");
+        o.AddComponent<Probe>(std::to_string(i));
+        objects.push_back(&o);
+    }
+    scene.Start();
+    scene.Step(0.1);
+    // Enough destroys that the scene compacts its list of objects on the way.
+    for (int i : {0, 1, 2, 4, 5}) scene.Destroy(*objects[i]);
+    scene.Step(0.1);
+    calls.clear();
+    scene.Step(0.1);
+    EXPECT_EQ(calls, (Calls{"3.Update", "6.Update", "7.Update"}));
+    EXPECT_EQ(scene.Find("odd"), objects[3]);
+    EXPECT_EQ(scene.Find("even"), objects[6]);
+    EXPECT_EQ(scene.FindObjectOfType<Probe>(), objects[3]->GetComponent<Probe>());
+    scene.Destroy(*objects[3]);
+    scene.CreateObject("odd");
+    scene.Step(0.1);
+    EXPECT_EQ(scene.Find("odd"), objects[7]) << "an object made later comes after the earlier ones";
+    EXPECT_EQ(scene.objectCount(), 3u);
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameUpdatesFromTheNextFrame) {
     struct Spawner : ComponentOf<Spawner> {
         bool done = false;

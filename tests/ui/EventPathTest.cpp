@@ -5,12 +5,14 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRegistry.h"
 
 using namespace engine;
 
@@ -281,6 +283,65 @@ TEST_F(EventPathTest, ACopiedWindowsCloseButtonHidesTheCopy) {
     EXPECT_TRUE(window.activeSelf());
     Tap({1350, 350});
     EXPECT_FALSE(window.activeSelf()) << "the original's own button still closes it";
+}
+
+// The event path works each rectangle out from its parent's on the way down: a press must follow a
+// parent whose anchors change, a move to another parent and a resized screen.
+TEST_F(EventPathTest, PressesFollowRectanglesWhenAncestorsChange) {
+    GameObject& panel = MakeRect(*canvas, "Panel", {0, 0}, {400, 400});
+    MakeButton(panel, "Inner", {0, 0}, {100, 100});
+    GameObject& shelf = MakeRect(*canvas, "Shelf", {1000, 500}, {400, 400});
+    Tap({50, 50});
+    auto& panelRect = *panel.GetComponent<RectTransform>();
+    panelRect.anchorMin = panelRect.anchorMax = {0.5f, 0.5f};  // now from the canvas's centre
+    Tap({50, 50});
+    Tap({970, 550});
+    panel.transform().GetChild(0)->SetParent(&shelf.transform());
+    Tap({1050, 550});
+    app.screen = {960, 540};  // half the reference size: canvas units cover two pixels each
+    Tap({530, 280});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Inner", "Inner", "Inner", "Inner"}));
+}
+
+// A long list in a scroll view: a press reaches the row under it once scrolled there, and only rows the
+// mask shows take presses.
+TEST_F(EventPathTest, PressesReachTheRowUnderThemInAScrolledGrid) {
+    GameObject& viewport = MakeRect(*canvas, "Viewport", {500, 100}, {300, 400});
+    viewport.AddComponent<RectMask>();
+    GameObject& content = app.scene().CreateObject("Content", &viewport.transform());
+    auto& rect = content.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.sizeDelta = {300, 100 * 200};
+    auto& grid = content.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {300, 90};
+    grid.spacing = {0, 10};
+    for (int i = 0; i < 200; ++i) MakeButton(content, "Row" + std::to_string(i), {0, 0}, {0, 0});
+    app.RunFrame(0.016);
+    Tap({650, 450});
+    rect.anchoredPosition.y = 100 * 150;  // row 150 at the viewport's top
+    Tap({650, 450});
+    Tap({650, 150});
+    Tap({650, 50});  // below the viewport: row 154 lies here but is masked
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Row0", "Row150", "Row153"}));
+}
+
+TEST_F(EventPathTest, FocusMovesToThePressedInputAndGoesWithIt) {
+    auto& first = MakeRect(*canvas, "First", {0, 600}, {400, 80}).AddComponent<InputField>();
+    auto& second = MakeRect(*canvas, "Second", {500, 600}, {400, 80}).AddComponent<InputField>();
+    Tap({100, 640});
+    EXPECT_TRUE(first.focused());
+    Tap({600, 640});
+    EXPECT_FALSE(first.focused()) << "focus moved on";
+    EXPECT_TRUE(second.focused());
+    EXPECT_EQ(UiRegistry::Of(app.scene()).focusedField(), &second);
+    second.gameObject().SetActive(false);
+    EXPECT_EQ(UiRegistry::Of(app.scene()).focusedField(), nullptr) << "a hidden input has no focus";
+    second.gameObject().SetActive(true);
+    EXPECT_FALSE(second.focused()) << "nor when shown again";
+    Tap({600, 640});
+    app.scene().Destroy(second.gameObject());
+    app.RunFrame(0.016);
+    EXPECT_EQ(UiRegistry::Of(app.scene()).focusedField(), nullptr) << "a destroyed one has none";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;
@@ -60,6 +61,47 @@ TEST(LayoutTest, AnchorsPivotAndSizeDeltaPlaceAChild) {
     EXPECT_EQ(cr.min, glm::vec2(1610, 910));
     app.screen = {960, 540};
     EXPECT_EQ(c.PixelRect().max, glm::vec2(905, 505));
+}
+
+// The grid keeps its placement between frames: every change it depends on must show in the next frame.
+TEST(LayoutTest, GridPlacesItsChildrenAgainWhenTheyChange) {
+    Application app;
+    app.screen = {1920, 1080};
+    std::vector<GameObject*> cells;
+    GridLayoutGroup* grid = nullptr;
+    app.RegisterScene(0, [&](Scene& scene) {
+        GameObject& root = scene.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
+        GameObject& list = scene.CreateObject("List", &root.transform());
+        list.AddComponent<RectTransform>().Stretch();
+        grid = &list.AddComponent<GridLayoutGroup>();
+        grid->cellSize = {100, 100};
+        grid->spacing = {0, 0};
+        grid->constraintCount = 2;
+        for (int i = 0; i < 3; ++i) {
+            cells.push_back(&scene.CreateObject("Cell", &list.transform()));
+            cells.back()->AddComponent<RectTransform>();
+        }
+    });
+    app.LoadScene(0);
+    app.RunFrame(0.016);
+    const auto placedAt = [](const GameObject* cell) { return cell->GetComponent<RectTransform>()->anchoredPosition; };
+    EXPECT_EQ(placedAt(cells[2]), glm::vec2(0, -100));
+
+    GameObject& added = app.scene().CreateObject("Cell", &grid->transform());
+    added.AddComponent<RectTransform>();
+    app.RunFrame(0.016);
+    EXPECT_EQ(placedAt(&added), glm::vec2(100, -100)) << "a child added";
+    cells[0]->SetActive(false);
+    app.RunFrame(0.016);
+    EXPECT_EQ(placedAt(cells[1]), glm::vec2(0, 0)) << "a child hidden";
+    app.scene().Destroy(*cells[1]);
+    app.RunFrame(0.016);
+    EXPECT_EQ(placedAt(cells[2]), glm::vec2(0, 0)) << "a child destroyed";
+    grid->constraintCount = 1;
+    app.RunFrame(0.016);
+    EXPECT_EQ(placedAt(&added), glm::vec2(0, -100)) << "the settings changed";
 }
 
 }  // namespace
