@@ -187,9 +187,11 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
     if (!added_.empty()) {
-        updateOrder_.insert(updateOrder_.end(), added_.begin(), added_.end());
+        // Sort only the newcomers, then merge: a frame that adds k components costs k log k plus one pass.
+        std::sort(added_.begin(), added_.end(), RunsBefore);
+        const auto middle = updateOrder_.insert(updateOrder_.end(), added_.begin(), added_.end());
+        std::inplace_merge(updateOrder_.begin(), middle, updateOrder_.end(), RunsBefore);
         added_.clear();
-        std::sort(updateOrder_.begin(), updateOrder_.end(), RunsBefore);
     }
     // Components added during this loop wait in added_ and removals happen only in ApplyDestroys, so the
     // list stays put while it runs.
