@@ -25,11 +25,15 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::Launch(SceneOptions options, std::function<void(engine::Scene&)> extra) {
-    app_ = std::make_unique<engine::Application>();
-    app_->RegisterScene(kGameSceneIndex, [options, extra](engine::Scene& scene) {
+    LaunchScene([options, extra](engine::Scene& scene) {
         BuildGameScene(scene, options);
         if (extra) extra(scene);
     });
+}
+
+void GameFixture::LaunchScene(std::function<void(engine::Scene&)> build) {
+    app_ = std::make_unique<engine::Application>();
+    app_->RegisterScene(kGameSceneIndex, std::move(build));
     app_->LoadScene(kGameSceneIndex);
     console_ = std::make_unique<engine::Console>(*app_, kFrame);
     AddGameConsole(*console_, *app_);
@@ -71,4 +75,12 @@ bool GameFixture::HasLogLine(const std::string& prefix) const {
     for (const engine::LogLine& line : engine::LogLines())
         if (line.text.rfind(prefix, 0) == 0) return true;
     return false;
+}
+
+rapidjson::Document GameFixture::DumpSection(const std::string& name) const {
+    rapidjson::Document dump;
+    dump.Parse(console_->Dump().c_str());
+    rapidjson::Document section;
+    if (dump.IsObject() && dump.HasMember(name.c_str())) section.CopyFrom(dump[name.c_str()], section.GetAllocator());
+    return section;
 }
