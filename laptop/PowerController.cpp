@@ -14,8 +14,7 @@ namespace {
 
 engine::Image* FillOf(const engine::Slider& slider) {
     const engine::Transform* area = slider.transform().GetChild(1);
-    const engine::Transform* fill = area ? area->GetChild(0) : nullptr;
-    return fill ? fill->gameObject().GetComponent<engine::Image>() : nullptr;
+    return area ? engine::ChildComponent<engine::Image>(area->gameObject(), 0) : nullptr;
 }
 
 }  // namespace

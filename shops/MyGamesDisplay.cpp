@@ -5,19 +5,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 
-namespace {
-
-template <class T>
-T* ChildComponent(const engine::GameObject& object, int index) {
-    const engine::Transform* child = object.transform().GetChild(index);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void MyGamesDisplay::Awake() {
-    gameImage = ChildComponent<engine::Image>(gameObject(), 0);
-    gameNameText = ChildComponent<engine::Text>(gameObject(), 1);
+    gameImage = engine::ChildComponent<engine::Image>(gameObject(), 0);
+    gameNameText = engine::ChildComponent<engine::Text>(gameObject(), 1);
     if (auto* button = GetComponent<engine::Button>()) button->AddListener([this] { OpenApp(); });
 }
 

@@ -122,8 +122,12 @@ TEST_F(BatteryTest, EachWarningComesOnceAndAgainAfterARefill) {
     for (const Step& step : steps) {
         ShowCharge(step.units);
         EXPECT_EQ(Messages() - before, step.messagesSoFar) << "at " << step.units;
-        if (step.units == 20) EXPECT_EQ(DesktopMessage(), "电量仅剩20%，请尽快充电！");
-        if (step.units == 10) EXPECT_EQ(DesktopMessage(), "电量仅剩10%，如果电脑没电将游戏失败！");
+        if (step.units == 20) {
+            EXPECT_EQ(DesktopMessage(), "电量仅剩20%，请尽快充电！");
+        }
+        if (step.units == 10) {
+            EXPECT_EQ(DesktopMessage(), "电量仅剩10%，如果电脑没电将游戏失败！");
+        }
     }
     EXPECT_EQ(DesktopMessage(), "电量仅剩5%，电脑将马上关机，游戏存档将丢失！");
     EXPECT_EQ(RoomMessage(), "电量仅剩5%，电脑将马上关机，游戏存档将丢失！");
