@@ -7,6 +7,7 @@
 
 #include "core/control/AudioManager.h"
 #include "core/save/GameDataJson.h"
+#include "platform/audio/AudioSource.h"
 #include "player/PlayerStatus.h"
 #include "scene/UiFactory.h"
 #include "tests/support/GameFixture.h"
@@ -101,14 +102,19 @@ TEST_F(VitalsTest, TheLowHungerWarningComesOnceAtTenAndIsReArmedOnlyAtEleven) {
         int warningsSoFar;
     };
     const Step steps[] = {{12, 0}, {10, 1}, {10.5f, 1}, {10, 1}, {10.9f, 1}, {9, 1}, {11, 1}, {10, 2}, {3, 2}};
+    const engine::AudioSource& hungry = *Find<AudioManager>()->hungryAudio;
+    int hungryStarts = 0;
     for (const Step& step : steps) {
+        const int warningsBefore = Cue(&AudioManager::popInfoAudio) - popsAtStart;
+        const bool hungryWasPlaying = hungry.isPlaying();
         status->currentHunger = step.hunger;
         Run("frames 1");
         EXPECT_EQ(Cue(&AudioManager::popInfoAudio) - popsAtStart, step.warningsSoFar) << "at " << step.hunger;
+        if (step.warningsSoFar > warningsBefore && !hungryWasPlaying) ++hungryStarts;
+        EXPECT_EQ(hungry.playCount(), hungryStarts) << "started with a warning unless still playing, at " << step.hunger;
     }
     EXPECT_EQ(InRoomMessage(), "饿的不行啦！外面或许会有吃的吗？");
     EXPECT_TRUE(DumpSection("vitals")["lowHealthWarned"].GetBool());
-    EXPECT_EQ(Cue(&AudioManager::hungryAudio), 1) << "the second warning came while the cue still played";
 }
 
 TEST_F(VitalsTest, StarvingEndsTheGameAndHungerStaysAtZero) {
