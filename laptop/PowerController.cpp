@@ -5,6 +5,7 @@
 
 #include "core/control/GameManager.h"
 #include "core/control/InfoPanelManager.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "player/PlayerStatus.h"
@@ -23,6 +24,7 @@ void PowerController::Awake() {
     infoPanelManager = scene().FindObjectOfType<InfoPanelManager>();
     gameManager = scene().FindObjectOfType<GameManager>();
     if (powerSlider) fillImage = FillOf(*powerSlider);
+    if (powerSlider && !fillImage) engine::LogError("PowerController: the slider has no fill image to colour");
 }
 
 void PowerController::Start() { currenPower = maxPower; }

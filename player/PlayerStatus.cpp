@@ -5,6 +5,7 @@
 #include "core/control/AudioManager.h"
 #include "core/control/GameManager.h"
 #include "core/control/InfoPanelManager.h"
+#include "platform/base/Log.h"
 #include "platform/base/Saturating.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -42,6 +43,10 @@ void PlayerStatus::Awake() {
     gameManager = scene().FindObjectOfType<GameManager>();
     infoPanelManager = scene().FindObjectOfType<InfoPanelManager>();
     audioManager = scene().FindObjectOfType<AudioManager>();
+    // Products and prizes without an object are owned all the same; the room just shows nothing for them.
+    if (productGameObjects.size() < kProductCount || prizesGameObject.size() < kPrizeCount)
+        engine::LogError("PlayerStatus: " + std::to_string(productGameObjects.size()) + " product and " +
+                         std::to_string(prizesGameObject.size()) + " prize objects, fewer than 18 and 2");
 }
 
 void PlayerStatus::Start() { StartCoroutine(LateStart()); }

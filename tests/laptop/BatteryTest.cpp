@@ -189,6 +189,20 @@ TEST_F(BatteryTest, AFlatBatteryEndsTheGameAndTheBikeSavesOneAtOneUnit) {
     EXPECT_STREQ(over["text"].GetString(), "笔记本没电关机了...UP主生涯就这样结束了吗...");
 }
 
+TEST_F(BatteryTest, ASliderWithoutItsFillIsReportedAndTheBatteryStillRuns) {
+    Quit();
+    LaunchScene([](engine::Scene& scene) {
+        const SmallScene parts = BuildSmallScene(scene);
+        auto& battery = parts.screen->AddComponent<PowerController>();
+        battery.powerSlider = &ui::MakeStatusBar(*parts.screen, "PowerSlider", {}, palette::kWhite);
+    });
+    EXPECT_TRUE(HasLogLine("PowerController: the slider has no fill image"));
+    battery = Find<PowerController>();
+    ShowCharge(15);
+    EXPECT_TRUE(battery->warned20);
+    EXPECT_FLOAT_EQ(battery->powerSlider->value(), 0.15f);
+}
+
 // The battery fills itself at set-up, and the persistence manager loads after every other Start: a
 // reloaded game goes on at the saved charge.
 TEST_F(BatteryTest, AReloadResumesAtTheSavedCharge) {

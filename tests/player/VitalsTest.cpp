@@ -225,6 +225,20 @@ TEST_F(VitalsTest, ShortOrMissingFlagArraysInTheSaveLoadPaddedAndSavePadded) {
     }
 }
 
+TEST_F(VitalsTest, WithoutRoomObjectsTheSceneIsReportedAndOwnershipStillWorks) {
+    LaunchScene([](engine::Scene& scene) {
+        BuildSmallScene(scene);
+        scene.CreateObject("Player").AddComponent<PlayerStatus>();
+    });
+    EXPECT_TRUE(HasLogLine("PlayerStatus: 0 product and 0 prize objects"));
+    status = Find<PlayerStatus>();
+    Run("wait 0.3");
+    status->CollectedProduct(3);
+    status->SetPrizeToTrue(0);
+    EXPECT_TRUE(PlayerStatus::productsBought[3]);
+    EXPECT_TRUE(PlayerStatus::prizesUnlocked[0]);
+}
+
 TEST_F(VitalsTest, TheVitalsSectionIsLeftOutWithoutPlayerStatus) {
     LaunchScene([](engine::Scene& scene) { BuildSmallScene(scene); });
     EXPECT_TRUE(DumpSection("vitals").IsNull());
