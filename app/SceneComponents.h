@@ -10,7 +10,8 @@ void CollectComponents(const engine::GameObject& object, std::vector<T*>& found)
     if (object.destroyRequested()) return;
     for (const auto& c : object.components())
         if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    for (const engine::Transform* child : object.transform().children()) CollectComponents(child->gameObject(), found);
+    for (const engine::Transform* child : object.transform().children())
+        CollectComponents(child->gameObject(), found);
 }
 
 // In hierarchy order: roots in creation order, each followed by its children.

@@ -24,7 +24,8 @@ void PowerController::Awake() {
     infoPanelManager = scene().FindObjectOfType<InfoPanelManager>();
     gameManager = scene().FindObjectOfType<GameManager>();
     if (powerSlider) fillImage = FillOf(*powerSlider);
-    if (powerSlider && !fillImage) engine::LogError("PowerController: the slider has no fill image to colour");
+    if (powerSlider && !fillImage)
+        engine::LogError("PowerController: the slider has no fill image to colour");
 }
 
 void PowerController::Start() { currenPower = maxPower; }

@@ -19,7 +19,7 @@ class PowerController : public engine::ComponentOf<PowerController>, public IDat
 public:
     static constexpr int kEverFullProduct = 12;
     static constexpr int kRechargeProduct = 10;
-    static constexpr float kLowAbove = 0.2f;          // the fill is green at this fraction and above
+    static constexpr float kLowAbove = 0.2f;           // the fill is green at this fraction and above
     static constexpr float kRechargeBuyableAt = 0.9f;  // at or below, the recharge can be bought again
     static constexpr float kFlatAt = 0.005f;
     static constexpr const char* kWarning20 = "电量仅剩20%，请尽快充电！";
@@ -27,10 +27,10 @@ public:
     static constexpr const char* kWarning5 = "电量仅剩5%，电脑将马上关机，游戏存档将丢失！";
     static constexpr const char* kFlatText = "笔记本没电关机了...UP主生涯就这样结束了吗...";
 
-    float currenPower = 100.0f;        // charge units
+    float currenPower = 100.0f;  // charge units
     float maxPower = 100.0f;
-    float losePowerInterval = 36.0f;   // seconds per lost unit
-    float timer = 0.0f;                // seconds since the last lost unit
+    float losePowerInterval = 36.0f;  // seconds per lost unit
+    float timer = 0.0f;               // seconds since the last lost unit
     bool warned20 = false;
     bool warned10 = false;
     bool warned5 = false;

@@ -129,7 +129,8 @@ void PlayerStatus::IterateThroughBoughtGames() {
     for (int slot = 0; slot < kGameSlotCount; ++slot) {
         if (!gamesBought[slot] || !rirazPanel) continue;
         rirazPanel->SetActive(true);
-        if (auto* store = rirazPanel->GetComponent<RirazControl>()) store->AddBoughtGames(kGameSlotApps[slot]);
+        if (auto* store = rirazPanel->GetComponent<RirazControl>())
+            store->AddBoughtGames(kGameSlotApps[slot]);
     }
 }
 

@@ -32,12 +32,12 @@ public:
 
     static int money;
     static std::vector<bool> productsBought;  // index = product ID; always kProductCount entries
-    static std::vector<bool> gamesBought;     // index = game slot (GameSlots.h); at least 5 entries after a load
+    static std::vector<bool> gamesBought;  // index = game slot (GameSlots.h); at least 5 entries after a load
     static std::vector<bool> prizesUnlocked;  // 0: 100,000 fans, 1: 1,000,000 fans; at least 2 after a load
 
-    float currentHunger = 100.0f;    // 0..100 after each drain tick
-    float currrentStamina = 100.0f;  // 0..100 after each drain tick
-    float timer = 0.0f;              // seconds since the last drain tick
+    float currentHunger = 100.0f;     // 0..100 after each drain tick
+    float currrentStamina = 100.0f;   // 0..100 after each drain tick
+    float timer = 0.0f;               // seconds since the last drain tick
     float loseStatusInterval = 0.2f;  // seconds between drain ticks
     bool lowHealthWarned = false;
 
@@ -45,9 +45,10 @@ public:
     engine::Ref<engine::Slider> hungerSlider;
     engine::Ref<engine::Slider> staminaSlider;
     engine::Ref<engine::Text> moneyText;
-    std::vector<engine::Ref<engine::GameObject>> productGameObjects;  // by product ID; entry 10 is never touched
-    std::vector<engine::Ref<engine::GameObject>> prizesGameObject;    // the two prizes' room objects
-    engine::Ref<engine::GameObject> rirazPanel;                       // the game store's window, with RirazControl
+    // By product ID; entry 10 is never touched.
+    std::vector<engine::Ref<engine::GameObject>> productGameObjects;
+    std::vector<engine::Ref<engine::GameObject>> prizesGameObject;  // the two prizes' room objects
+    engine::Ref<engine::GameObject> rirazPanel;  // the game store's window, with RirazControl
     engine::Ref<VarUduControl> varUduControl;
 
     // Found at set-up.

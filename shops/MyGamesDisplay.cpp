@@ -30,7 +30,8 @@ void MyGamesDisplay::UpdateInfo() {
 void MyGamesDisplay::OpenApp() {
     if (!app) return;
     if (!canvas || !applicationsControl) FindPeers();
-    const engine::Transform* window = canvas ? canvas->transform().GetChild(app->panelCanvasChildCount) : nullptr;
+    const engine::Transform* window =
+        canvas ? canvas->transform().GetChild(app->panelCanvasChildCount) : nullptr;
     if (!window) {
         engine::LogError("MyGamesDisplay: app " + std::to_string(app->appID) + " names no window (" +
                          std::to_string(app->panelCanvasChildCount) + ")");

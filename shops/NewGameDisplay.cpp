@@ -30,7 +30,9 @@ void NewGameDisplay::Start() {
 void NewGameDisplay::ShowRecord() {
     const int slot = GameSlotOf(app->appID);
     // The shelf sells only the game apps; any other card still works, but its purchase is never saved.
-    if (slot < 0) engine::LogError("NewGameDisplay: the card of app " + std::to_string(app->appID) + " is no game with a slot");
+    if (slot < 0)
+        engine::LogError("NewGameDisplay: the card of app " + std::to_string(app->appID) +
+                         " is no game with a slot");
     isBought = slot >= 0 && PlayerStatus::gamesBought[slot];
     if (gameImage) gameImage->sprite = app->appIcon;
     if (gameNameText) gameNameText->text = app->appName;

@@ -62,7 +62,8 @@ protected:
         bar.fillRect = fill.GetComponent<engine::RectTransform>();
         auto& battery = status.AddComponent<PowerController>();
         battery.powerSlider = &bar;
-        battery.powerPercentage = &ui::MakeLabel(status, "PowerPercentage", "", {{1, 0}, {0, 8}, {90, 44}}, 28, palette::kWhite);
+        battery.powerPercentage =
+            &ui::MakeLabel(status, "PowerPercentage", "", {{1, 0}, {0, 8}, {90, 44}}, 28, palette::kWhite);
         engine::GameObject& shop = parts.screen->transform().GetChild(kShopWindow)->gameObject();
         battery.varUduControl = &shop.AddComponent<RecordingShop>();
     }
@@ -87,8 +88,8 @@ TEST_F(BatteryTest, TheSliderFillAndLabelShowTheCharge) {
         bool green;
     };
     const Case cases[] = {
-        {100, "100%", true}, {87, "87%", true}, {20.5f, "20.5%", true}, {20, "20%", true},
-        {19.5f, "19.5%", false}, {3, "3%", false}, {0, "0%", false},
+        {100, "100%", true},     {87, "87%", true}, {20.5f, "20.5%", true}, {20, "20%", true},
+        {19.5f, "19.5%", false}, {3, "3%", false},  {0, "0%", false},
     };
     for (const Case& c : cases) {
         ShowCharge(c.units);
@@ -134,7 +135,8 @@ TEST_F(BatteryTest, EachWarningComesOnceAndAgainAfterARefill) {
 
     battery->RecoverPower();
     const rapidjson::Document refilled = Battery();
-    EXPECT_FALSE(refilled["warned20"].GetBool() || refilled["warned10"].GetBool() || refilled["warned5"].GetBool());
+    EXPECT_FALSE(refilled["warned20"].GetBool() || refilled["warned10"].GetBool() ||
+                 refilled["warned5"].GetBool());
     for (const Step& step : steps) {
         ShowCharge(step.units);
         EXPECT_EQ(Messages() - before, 4 + step.messagesSoFar) << "again at " << step.units;

@@ -26,14 +26,19 @@ protected:
         const SmallScene parts = BuildSmallScene(scene);
         engine::GameObject& panel = ui::MakeRect(*parts.hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}});
         auto& status = scene.CreateObject("Player").AddComponent<PlayerStatus>();
-        status.hungerSlider = &ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
-        status.staminaSlider = &ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
-        status.moneyText = &ui::MakeLabel(panel, "MoneyText", "", {{0, 0}, {20, 20}, {300, 60}}, 40, palette::kWhite);
+        status.hungerSlider =
+            &ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
+        status.staminaSlider =
+            &ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
+        status.moneyText =
+            &ui::MakeLabel(panel, "MoneyText", "", {{0, 0}, {20, 20}, {300, 60}}, 40, palette::kWhite);
         engine::GameObject& room = scene.CreateObject("Room");
         for (int i = 0; i < PlayerStatus::kProductCount; ++i)
-            status.productGameObjects.push_back(&scene.CreateObject("Product" + std::to_string(i), &room.transform()));
+            status.productGameObjects.push_back(
+                &scene.CreateObject("Product" + std::to_string(i), &room.transform()));
         for (int i = 0; i < PlayerStatus::kPrizeCount; ++i)
-            status.prizesGameObject.push_back(&scene.CreateObject("Prize" + std::to_string(i), &room.transform()));
+            status.prizesGameObject.push_back(
+                &scene.CreateObject("Prize" + std::to_string(i), &room.transform()));
         // The restore step finds them all shown, as authored, and hides what is not owned.
         room.transform().Find("Prize0")->gameObject().SetActive(false);
         room.transform().Find("Prize1")->gameObject().SetActive(false);
@@ -64,7 +69,8 @@ TEST_F(VitalsTest, ChangesBelowZeroAreRefusedWholeAndTheTopIsClampedOnlyByTheNex
         status->currentHunger = c.hunger;
         status->currrentStamina = c.stamina;
         EXPECT_EQ(status->ChangeHunger(c.hungerChange), c.hungerTaken) << c.hunger << " " << c.hungerChange;
-        EXPECT_EQ(status->ChangeStamina(c.staminaChange), c.staminaTaken) << c.stamina << " " << c.staminaChange;
+        EXPECT_EQ(status->ChangeStamina(c.staminaChange), c.staminaTaken)
+            << c.stamina << " " << c.staminaChange;
         EXPECT_FLOAT_EQ(status->currentHunger, c.hungerAfter);
         EXPECT_FLOAT_EQ(status->GetStamina(), c.staminaAfter);
     }
@@ -101,7 +107,8 @@ TEST_F(VitalsTest, TheLowHungerWarningComesOnceAtTenAndIsReArmedOnlyAtEleven) {
         float hunger;
         int warningsSoFar;
     };
-    const Step steps[] = {{12, 0}, {10, 1}, {10.5f, 1}, {10, 1}, {10.9f, 1}, {9, 1}, {11, 1}, {10, 2}, {3, 2}};
+    const Step steps[] = {{12, 0}, {10, 1}, {10.5f, 1}, {10, 1}, {10.9f, 1},
+                          {9, 1},  {11, 1}, {10, 2},    {3, 2}};
     const engine::AudioSource& hungry = *Find<AudioManager>()->hungryAudio;
     int hungryStarts = 0;
     for (const Step& step : steps) {
@@ -111,7 +118,8 @@ TEST_F(VitalsTest, TheLowHungerWarningComesOnceAtTenAndIsReArmedOnlyAtEleven) {
         Run("frames 1");
         EXPECT_EQ(Cue(&AudioManager::popInfoAudio) - popsAtStart, step.warningsSoFar) << "at " << step.hunger;
         if (step.warningsSoFar > warningsBefore && !hungryWasPlaying) ++hungryStarts;
-        EXPECT_EQ(hungry.playCount(), hungryStarts) << "started with a warning unless still playing, at " << step.hunger;
+        EXPECT_EQ(hungry.playCount(), hungryStarts)
+            << "started with a warning unless still playing, at " << step.hunger;
     }
     EXPECT_EQ(InRoomMessage(), "饿的不行啦！外面或许会有吃的吗？");
     EXPECT_TRUE(DumpSection("vitals")["lowHealthWarned"].GetBool());
@@ -185,7 +193,8 @@ TEST_F(VitalsTest, TheRestoreStepShowsOwnedObjectsAndPrizesAFifthOfASecondAfterS
     EXPECT_TRUE(Shown("Room/Product5"));
     Run("wait 0.1");
     for (int i = 0; i < PlayerStatus::kProductCount; ++i)
-        EXPECT_EQ(Shown("Room/Product" + std::to_string(i)), i == 0 || i == 10 || i == 11) << i << " (10 is never touched)";
+        EXPECT_EQ(Shown("Room/Product" + std::to_string(i)), i == 0 || i == 10 || i == 11)
+            << i << " (10 is never touched)";
     EXPECT_FALSE(Shown("Room/Prize0"));
     EXPECT_TRUE(Shown("Room/Prize1"));
 }
@@ -201,15 +210,20 @@ TEST_F(VitalsTest, ShortOrMissingFlagArraysInTheSaveLoadPaddedAndSavePadded) {
     const Case cases[] = {
         {"short", "[false, true]", "[]", {false, true, false, false, false}, {false, true}},
         {"missing", "", "", {false, false, false, false, false}, {false, true}},
-        {"longer", "[true, false, false, false, false, true]", "[true, false, true]",
-         {true, false, false, false, false, true}, {true, true, true}},
+        {"longer",
+         "[true, false, false, false, false, true]",
+         "[true, false, true]",
+         {true, false, false, false, false, true},
+         {true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string text = GameDataToJson(GameData{});
-        for (const auto& [member, value] : {std::pair{"gamesBought", c.gamesBought}, {"prizesUnlocked", c.prizesUnlocked}}) {
+        for (const auto& [member, value] :
+             {std::pair{"gamesBought", c.gamesBought}, {"prizesUnlocked", c.prizesUnlocked}}) {
             const std::regex old(std::string("\\s*\"") + member + "\": \\[[^\\]]*\\],?");
-            text = std::regex_replace(text, old, value.empty() ? "" : std::string("\n  \"") + member + "\": " + value + ",");
+            text = std::regex_replace(
+                text, old, value.empty() ? "" : std::string("\n  \"") + member + "\": " + value + ",");
         }
         ASSERT_TRUE(GameDataFromJson(text)) << text;
         WriteSave(text);

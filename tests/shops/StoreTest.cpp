@@ -39,16 +39,22 @@ GameObject& Template(GameObject& holder, const std::string& name) {
 
 // A shelf card: picture, name, description, price and the purchase button with its label.
 void Card(GameObject& shelf, int appID, int index) {
-    GameObject& card = ui::MakePanel(shelf, "Card" + std::to_string(appID), {{0, 1}, {0, -220.0f * index}, {1400, 200}}, palette::kWhite);
+    GameObject& card = ui::MakePanel(shelf, "Card" + std::to_string(appID),
+                                     {{0, 1}, {0, -220.0f * index}, {1400, 200}}, palette::kWhite);
     auto& display = card.AddComponent<NewGameDisplay>();
     for (const App& app : Apps::ReadRecords(Apps::kResourcePath, false))
         if (app.appID == appID) display.app = app;
-    display.gameImage = ui::MakePanel(card, "Image", {{0, 0.5f}, {10, 0}, {180, 180}}, palette::kWhite).GetComponent<engine::Image>();
-    display.gameNameText = &ui::MakeLabel(card, "Name", "", {{0, 1}, {200, -10}, {600, 60}}, 36, palette::kInk);
-    display.gameDescriptionText = &ui::MakeLabel(card, "Description", "", {{0, 0}, {200, 10}, {800, 100}}, 28, palette::kInk);
+    display.gameImage = ui::MakePanel(card, "Image", {{0, 0.5f}, {10, 0}, {180, 180}}, palette::kWhite)
+                            .GetComponent<engine::Image>();
+    display.gameNameText =
+        &ui::MakeLabel(card, "Name", "", {{0, 1}, {200, -10}, {600, 60}}, 36, palette::kInk);
+    display.gameDescriptionText =
+        &ui::MakeLabel(card, "Description", "", {{0, 0}, {200, 10}, {800, 100}}, 28, palette::kInk);
     display.pirceText = &ui::MakeLabel(card, "Price", "", {{1, 1}, {-10, -10}, {200, 60}}, 36, palette::kInk);
-    display.purchaseButton = &ui::MakeButton(card, "BuyButton", "", {{1, 0}, {-10, 10}, {240, 100}}, palette::kAccent, nullptr);
-    display.buttonText = display.purchaseButton->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+    display.purchaseButton =
+        &ui::MakeButton(card, "BuyButton", "", {{1, 0}, {-10, 10}, {240, 100}}, palette::kAccent, nullptr);
+    display.buttonText =
+        display.purchaseButton->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
 }
 
 // The window's layout: the shelf first, the owned-games list as the second child of the fifth child,
@@ -98,7 +104,8 @@ protected:
     std::vector<int> DesktopIcons() const {
         std::vector<int> ids;
         for (const engine::Transform* child : Object("ScreenCanvas/Desktop/Icons").transform().children())
-            if (auto* icon = child->gameObject().GetComponent<IconDisplay>(); icon && icon->app) ids.push_back(icon->app->appID);
+            if (auto* icon = child->gameObject().GetComponent<IconDisplay>(); icon && icon->app)
+                ids.push_back(icon->app->appID);
         return ids;
     }
     std::vector<std::string> Windows() const {
@@ -156,7 +163,8 @@ TEST_F(StoreTest, EachGameAppSetsItsOwnSlot) {
         const std::optional<GameData> saved = GameDataFromJson(ReadSave());
         ASSERT_TRUE(saved);
         std::filesystem::remove(SavePath());  // the next game starts fresh
-        for (int s = 0; s < kGameSlotCount; ++s) EXPECT_EQ(saved->gamesBought[s], s == slot) << "app " << appID;
+        for (int s = 0; s < kGameSlotCount; ++s)
+            EXPECT_EQ(saved->gamesBought[s], s == slot) << "app " << appID;
     }
 }
 
@@ -194,7 +202,8 @@ TEST_F(StoreTest, OnePurchaseMakesOneEntryAndOneIconBothOpeningTheGamesWindow) {
     EXPECT_EQ(Object(kOwned + std::string("MyGame9/Name")).GetComponent<engine::Text>()->text, "极速狂飙");
 
     Run("tap " + std::string(kOwned) + "MyGame9");
-    EXPECT_EQ(Windows(), (std::vector<std::string>{"Window2", "Window10"})) << "the store stays open beside the game";
+    EXPECT_EQ(Windows(), (std::vector<std::string>{"Window2", "Window10"}))
+        << "the store stays open beside the game";
     EXPECT_EQ(DumpSection("taskbar")[0].GetInt(), 9);
 
     Object("ScreenCanvas/Window10").SetActive(false);

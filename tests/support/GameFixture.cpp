@@ -81,6 +81,7 @@ rapidjson::Document GameFixture::DumpSection(const std::string& name) const {
     rapidjson::Document dump;
     dump.Parse(console_->Dump().c_str());
     rapidjson::Document section;
-    if (dump.IsObject() && dump.HasMember(name.c_str())) section.CopyFrom(dump[name.c_str()], section.GetAllocator());
+    if (dump.IsObject() && dump.HasMember(name.c_str()))
+        section.CopyFrom(dump[name.c_str()], section.GetAllocator());
     return section;
 }

@@ -18,7 +18,8 @@ constexpr int kWindows = 10;
 
 engine::Text& PanelWithLabel(GameObject& canvas, const std::string& name) {
     GameObject& panel = ui::MakePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {900, 380}}, palette::kPaper);
-    engine::Text& label = ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -40}, {820, 190}}, 44, palette::kInk);
+    engine::Text& label =
+        ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -40}, {820, 190}}, 44, palette::kInk);
     panel.SetActive(false);
     return label;
 }
@@ -29,7 +30,8 @@ void BuildTaskbar(GameObject& desktop) {
     GameObject& apps = ui::MakeRect(taskbar, "Apps", {{0, 0.5f}, {0, 0}, {1200, 120}});
     GameObject& templates = ui::MakeRect(taskbar, "Templates", {});
     templates.SetActive(false);
-    GameObject& prefab = ui::MakePanel(templates, "TaskbarIcon", {{0, 1}, {0, 0}, {120, 120}}, palette::kWhite);
+    GameObject& prefab =
+        ui::MakePanel(templates, "TaskbarIcon", {{0, 1}, {0, 0}, {120, 120}}, palette::kWhite);
     prefab.AddComponent<engine::Button>();
     prefab.AddComponent<IconDisplay>();
     apps.AddComponent<ApplicationsControl>().appPrefab = &prefab;
