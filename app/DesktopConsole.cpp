@@ -1,8 +1,13 @@
 #include "app/DesktopConsole.h"
 
+#include "app/SceneComponents.h"
 #include "laptop/ApplicationsControl.h"
 #include "laptop/IconDisplay.h"
+#include "laptop/PowerController.h"
 #include "platform/console/DumpJson.h"
+#include "shops/MyGamesDisplay.h"
+#include "shops/NewGameDisplay.h"
+#include "shops/RirazControl.h"
 
 namespace {
 
@@ -33,9 +38,78 @@ std::string TaskbarSection(engine::Application& app) {
     });
 }
 
+// Left out while the scene has no battery.
+std::string BatterySection(engine::Application& app) {
+    const auto* battery = FirstIncludingInactive<PowerController>(app.scene());
+    if (!battery) return {};
+    return WriteDumpJson([&](Writer& w) {
+        w.StartObject();
+        w.Key("currenPower");
+        w.Double(battery->currenPower);
+        w.Key("slider");
+        w.Double(battery->powerSlider ? battery->powerSlider->value() : 0.0);
+        w.Key("label");
+        engine::WriteDumpString(w, battery->powerPercentage ? battery->powerPercentage->text : std::string());
+        w.Key("fill");
+        w.StartArray();
+        for (int i = 0; battery->fillImage && i < 4; ++i) w.Double(battery->fillImage->color[i]);
+        w.EndArray();
+        w.Key("warned20");
+        w.Bool(battery->warned20);
+        w.Key("warned10");
+        w.Bool(battery->warned10);
+        w.Key("warned5");
+        w.Bool(battery->warned5);
+        w.EndObject();
+    });
+}
+
+void WriteCards(Writer& w, const engine::Scene& scene) {
+    w.StartArray();
+    for (const NewGameDisplay* card : ComponentsIncludingInactive<NewGameDisplay>(scene)) {
+        w.StartObject();
+        w.Key("appID");
+        w.Int(card->app ? card->app->appID : -1);
+        w.Key("isBought");
+        w.Bool(card->isBought);
+        w.Key("button");
+        engine::WriteDumpString(w, card->buttonText ? card->buttonText->text : std::string());
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+void WriteOwnedGames(Writer& w, const RirazControl& store) {
+    w.StartArray();
+    if (store.myGamesPanel) {
+        for (const engine::Transform* child : store.myGamesPanel->transform().children()) {
+            const engine::GameObject& entry = child->gameObject();
+            const auto* display = entry.GetComponent<MyGamesDisplay>();
+            if (!entry.destroyRequested() && display && display->app) w.Int(display->app->appID);
+        }
+    }
+    w.EndArray();
+}
+
+// Left out while the scene has no game store.
+std::string StoreSection(engine::Application& app) {
+    const auto* store = FirstIncludingInactive<RirazControl>(app.scene());
+    if (!store) return {};
+    return WriteDumpJson([&](Writer& w) {
+        w.StartObject();
+        w.Key("cards");
+        WriteCards(w, app.scene());
+        w.Key("owned");
+        WriteOwnedGames(w, *store);
+        w.EndObject();
+    });
+}
+
 }  // namespace
 
 void AddDesktopConsole(engine::Console& console, engine::Application& app) {
     console.AddDumpSection("windows", [&app] { return WindowsSection(app); });
     console.AddDumpSection("taskbar", [&app] { return TaskbarSection(app); });
+    console.AddDumpSection("battery", [&app] { return BatterySection(app); });
+    console.AddDumpSection("store", [&app] { return StoreSection(app); });
 }

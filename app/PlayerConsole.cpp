@@ -4,9 +4,11 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "app/SceneComponents.h"
 #include "platform/console/DumpJson.h"
 #include "player/MouseLook.h"
 #include "player/PlayerMovement.h"
+#include "player/PlayerStatus.h"
 
 namespace {
 
@@ -75,6 +77,24 @@ std::string PlayerSection(engine::Application& app) {
     });
 }
 
+// Left out while the scene has no PlayerStatus.
+std::string VitalsSection(engine::Application& app) {
+    const auto* status = FirstIncludingInactive<PlayerStatus>(app.scene());
+    if (!status) return {};
+    return engine::WriteDumpJson([&](Writer& w) {
+        w.StartObject();
+        w.Key("hunger");
+        w.Double(status->currentHunger);
+        w.Key("stamina");
+        w.Double(status->currrentStamina);
+        w.Key("money");
+        w.Int(PlayerStatus::money);
+        w.Key("lowHealthWarned");
+        w.Bool(status->lowHealthWarned);
+        w.EndObject();
+    });
+}
+
 }  // namespace
 
 void AddPlayerConsole(engine::Console& console, engine::Application& app) {
@@ -117,4 +137,5 @@ void AddPlayerConsole(engine::Console& console, engine::Application& app) {
         return Result{};
     });
     console.AddDumpSection("player", [&app] { return PlayerSection(app); });
+    console.AddDumpSection("vitals", [&app] { return VitalsSection(app); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The player's console commands (teleport, aim, joystick, sit, stand) and its section of the dump
-// (player).
+// The player's console commands (teleport, aim, joystick, sit, stand) and its sections of the dump
+// (player, vitals).
 #include "platform/console/Console.h"
 
 void AddPlayerConsole(engine::Console& console, engine::Application& app);

@@ -4,19 +4,9 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
-namespace {
-
-template <class T>
-T* ChildComponent(const engine::GameObject& object, int index) {
-    const engine::Transform* child = object.transform().GetChild(index);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void IconDisplay::Awake() {
-    appIcon = ChildComponent<engine::Image>(gameObject(), 0);
-    appName = ChildComponent<engine::Text>(gameObject(), 1);
+    appIcon = engine::ChildComponent<engine::Image>(gameObject(), 0);
+    appName = engine::ChildComponent<engine::Text>(gameObject(), 1);
 }
 
 void IconDisplay::Start() {

@@ -168,8 +168,9 @@ std::string Console::Dump() const {
         w.Key("frame");
         w.Int64(Time::frameCount);
         for (const auto& [name, section] : sections_) {
-            w.Key(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
             const std::string value = section();
+            if (value.empty()) continue;
+            w.Key(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
             w.RawValue(value.data(), value.size(), rapidjson::kObjectType);
         }
         w.Key("log");

@@ -22,7 +22,8 @@ public:
     using Args = std::vector<std::string>;
     // `rest` is the text after the command name, untouched (for commands that take free text).
     using Command = std::function<Result(const Args& args, std::string_view rest)>;
-    // A dump section writes one JSON value (object, array, number...) as text.
+    // A dump section writes one JSON value (object, array, number...) as text; an empty text leaves the
+    // section out of the dump (what it shows is not in the scene).
     using DumpSection = std::function<std::string()>;
 
     Console(Application& app, double frameSeconds);

@@ -68,4 +68,12 @@ private:
     size_t sceneIndex_ = 0;  // its slot in the scene's list of objects
 };
 
+// The component T on the object's child at `index` (widgets found by child index, as a copied template
+// must not point into its original); nullptr without that child or component.
+template <class T>
+T* ChildComponent(const GameObject& object, int index) {
+    const Transform* child = object.transform().GetChild(index);
+    return child ? child->gameObject().GetComponent<T>() : nullptr;
+}
+
 }  // namespace engine

@@ -25,11 +25,15 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::Launch(SceneOptions options, std::function<void(engine::Scene&)> extra) {
-    app_ = std::make_unique<engine::Application>();
-    app_->RegisterScene(kGameSceneIndex, [options, extra](engine::Scene& scene) {
+    LaunchScene([options, extra](engine::Scene& scene) {
         BuildGameScene(scene, options);
         if (extra) extra(scene);
     });
+}
+
+void GameFixture::LaunchScene(std::function<void(engine::Scene&)> build) {
+    app_ = std::make_unique<engine::Application>();
+    app_->RegisterScene(kGameSceneIndex, std::move(build));
     app_->LoadScene(kGameSceneIndex);
     console_ = MakeGameConsole(*app_, kFrame);
     console_->RunFrames(1);
@@ -79,4 +83,13 @@ glm::vec2 GameFixture::ScreenPixelOfCanvasPoint(const std::string& surfaceName, 
     const glm::vec2 screen(app_->screen.width, app_->screen.height);
     const glm::vec4 clip = camera.ProjectionMatrix(screen.x / screen.y) * camera.WorldToCameraMatrix() * world;
     return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+}
+
+rapidjson::Document GameFixture::DumpSection(const std::string& name) const {
+    rapidjson::Document dump;
+    dump.Parse(console_->Dump().c_str());
+    rapidjson::Document section;
+    if (dump.IsObject() && dump.HasMember(name.c_str()))
+        section.CopyFrom(dump[name.c_str()], section.GetAllocator());
+    return section;
 }

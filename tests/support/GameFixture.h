@@ -1,6 +1,7 @@
 #pragma once
 // The real game scene, headless, in a temporary data folder, driven through the real console.
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -22,6 +23,8 @@ protected:
     // Starts the game (the scene's first frame runs too, so that the save is loaded). `extra` adds test
     // objects to the scene after it is built.
     void Launch(SceneOptions options = PlainSave(), std::function<void(engine::Scene&)> extra = nullptr);
+    // Starts a scene of the test's own instead of the game's, the same way (console, first frame).
+    void LaunchScene(std::function<void(engine::Scene&)> build);
     // Quits the normal way (which saves) and tears the game down.
     void Quit();
     void Run(const std::string& line);  // one console line; fails the test if the line fails
@@ -37,6 +40,8 @@ protected:
     // Where a point of the laptop's canvas shown on a surface (in the canvas's pixels) appears on the
     // screen (the application's screen size, origin bottom-left), seen by the main camera.
     glm::vec2 ScreenPixelOfCanvasPoint(const std::string& surfaceName, glm::vec2 canvasPixel) const;
+    // One section of the console's dump; null when the dump leaves it out.
+    rapidjson::Document DumpSection(const std::string& name) const;
 
     static SceneOptions PlainSave() { return {std::string("test.save"), false}; }
     static SceneOptions ScrambledSave() { return {std::string("test.save"), true}; }
