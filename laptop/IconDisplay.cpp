@@ -2,22 +2,24 @@
 
 #include "laptop/ApplicationsControl.h"
 #include "platform/base/Log.h"
+#include "platform/scene/CheckedLookup.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 
 namespace {
 
 template <class T>
-T* ChildComponent(const engine::GameObject& object, int index) {
-    const engine::Transform* child = object.transform().GetChild(index);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
+T* ComponentOn(const engine::GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
 
 void IconDisplay::Awake() {
-    appIcon = ChildComponent<engine::Image>(gameObject(), 0);
-    appName = ChildComponent<engine::Text>(gameObject(), 1);
+    appIcon = ComponentOn<engine::Image>(engine::ChildOrLog(gameObject(), 0, "IconDisplay"));
+    // A taskbar icon shows no name, so a missing child 1 is no fault.
+    const engine::Transform* name = transform().GetChild(1);
+    appName = ComponentOn<engine::Text>(name ? &name->gameObject() : nullptr);
     if (auto* button = GetComponent<engine::Button>()) button->AddListener([this] { OpenApp(); });
 }
 
