@@ -25,11 +25,15 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::Launch(SceneOptions options, std::function<void(engine::Scene&)> extra) {
-    app_ = std::make_unique<engine::Application>();
-    app_->RegisterScene(kGameSceneIndex, [options, extra](engine::Scene& scene) {
+    LaunchScene([options, extra](engine::Scene& scene) {
         BuildGameScene(scene, options);
         if (extra) extra(scene);
     });
+}
+
+void GameFixture::LaunchScene(std::function<void(engine::Scene&)> build) {
+    app_ = std::make_unique<engine::Application>();
+    app_->RegisterScene(kGameSceneIndex, std::move(build));
     app_->LoadScene(kGameSceneIndex);
     console_ = std::make_unique<engine::Console>(*app_, kFrame);
     AddGameConsole(*console_, *app_);

@@ -21,6 +21,8 @@ protected:
     // Starts the game (the scene's first frame runs too, so that the save is loaded). `extra` adds test
     // objects to the scene after it is built.
     void Launch(SceneOptions options = PlainSave(), std::function<void(engine::Scene&)> extra = nullptr);
+    // Starts a scene that `build` makes instead of the game's, the same way.
+    void LaunchScene(std::function<void(engine::Scene&)> build);
     // Quits the normal way (which saves) and tears the game down.
     void Quit();
     void Run(const std::string& line);  // one console line; fails the test if the line fails
