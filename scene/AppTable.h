@@ -3,12 +3,11 @@
 // icons, the app windows (window i + 1 of the screen canvas belongs to entry i), the games' own objects
 // under "Games" and the switches that show them. The authored records (resources "Apps") carry the rest
 // and are checked against it when the scene is built.
+#include <glm/vec4.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "laptop/App.h"
 #include "platform/scene/Scene.h"
@@ -22,8 +21,8 @@ struct AppEntry {
     const char* key;           // "<key>Icon", "<key>Window", "<key>Game"
     const char* fallbackName;  // the scene's own label and picture, kept when the record is missing
     const char* fallbackIcon;
-    glm::vec4 colour;          // the title bar's, and the settings sliders' fill
-    bool builtInIcon;          // on the desktop from the start; games come with the store
+    glm::vec4 colour;  // the title bar's, and the settings sliders' fill
+    bool builtInIcon;  // on the desktop from the start; games come with the store
     // Fills the window's "Content" (the window may take the app's control); nullptr leaves it empty (a
     // game's play field comes later).
     void (*buildContent)(engine::GameObject& window, engine::GameObject& content, const AppEntry& app);

@@ -7,7 +7,8 @@
 
 namespace {
 
-void OnClick(engine::Button* button, std::string_view place, std::string_view name, std::function<void()> action) {
+void OnClick(engine::Button* button, std::string_view place, std::string_view name,
+             std::function<void()> action) {
     if (Needed(button, place, name, "its click")) button->AddListener(std::move(action));
 }
 
@@ -27,11 +28,13 @@ void WireGameManager(GameManager* game, const HudParts& hud, const LaptopScreenP
     game->quitLindowsPanel = Needed(screen.quitPanel, "ScreenCanvas", "QuitLindowsPanel", who);
     game->gameOverPanel = Needed(hud.gameOverPanel, "HUDCanvas", "GameOverPanel", who);
 
-    OnClick(hud.cancelQuitButton, "HUDCanvas", "QuitGamePanel/Box/CancelButton", [game] { game->CancelQuit(); });
+    OnClick(hud.cancelQuitButton, "HUDCanvas", "QuitGamePanel/Box/CancelButton",
+            [game] { game->CancelQuit(); });
     OnClick(hud.quitButton, "HUDCanvas", "QuitGamePanel/Box/QuitButton", [game] { game->QuitGame(); });
     OnClick(hud.restartButton, "HUDCanvas", "GameOverPanel/RestartButton", [game] { game->Restart(); });
     OnClick(hud.gameOverQuitButton, "HUDCanvas", "GameOverPanel/QuitButton", [game] { game->QuitGame(); });
-    OnClick(screen.quitButton, "ScreenCanvas", "QuitLindowsPanel/Box/QuitButton", [game] { game->QuitGame(); });
+    OnClick(screen.quitButton, "ScreenCanvas", "QuitLindowsPanel/Box/QuitButton",
+            [game] { game->QuitGame(); });
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ protected:
         for (const auto& name : dump["windows"].GetArray()) names.emplace_back(name.GetString());
         return names;
     }
-    std::string Text(const std::string& path) const { return Object(path).GetComponent<engine::Text>()->text; }
+    std::string Text(const std::string& path) const {
+        return Object(path).GetComponent<engine::Text>()->text;
+    }
     bool NoErrorLine() const {
         for (const engine::LogLine& line : engine::LogLines())
             if (line.level == engine::LogLevel::Error) return false;

@@ -23,7 +23,8 @@ protected:
         engine::SetLogEcho(false);
         engine::ClearLog();
         fs::create_directories(apps_);
-        for (const auto& entry : fs::directory_iterator(std::string(UPNEST_PACKAGED_DATA_DIR) + "/resources/Apps"))
+        for (const auto& entry :
+             fs::directory_iterator(std::string(UPNEST_PACKAGED_DATA_DIR) + "/resources/Apps"))
             fs::copy_file(entry.path(), apps_ / entry.path().filename());
         engine::Storage::SetPackagedDataPath(data_.File("packaged"));
     }
@@ -31,7 +32,9 @@ protected:
         engine::Storage::SetPackagedDataPath(UPNEST_PACKAGED_DATA_DIR);
         engine::SetLogEcho(true);
     }
-    void Write(const std::string& file, const std::string& text) const { std::ofstream(apps_ / file) << text; }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(apps_ / file) << text;
+    }
     // The table's lines from building the settings window on its own.
     std::vector<std::string> TableLines() const {
         engine::Scene scene;
@@ -62,9 +65,11 @@ TEST_F(AppTableTest, EachDisagreementIsOneLine) {
     fs::remove(apps_ / "Lr.json");
     Write("Extra.json", R"({"appName": "多余", "appIcon": "icon_extra", "appID": 12, "description": "",
                             "panelCanvasChildCount": 13, "price": 0})");
-    Write("Zodadivo.json", R"({"appName": "Zodadivo", "appIcon": "icon_zodadivo", "appID": 3, "description": "",
+    Write("Zodadivo.json",
+          R"({"appName": "Zodadivo", "appIcon": "icon_zodadivo", "appID": 3, "description": "",
                                "panelCanvasChildCount": 7, "price": 0})");
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{  // the table's apps first, then the records by file name
+    EXPECT_EQ(TableLines(), (std::vector<std::string>{
+                                // the table's apps first, then the records by file name
                                 "App table: app 2 (Lr) has no record",
                                 "App table: the record of app 12 (多余) has no entry in the table",
                                 "App table: the record of app 3 (Zodadivo) names window 7, its window is 4",

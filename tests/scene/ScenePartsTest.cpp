@@ -27,11 +27,12 @@ TEST_F(ScenePartsTest, WiringAgainstAbsentPartsLogsEachAndTheGamePlaysOn) {
         parts.room.watchScreenPos = nullptr;
         ConnectPlaces(scene, parts);
     });
-    for (const char* line : {"Scene: HUDCanvas has no Joystick, game control goes without it",
-                             "Scene: HUDCanvas has no Joystick, the player's movement goes without it",
-                             "Scene: HUDCanvas has no QuitGamePanel/Box/CancelButton, its click goes without it",
-                             "Scene: ScreenCanvas has no QuitLindowsPanel/Box/QuitButton, its click goes without it",
-                             "Scene: the room has no WatchScreenPos, the seated view goes without it"})
+    for (const char* line :
+         {"Scene: HUDCanvas has no Joystick, game control goes without it",
+          "Scene: HUDCanvas has no Joystick, the player's movement goes without it",
+          "Scene: HUDCanvas has no QuitGamePanel/Box/CancelButton, its click goes without it",
+          "Scene: ScreenCanvas has no QuitLindowsPanel/Box/QuitButton, its click goes without it",
+          "Scene: the room has no WatchScreenPos, the seated view goes without it"})
         EXPECT_TRUE(HasLogLine(line)) << line;
 
     // The back key still offers to quit; the unwired cancel button does nothing.
@@ -80,43 +81,44 @@ TEST_P(MissingChildTest, IsOneErrorLineAndNoCrash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Components, MissingChildTest,
-    ::testing::Values(
-        MissingChild{"an icon without its picture",
-                     [](engine::Scene& scene) {
-                         scene.CreateObject("BareIcon").AddComponent<IconDisplay>();
-                         scene.Start();
-                     },
-                     "IconDisplay: no child 0 under \"BareIcon\""},
-        MissingChild{"a game-over panel without its text",
-                     [](engine::Scene& scene) {
-                         auto& game = scene.CreateObject("GameManager").AddComponent<GameManager>();
-                         game.gameOverPanel = &scene.CreateObject("GameOverPanel");
-                         scene.Start();
-                         game.GameOver("你饿死啦！");
-                         EXPECT_TRUE(game.gameOverPanel->activeSelf());
-                     },
-                     "GameManager: no child 0 under \"GameOverPanel\""},
-        MissingChild{"a game window whose game is past the games",
-                     [](engine::Scene& scene) {
-                         engine::GameObject& games = scene.CreateObject("Games");
-                         engine::GameObject& only = scene.CreateObject("OnlyGame", &games.transform());
-                         engine::GameObject& window = scene.CreateObject("Window");
-                         window.SetActive(false);
-                         auto& gameSwitch = window.AddComponent<GamePanelSwitch>();
-                         gameSwitch.gamesParent = &games;
-                         gameSwitch.GamePanelIndex = 3;
-                         scene.Start();
-                         window.SetActive(true);
-                         EXPECT_FALSE(only.activeSelf());
-                         window.SetActive(false);
-                     },
-                     "GamePanelSwitch: no child 3 under \"Games\""},
-        MissingChild{"a player body without its model",
-                     [](engine::Scene& scene) {
-                         scene.CreateObject("Player").AddComponent<PlayerMovement>();
-                         scene.Start();
-                     },
-                     "PlayerMovement: no child 0 under \"Player\""}),
+    ::testing::Values(MissingChild{"an icon without its picture",
+                                   [](engine::Scene& scene) {
+                                       scene.CreateObject("BareIcon").AddComponent<IconDisplay>();
+                                       scene.Start();
+                                   },
+                                   "IconDisplay: no child 0 under \"BareIcon\""},
+                      MissingChild{"a game-over panel without its text",
+                                   [](engine::Scene& scene) {
+                                       auto& game =
+                                           scene.CreateObject("GameManager").AddComponent<GameManager>();
+                                       game.gameOverPanel = &scene.CreateObject("GameOverPanel");
+                                       scene.Start();
+                                       game.GameOver("你饿死啦！");
+                                       EXPECT_TRUE(game.gameOverPanel->activeSelf());
+                                   },
+                                   "GameManager: no child 0 under \"GameOverPanel\""},
+                      MissingChild{"a game window whose game is past the games",
+                                   [](engine::Scene& scene) {
+                                       engine::GameObject& games = scene.CreateObject("Games");
+                                       engine::GameObject& only =
+                                           scene.CreateObject("OnlyGame", &games.transform());
+                                       engine::GameObject& window = scene.CreateObject("Window");
+                                       window.SetActive(false);
+                                       auto& gameSwitch = window.AddComponent<GamePanelSwitch>();
+                                       gameSwitch.gamesParent = &games;
+                                       gameSwitch.GamePanelIndex = 3;
+                                       scene.Start();
+                                       window.SetActive(true);
+                                       EXPECT_FALSE(only.activeSelf());
+                                       window.SetActive(false);
+                                   },
+                                   "GamePanelSwitch: no child 3 under \"Games\""},
+                      MissingChild{"a player body without its model",
+                                   [](engine::Scene& scene) {
+                                       scene.CreateObject("Player").AddComponent<PlayerMovement>();
+                                       scene.Start();
+                                   },
+                                   "PlayerMovement: no child 0 under \"Player\""}),
     [](const ::testing::TestParamInfo<MissingChild>& info) {
         std::string name;  // "an icon without" becomes "AnIconWithout"
         bool wordStart = true;
