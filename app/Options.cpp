@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "scene/AppTable.h"
+
 namespace {
 
 template <class T>
@@ -23,7 +25,7 @@ bool ParseScreen(std::string_view text, int& width, int& height) {
 
 const char* UsageText() {
     return "usage: upnest [--headless] [--dt SECONDS] [--seed N] [--screen WxH] [--script FILE|-]\n"
-           "              [--data-dir DIR] [--save-file NAME] [--scramble on|off]\n";
+           "              [--data-dir DIR] [--save-file NAME] [--scramble on|off] [--app KEY]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -61,6 +63,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--scramble") {
             if (!need(value == "on" || value == "off")) return std::nullopt;
             o.scene.scrambleSave = value == "on";
+        } else if (arg == "--app") {
+            if (!need(hasValue)) return std::nullopt;
+            if (!desktop::FindApp(value)) {
+                error = "no app " + std::string(value) + " (the apps: " + desktop::AppKeys() + ")";
+                return std::nullopt;
+            }
+            o.app = std::string(value);
         } else {
             error = "unknown option " + std::string(arg);
             return std::nullopt;

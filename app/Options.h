@@ -15,6 +15,7 @@ struct Options {
     bool screenGiven = false;  // windowed: the window's size; otherwise 1280x720
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::string> dataDir;
+    std::optional<std::string> app;  // an app table key: that app's window alone instead of the game
     SceneOptions scene;
 };
 

@@ -1,7 +1,7 @@
 // The game binary. Windowed (the default) it opens the game's window and plays in real time; headless
 // (--headless) it runs the scene without a window, GPU or sound device, each frame advancing the clock
 // by --dt, as fast as it can. A script (--script) drives either with the fixed step --dt, and when the
-// script ends the game quits the normal way, which saves.
+// script ends the game quits the normal way, which saves. With --app it shows one app's window alone.
 #include <fstream>
 #include <iostream>
 
@@ -13,6 +13,7 @@
 #include "platform/console/Console.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/WindowedRuntime.h"
+#include "scene/AppScene.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -77,9 +78,14 @@ int main(int argc, char** argv) {
 
     engine::Application app;
     app.screen = {options->screenWidth, options->screenHeight};
-    const SceneOptions sceneOptions = options->scene;
-    app.RegisterScene(kGameSceneIndex,
-                      [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
+    if (options->app) {
+        const desktop::AppEntry* shown = desktop::FindApp(*options->app);
+        app.RegisterScene(kGameSceneIndex, [shown](engine::Scene& scene) { BuildAppScene(scene, *shown); });
+    } else {
+        const SceneOptions sceneOptions = options->scene;
+        app.RegisterScene(kGameSceneIndex,
+                          [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
+    }
     app.LoadScene(kGameSceneIndex);
     return options->headless ? RunHeadless(app, *options) : RunWindowed(app, *options);
 }

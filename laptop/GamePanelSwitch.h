@@ -5,7 +5,9 @@
 
 class GamePanelSwitch : public engine::ComponentOf<GamePanelSwitch> {
 public:
-    int GamePanelIndex = 0;  // index of the game's objects among the children of gamesParent
+    // Index of the game's objects among the children of gamesParent; one outside them shows no game and
+    // logs an error line.
+    int GamePanelIndex = 0;
     engine::Ref<engine::GameObject> gamesParent;
 
     void OnEnable() override;

@@ -2,10 +2,13 @@
 
 #include "laptop/ApplicationsControl.h"
 #include "platform/base/Log.h"
+#include "platform/scene/CheckedLookup.h"
 #include "platform/scene/Scene.h"
 
 void IconDisplay::Awake() {
-    appIcon = engine::ChildComponent<engine::Image>(gameObject(), 0);
+    if (const engine::GameObject* picture = engine::ChildOrLog(gameObject(), 0, "IconDisplay"))
+        appIcon = picture->GetComponent<engine::Image>();
+    // A taskbar icon shows no name, so a missing child 1 is no fault.
     appName = engine::ChildComponent<engine::Text>(gameObject(), 1);
 }
 

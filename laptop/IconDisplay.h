@@ -17,7 +17,8 @@ public:
 
     std::optional<App> app;  // set in the scene for built-in icons, or by whoever makes the icon
     // Taken at set-up from the icon's children, as the widgets of a card are found: child 0's image shows
-    // the picture, child 1's label the name. Either may be absent.
+    // the picture (a missing child 0 is an error line), child 1's label the name (a taskbar icon has none).
+    // Either may be absent.
     engine::Ref<engine::Image> appIcon;
     engine::Ref<engine::Text> appName;
     engine::Ref<engine::GameObject> canvas;           // "ScreenCanvas", found before the first frame

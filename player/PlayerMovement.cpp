@@ -1,6 +1,7 @@
 #include "player/PlayerMovement.h"
 
 #include "core/control/AudioManager.h"
+#include "platform/scene/CheckedLookup.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "player/MouseLook.h"
@@ -8,7 +9,7 @@
 void PlayerMovement::Awake() {
     mouseLook = scene().FindObjectOfType<MouseLook>();
     audioManager = scene().FindObjectOfType<AudioManager>();
-    if (engine::Transform* first = transform().GetChild(0)) capsule = &first->gameObject();
+    capsule = engine::ChildOrLog(gameObject(), 0, "PlayerMovement");
 }
 
 void PlayerMovement::Update() {

@@ -11,25 +11,6 @@ namespace desktop {
 
 using engine::GameObject;
 
-const std::array<AppLook, 10> kLooks{{
-    {0, "Lota", "洛塔对决", "icon_lota", {0.20f, 0.62f, 0.52f, 1.0f}},
-    {1, "Riraz", "Riraz商店", "icon_riraz", {0.50f, 0.36f, 0.86f, 1.0f}},
-    {2, "Lr", "Lr剪辑", "icon_lr", {0.16f, 0.36f, 0.66f, 1.0f}},
-    {3, "Zodadivo", "Zodadivo", "icon_zodadivo", {0.96f, 0.44f, 0.60f, 1.0f}},
-    {4, "VarUdu", "VarUdu购物", "icon_varudu", {0.96f, 0.58f, 0.22f, 1.0f}},
-    {5, "Settings", "设置", "icon_settings", {0.42f, 0.48f, 0.58f, 1.0f}},
-    {6, "Lairo", "莱罗大冒险", "icon_lairo", {0.30f, 0.64f, 0.94f, 1.0f}},
-    {7, "CLGO", "CLGO全球突击", "icon_clgo", {0.38f, 0.46f, 0.30f, 1.0f}},
-    {8, "FinalLantacy", "最终幻灯", "icon_lantacy", {0.30f, 0.24f, 0.56f, 1.0f}},
-    {9, "Race", "极速狂飙", "icon_race", {0.88f, 0.30f, 0.26f, 1.0f}},
-}};
-
-const App* FindRecord(const std::vector<App>& records, int appID) {
-    for (const App& app : records)
-        if (app.appID == appID) return &app;
-    return nullptr;
-}
-
 namespace {
 
 constexpr glm::vec2 kIconCell{200.0f, 230.0f};
@@ -56,7 +37,7 @@ GameObject& MakeTaskbarIcon(GameObject& parent, const std::string& name) {
     return icon;
 }
 
-void BuildIcons(GameObject& desktop, const std::vector<App>& records) {
+GameObject& BuildIcons(GameObject& desktop, const std::vector<App>& records) {
     GameObject& icons = ui::MakeRect(desktop, "Icons", {});
     icons.GetComponent<engine::RectTransform>()->Stretch(0, kTaskbarHeight, 0, 0);
     auto& grid = icons.AddComponent<engine::GridLayoutGroup>();
@@ -64,12 +45,12 @@ void BuildIcons(GameObject& desktop, const std::vector<App>& records) {
     grid.cellSize = kIconCell;
     grid.spacing = {kGap + 12, kGap};
     grid.padding = {40, 40};
-    for (int id : kBuiltInIcons) {
-        const AppLook& look = kLooks[id];
-        const App* record = FindRecord(records, id);
-        GameObject& icon = MakeDesktopIcon(icons, std::string(look.key) + "Icon", look.fallbackName, look.fallbackIcon);
-        if (record) icon.GetComponent<IconDisplay>()->app = *record;
+    for (const AppEntry& app : AppTable()) {
+        if (!app.builtInIcon) continue;
+        GameObject& icon = MakeDesktopIcon(icons, IconName(app), app.fallbackName, app.fallbackIcon);
+        if (const App* record = FindRecord(records, app.appID)) icon.GetComponent<IconDisplay>()->app = *record;
     }
+    return icons;
 }
 
 // Inactive templates: the taskbar's icon (returned), and the desktop icon that the game store copies for a
@@ -84,16 +65,16 @@ GameObject& BuildTemplates(engine::Scene& scene, GameObject& desktop) {
 
 }  // namespace
 
-void BuildDesktop(GameObject& screen, const std::vector<App>& records) {
+DesktopParts BuildDesktop(GameObject& screen, const std::vector<App>& records) {
     GameObject& desktop = ui::MakeRect(screen, "Desktop", {});
     desktop.GetComponent<engine::RectTransform>()->Stretch();
     GameObject& wallpaper = ui::MakePanel(desktop, "Wallpaper", {}, palette::kWhite, "wallpaper");
     wallpaper.GetComponent<engine::RectTransform>()->Stretch();
     wallpaper.GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
-    BuildTaskbar(desktop);
-    BuildIcons(desktop, records);  // the third child: the game store adds its icons here
-    GameObject& taskbarIcon = BuildTemplates(desktop.scene(), desktop);
-    desktop.transform().Find("Taskbar/Apps")->gameObject().GetComponent<ApplicationsControl>()->appPrefab = &taskbarIcon;
+    const TaskbarParts taskbar = BuildTaskbar(desktop);
+    GameObject& icons = BuildIcons(desktop, records);  // the third child
+    taskbar.openApps->appPrefab = &BuildTemplates(desktop.scene(), desktop);
+    return {&desktop, taskbar, &icons};
 }
 
 }  // namespace desktop

@@ -1,16 +1,16 @@
 #pragma once
-// The laptop's desktop, built in parts: the desktop itself (wallpaper, taskbar, icons) and the ten app
-// windows. Measures are canvas units of the 1920x1080 screen canvas; seated, the laptop screen fills most
-// of a phone's screen, so one unit is about 0.4 dp: 120 units make the 48 dp of a touch target and 20
-// the 8 dp between targets.
-#include <array>
-#include <string>
+// The laptop's desktop, built in parts: the desktop itself (wallpaper, taskbar, icons), the app windows
+// and the games' own objects, all from the app table (AppTable.h). Measures are canvas units of the
+// 1920x1080 screen canvas; seated, the laptop screen fills most of a phone's screen, so one unit is about
+// 0.4 dp: 120 units make the 48 dp of a touch target and 20 the 8 dp between targets.
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "laptop/App.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "scene/AppTable.h"
+
+class ApplicationsControl;
 
 namespace desktop {
 
@@ -18,34 +18,33 @@ constexpr float kTouch = 120.0f;  // 48 dp
 constexpr float kGap = 20.0f;     // 8 dp
 constexpr float kTaskbarHeight = 140.0f;
 
-// What the scene gives each app beyond its record: the names of its objects and its colour.
-struct AppLook {
-    int appID;
-    const char* key;  // "<key>Icon", "<key>Window"
-    const char* fallbackName;  // the scene's own label and picture, kept when the record is missing
-    const char* fallbackIcon;
-    glm::vec4 colour;
+struct TaskbarParts {
+    engine::Button* startButton = nullptr;
+    ApplicationsControl* openApps = nullptr;  // the taskbar's icons of the open apps
 };
-// By app ID; window i + 1 of the screen canvas belongs to app i.
-extern const std::array<AppLook, 10> kLooks;
-// The apps with an icon on the desktop from the start; games come with the store.
-constexpr std::array<int, 5> kBuiltInIcons{1, 2, 3, 4, 5};
-// Game windows: app ID and the game number, which is also the index of the game's own objects
-// under "Games".
-struct GameWindow {
-    int appID;
-    int gameNumber;
-};
-constexpr std::array<GameWindow, 5> kGameWindows{{{0, 0}, {6, 1}, {7, 2}, {9, 3}, {8, 4}}};
 
-// The record with this ID among `records`, or nullptr.
-const App* FindRecord(const std::vector<App>& records, int appID);
+struct DesktopParts {
+    engine::GameObject* desktop = nullptr;
+    TaskbarParts taskbar;
+    engine::GameObject* icons = nullptr;  // the game store adds its icons here
+};
+
+struct WindowParts {
+    std::vector<engine::GameObject*> windows;  // by app ID
+    engine::GameObject* games = nullptr;        // "Games": child i is game number i's own objects
+};
 
 // Child 0 of the screen canvas.
-void BuildDesktop(engine::GameObject& screen, const std::vector<App>& records);
+DesktopParts BuildDesktop(engine::GameObject& screen, const std::vector<App>& records);
 // The desktop's second child: start button, the open apps, the record switch, the clock and the battery.
-void BuildTaskbar(engine::GameObject& desktop);
-// Children 1 to 10, and the root "Games" whose children are the games' own objects.
-void BuildAppWindows(engine::GameObject& screen, const std::vector<App>& records);
+TaskbarParts BuildTaskbar(engine::GameObject& desktop);
+// The root "Games" with one inactive child per game, in game-number order.
+engine::GameObject& BuildGames(engine::Scene& scene);
+// The app's window as the next child of `screen`, hidden; a game's window shows its game under `games`
+// while it is shown.
+engine::GameObject& BuildAppWindow(engine::GameObject& screen, const AppEntry& app, const App* record,
+                                   engine::GameObject& games);
+// Children 1 to 10, one per table app, and the games.
+WindowParts BuildAppWindows(engine::GameObject& screen, const std::vector<App>& records);
 
 }  // namespace desktop

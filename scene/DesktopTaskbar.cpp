@@ -29,20 +29,21 @@ engine::Image& SimpleImage(GameObject& parent, const std::string& name, const ui
     return image;
 }
 
-void BuildStartButton(GameObject& taskbar) {
+engine::Button& BuildStartButton(GameObject& taskbar) {
     GameObject& start = ui::MakePanel(taskbar, "StartButton", {{0, 0.5f}, {kEdge, 0}, {kTouch, kTouch}},
                                       palette::kAccent, "button");
-    start.AddComponent<engine::Button>();
+    engine::Button& button = start.AddComponent<engine::Button>();
     SimpleImage(start, "Icon", {{0.5f, 0.5f}, {0, 0}, {88, 88}}, "icon_start");
+    return button;
 }
 
-void BuildOpenApps(GameObject& taskbar) {
+ApplicationsControl& BuildOpenApps(GameObject& taskbar) {
     const float width = kMostOpenApps * kTouch + (kMostOpenApps - 1) * kGap;
     GameObject& apps = ui::MakeRect(taskbar, "Apps", {{0, 0.5f}, {kEdge + kTouch + kGap, 0}, {width, kTouch}});
     auto& grid = apps.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {kTouch, kTouch};
     grid.spacing = {kGap, kGap};
-    apps.AddComponent<ApplicationsControl>();
+    return apps.AddComponent<ApplicationsControl>();
 }
 
 // The record switch's objects; its behaviour comes with the recording.
@@ -83,17 +84,18 @@ void BuildStatus(GameObject& taskbar) {
 
 }  // namespace
 
-void BuildTaskbar(GameObject& desktop) {
+TaskbarParts BuildTaskbar(GameObject& desktop) {
     GameObject& taskbar = ui::MakePanel(desktop, "Taskbar", {}, kBar, "taskbar");
     auto* rect = taskbar.GetComponent<engine::RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 0};
     rect->pivot = {0.5f, 0};
     rect->sizeDelta = {0, kTaskbarHeight};
-    BuildStartButton(taskbar);
-    BuildOpenApps(taskbar);
+    engine::Button& start = BuildStartButton(taskbar);
+    ApplicationsControl& openApps = BuildOpenApps(taskbar);
     BuildRecordSwitch(taskbar);
     BuildStatus(taskbar);
+    return {&start, &openApps};
 }
 
 }  // namespace desktop

@@ -3,39 +3,43 @@
 #include "core/control/InfoPanelManager.h"
 #include "platform/ui/Button.h"
 #include "scene/GameScene.h"
+#include "scene/NeededPart.h"
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& root, std::string_view path) {
-    return root.transform().Find(path)->gameObject();
+void OnClick(engine::Button* button, std::string_view place, std::string_view name, GameManager& game,
+             void (GameManager::*operation)()) {
+    if (Needed(button, place, name, "its click")) button->AddListener(game, operation);
 }
 
-engine::Button& ButtonAt(engine::GameObject& root, std::string_view path) {
-    return *Child(root, path).GetComponent<engine::Button>();
+void WireInfoPanels(InfoPanelManager& info, const HudParts& hud, const LaptopScreenParts& screen) {
+    constexpr std::string_view who = "the message panels";
+    info.infoPanel = Needed(screen.infoPanel, "ScreenCanvas", "InfoPanel", who);
+    info.infoText = Needed(screen.infoText, "ScreenCanvas", "InfoPanel/Text", who);
+    info.ingameInfoPanel = Needed(hud.ingameInfoPanel, "HUDCanvas", "IngameInfoPanel", who);
+    info.ingameInfoText = Needed(hud.ingameInfoText, "HUDCanvas", "IngameInfoPanel/Text", who);
+}
+
+void WireGameManager(GameManager* game, const HudParts& hud, const LaptopScreenParts& screen) {
+    constexpr std::string_view who = "game control";
+    game->joystick = Needed(hud.joystick, "HUDCanvas", "Joystick", who);
+    game->interactButton = Needed(hud.interactButton, "HUDCanvas", "InteractButton", who);
+    game->quitGamePanel = Needed(hud.quitGamePanel, "HUDCanvas", "QuitGamePanel", who);
+    game->quitLindowsPanel = Needed(screen.quitPanel, "ScreenCanvas", "QuitLindowsPanel", who);
+    game->gameOverPanel = Needed(hud.gameOverPanel, "HUDCanvas", "GameOverPanel", who);
+
+    OnClick(hud.cancelQuitButton, "HUDCanvas", "QuitGamePanel/Box/CancelButton", *game, &GameManager::CancelQuit);
+    OnClick(hud.quitButton, "HUDCanvas", "QuitGamePanel/Box/QuitButton", *game, &GameManager::QuitGame);
+    OnClick(hud.restartButton, "HUDCanvas", "GameOverPanel/RestartButton", *game, &GameManager::Restart);
+    OnClick(hud.gameOverQuitButton, "HUDCanvas", "GameOverPanel/QuitButton", *game, &GameManager::QuitGame);
+    OnClick(screen.quitButton, "ScreenCanvas", "QuitLindowsPanel/Box/QuitButton", *game, &GameManager::QuitGame);
 }
 
 }  // namespace
 
-void WireGameControl(engine::Scene& scene, const SceneParts& parts) {
-    engine::GameObject& hud = *parts.hudCanvas;
-    engine::GameObject& screen = *parts.screenCanvas;
-
-    auto* info = scene.FindIncludingInactive("InfoPanelManager")->GetComponent<InfoPanelManager>();
-    info->infoPanel = &Child(screen, "InfoPanel");
-    info->infoText = Child(screen, "InfoPanel/Text").GetComponent<engine::Text>();
-    info->ingameInfoPanel = &Child(hud, "IngameInfoPanel");
-    info->ingameInfoText = Child(hud, "IngameInfoPanel/Text").GetComponent<engine::Text>();
-
-    auto* game = scene.FindIncludingInactive("GameManager")->GetComponent<GameManager>();
-    game->joystick = &Child(hud, "Joystick");
-    game->interactButton = &Child(hud, "InteractButton");
-    game->quitGamePanel = &Child(hud, "QuitGamePanel");
-    game->quitLindowsPanel = &Child(screen, "QuitLindowsPanel");
-    game->gameOverPanel = &Child(hud, "GameOverPanel");
-
-    ButtonAt(hud, "QuitGamePanel/Box/CancelButton").AddListener(*game, &GameManager::CancelQuit);
-    ButtonAt(hud, "QuitGamePanel/Box/QuitButton").AddListener(*game, &GameManager::QuitGame);
-    ButtonAt(hud, "GameOverPanel/RestartButton").AddListener(*game, &GameManager::Restart);
-    ButtonAt(hud, "GameOverPanel/QuitButton").AddListener(*game, &GameManager::QuitGame);
-    ButtonAt(screen, "QuitLindowsPanel/Box/QuitButton").AddListener(*game, &GameManager::QuitGame);
+void WireGameControl(const ManagerParts& managers, const HudParts& hud, const LaptopScreenParts& screen) {
+    if (InfoPanelManager* info = Needed(managers.info, "the scene", "InfoPanelManager", "the message panels"))
+        WireInfoPanels(*info, hud, screen);
+    if (GameManager* game = Needed(managers.game, "the scene", "GameManager", "game control"))
+        WireGameManager(game, hud, screen);
 }

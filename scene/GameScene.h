@@ -1,9 +1,18 @@
 #pragma once
 // The game's one scene (index 0): the house, the laptop and the managers, built and wired in code.
+// Each place's builder returns the parts that other places need; the wiring takes them from there and
+// finds nothing by name. A part left out (nullptr) is an error line from whoever needed it, and what
+// needed it stays unwired.
 #include <optional>
 #include <string>
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scene/Desktop.h"
+
+class GameManager;
+class InfoPanelManager;
 
 struct SceneOptions {
     std::optional<std::string> saveFileName;  // --save-file
@@ -15,15 +24,59 @@ constexpr int kGameSceneIndex = 0;
 void BuildGameScene(engine::Scene& scene, const SceneOptions& options);
 
 // The places of the scene, one file each.
-struct SceneParts {
-    engine::GameObject* hudCanvas = nullptr;
-    engine::GameObject* screenCanvas = nullptr;
+struct ManagerParts {
+    GameManager* game = nullptr;
+    InfoPanelManager* info = nullptr;
 };
-void BuildManagers(engine::Scene& scene, const SceneOptions& options);
+
+// The places the player uses, empty objects in the room.
+struct RoomParts {
+    engine::GameObject* playerSpawn = nullptr;     // where the body stands at start
+    engine::GameObject* watchScreenPos = nullptr;  // the seated view of the laptop's screen
+};
+
+struct HudParts {
+    engine::GameObject* canvas = nullptr;  // "HUDCanvas"
+    engine::GameObject* joystick = nullptr;
+    engine::GameObject* interactButton = nullptr;
+    engine::Text* interactPrompt = nullptr;
+    engine::GameObject* statusPanel = nullptr;
+    engine::GameObject* ingameInfoPanel = nullptr;
+    engine::Text* ingameInfoText = nullptr;
+    engine::GameObject* quitGamePanel = nullptr;
+    engine::Button* cancelQuitButton = nullptr;
+    engine::Button* quitButton = nullptr;
+    engine::GameObject* gameOverPanel = nullptr;
+    engine::Button* restartButton = nullptr;
+    engine::Button* gameOverQuitButton = nullptr;
+};
+
+struct LaptopScreenParts {
+    engine::GameObject* canvas = nullptr;  // "ScreenCanvas"
+    engine::GameObject* infoPanel = nullptr;
+    engine::Text* infoText = nullptr;
+    engine::GameObject* quitPanel = nullptr;  // "QuitLindowsPanel"
+    engine::Button* quitButton = nullptr;
+    desktop::DesktopParts desktop;
+    desktop::WindowParts windows;
+};
+
+struct SceneParts {
+    ManagerParts managers;
+    RoomParts room;
+    HudParts hud;
+    LaptopScreenParts laptopScreen;
+};
+
+// BuildGameScene in its two stages: the places, then what joins them (the player last, standing in the
+// room and walked by the HUD).
+SceneParts BuildPlaces(engine::Scene& scene, const SceneOptions& options);
+void ConnectPlaces(engine::Scene& scene, const SceneParts& parts);
+
+ManagerParts BuildManagers(engine::Scene& scene, const SceneOptions& options);
 // The house and the yard (Room.cpp has the plan and the places the player uses).
-void BuildRoom(engine::Scene& scene);
-void BuildHud(engine::Scene& scene, SceneParts& parts);
-void BuildLaptopScreen(engine::Scene& scene, SceneParts& parts);
-void WireGameControl(engine::Scene& scene, const SceneParts& parts);
-// After the room (its "PlayerSpawn", "WatchScreenPos") and the HUD (its controls).
-void BuildPlayer(engine::Scene& scene, SceneParts& parts);
+RoomParts BuildRoom(engine::Scene& scene);
+HudParts BuildHud(engine::Scene& scene);
+LaptopScreenParts BuildLaptopScreen(engine::Scene& scene);
+void WireGameControl(const ManagerParts& managers, const HudParts& hud, const LaptopScreenParts& screen);
+void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud);

@@ -7,8 +7,9 @@ namespace house {
 // Floor, walls with the two windows and the door, ceiling and its lamp, the roof.
 void BuildShell(engine::GameObject& house);
 // The furniture that is always there: the desk with the laptop, the chair, the makeshift bed, the
-// exercise bike, the kitchen corner and the things that make it a home.
-void BuildFurniture(engine::GameObject& house);
+// exercise bike, the kitchen corner and the things that make it a home. Returns the seated view's place,
+// "WatchScreenPos", in front of the laptop's screen.
+engine::GameObject& BuildFurniture(engine::GameObject& house);
 // Lets the laptop's screen take touches through the camera while the player is seated.
 void MakeSeatedScreen(engine::GameObject& screen);
 // The objects that appear when a product is owned, under "ProductObjects" (child i = product i), and

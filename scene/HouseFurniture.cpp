@@ -64,7 +64,8 @@ void BuildDesk(GameObject& house) {
 }
 
 // The laptop: a base and a lid opened 12 degrees past upright, whose screen shows the laptop's canvas.
-void BuildLaptop(GameObject& house) {
+// Returns the seated view's place in front of the screen.
+GameObject& BuildLaptop(GameObject& house) {
     GameObject& laptop = Group(house, "Laptop", {-1.2f, 0.76f, 3.0f});
     MakeInteractable(laptop, "Laptop");
     Blocker(laptop, {0.44f, 0.3f, 0.32f}, {0, 0.15f, 0});
@@ -81,7 +82,7 @@ void BuildLaptop(GameObject& house) {
                               Look{glm::vec4(1.0f), "", {1, 1}, 0, false, false});
     screen.GetComponent<engine::MeshRenderer>()->canvasTexture = "ScreenCanvas";
     MakeSeatedScreen(screen);
-    Group(lid, "WatchScreenPos", {0, 0.135f, -0.2f});
+    return Group(lid, "WatchScreenPos", {0, 0.135f, -0.2f});
 }
 
 void BuildChair(GameObject& house) {
@@ -259,9 +260,9 @@ void BuildHomeThings(GameObject& house) {
 
 }  // namespace
 
-void BuildFurniture(GameObject& house) {
+GameObject& BuildFurniture(GameObject& house) {
     BuildDesk(house);
-    BuildLaptop(house);
+    GameObject& watchScreenPos = BuildLaptop(house);
     BuildChair(house);
     BuildMakeshiftBed(house);
     BuildExerciseBike(house);
@@ -269,6 +270,7 @@ void BuildFurniture(GameObject& house) {
     BuildHomeThings(house);
     BuildSofa(house);
     BuildBedside(house);
+    return watchScreenPos;
 }
 
 }  // namespace house

@@ -92,7 +92,8 @@ void WindowIn(GameObject& parent, const std::string& name, glm::vec3 centre, flo
          kBrass, {0, 0, 90});
 }
 
-void BuildWalls(GameObject& house) {
+// Returns "Outside", the group of what lies outside the walls' boards.
+GameObject& BuildWalls(GameObject& house) {
     GameObject& walls = Group(house, "Walls", {0, 0, 0});
     GameObject& outside = Group(house, "Outside", {0, 0, 0});
     Wall(walls, outside, "NorthWall", {0, 1}, {{0.6f, 2.4f, 1.0f, 2.3f}});
@@ -102,6 +103,7 @@ void BuildWalls(GameObject& house) {
     WindowIn(house, "NorthWindow", {1.5f, 1.65f, kHalfZ}, 0, 1.8f, 1.3f);
     WindowIn(house, "EastWindow", {kHalfX, 1.65f, 0.5f}, 90, 1.6f, 1.3f);
     WindowIn(house, "SouthWindow", {-1.3f, 1.75f, -kHalfZ}, 180, 1.8f, 1.1f);
+    return outside;
 }
 
 void BuildSkirting(GameObject& house) {
@@ -171,8 +173,7 @@ void BuildRoof(GameObject& house) {
 
 // Outside the walls' boards: a stone base, corner posts, a lamp over the door and
 // flower boxes under the windows.
-void BuildOutside(GameObject& house) {
-    GameObject& outside = house.transform().Find("Outside")->gameObject();  // made with the walls
+void BuildOutside(GameObject& outside) {
     const float ox = kHalfX + kThick, oz = kHalfZ + kThick;
     for (float x : {-ox, ox})
         for (float z : {-oz, oz})
@@ -208,8 +209,7 @@ void BuildOutside(GameObject& house) {
 
 void BuildShell(GameObject& house) {
     BuildFloorAndCeiling(house);
-    BuildWalls(house);
-    BuildOutside(house);
+    BuildOutside(BuildWalls(house));
     BuildSkirting(house);
     BuildDoor(house);
     BuildRoof(house);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr glm::vec4 kPromptShade{0.08f, 0.06f, 0.12f, 0.5f};  // soft, so that the room shows through
 
-void BuildControls(engine::GameObject& hud) {
+void BuildControls(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& joystick = ui::MakePanel(hud, "Joystick", {{0, 0}, {90, 90}, {300, 300}}, palette::kGlass,
                                                  "joystick_base");
     ui::MakePanel(joystick, "Handle", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, palette::kWhite, "joystick_handle");
@@ -23,11 +23,13 @@ void BuildControls(engine::GameObject& hud) {
     interact.onPress.AddListener(&InputManager::PointerDown);
     interact.onRelease.AddListener(&InputManager::PointerUp);
     interact.gameObject().SetActive(false);
+    parts.joystick = &joystick;
+    parts.interactButton = &interact.gameObject();
 }
 
 // What the player looks at and how to use it, just below the centre of the view; the player's
 // interaction shows it and fills it in. It takes no presses, so that a look drag may start on it.
-void BuildInteractPrompt(engine::GameObject& hud) {
+engine::Text& BuildInteractPrompt(engine::GameObject& hud) {
     engine::GameObject& prompt = ui::MakePanel(hud, "InteractPrompt", {{0.5f, 0.5f}, {0, -150}, {620, 150}},
                                                kPromptShade);
     prompt.GetComponent<engine::Image>()->raycastTarget = false;
@@ -35,10 +37,11 @@ void BuildInteractPrompt(engine::GameObject& hud) {
     label.fontSize = 44;
     label.color = palette::kWhite;
     prompt.SetActive(false);
+    return label;
 }
 
 // Hunger, stamina and money, top left; the player's status fills them in.
-void BuildStatusPanel(engine::GameObject& hud) {
+engine::GameObject& BuildStatusPanel(engine::GameObject& hud) {
     engine::GameObject& panel = ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, palette::kGlass);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(panel, "HungerLabel", "饱腹", {{0, 1}, {24, -24}, {120, 56}}, 40, palette::kWhite);
@@ -48,44 +51,53 @@ void BuildStatusPanel(engine::GameObject& hud) {
     ui::MakeLabel(panel, "MoneyLabel", "金币", {{0, 1}, {24, -172}, {120, 56}}, 40, palette::kGold);
     ui::MakeLabel(panel, "MoneyText", "10", {{0, 1}, {156, -172}, {370, 56}}, 44, palette::kWhite,
                   engine::TextAnchor::MiddleLeft);
+    return panel;
 }
 
-void BuildIngameInfoPanel(engine::GameObject& hud) {
+void BuildIngameInfoPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -70}, {1000, 210}}, palette::kPaper);
-    ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -20}, {920, 110}}, 40, palette::kInk);
+    parts.ingameInfoPanel = &panel;
+    parts.ingameInfoText = &ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -20}, {920, 110}}, 40, palette::kInk);
     ui::MakeButton(panel, "CloseButton", "知道了", {{0.5f, 0}, {0, 20}, {240, 120}}, palette::kCalm)
         .AddListener(panel, &engine::GameObject::SetActive, false);
     panel.SetActive(false);
 }
 
-void BuildQuitPanel(engine::GameObject& hud) {
+void BuildQuitPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakeBackdrop(hud, "QuitGamePanel", palette::kDim);
     engine::GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {820, 420}}, palette::kPaper);
     ui::MakeLabel(box, "Text", "要离开小窝了吗？\n游戏会自动存档。", {{0.5f, 1}, {0, -40}, {740, 180}}, 44, palette::kInk);
-    ui::MakeButton(box, "CancelButton", "继续游戏", {{0.5f, 0}, {-190, 40}, {320, 128}}, palette::kCalm);
-    ui::MakeButton(box, "QuitButton", "退出游戏", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kAccent);
+    parts.cancelQuitButton =
+        &ui::MakeButton(box, "CancelButton", "继续游戏", {{0.5f, 0}, {-190, 40}, {320, 128}}, palette::kCalm);
+    parts.quitButton = &ui::MakeButton(box, "QuitButton", "退出游戏", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kAccent);
     panel.SetActive(false);
+    parts.quitGamePanel = &panel;
 }
 
-void BuildGameOverPanel(engine::GameObject& hud) {
+void BuildGameOverPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakeBackdrop(hud, "GameOverPanel", palette::kNight);
     // The first child carries the game-over text.
     ui::MakeLabel(panel, "Text", "", {{0.5f, 0.5f}, {0, 120}, {1400, 240}}, 64, palette::kWhite);
     ui::MakeLabel(panel, "Title", "游戏结束", {{0.5f, 1}, {0, -160}, {800, 140}}, 96, palette::kAccent);
-    ui::MakeButton(panel, "RestartButton", "重新开始", {{0.5f, 0}, {-210, 160}, {360, 136}}, palette::kAccent);
-    ui::MakeButton(panel, "QuitButton", "退出游戏", {{0.5f, 0}, {210, 160}, {360, 136}}, palette::kCalm);
+    parts.restartButton =
+        &ui::MakeButton(panel, "RestartButton", "重新开始", {{0.5f, 0}, {-210, 160}, {360, 136}}, palette::kAccent);
+    parts.gameOverQuitButton =
+        &ui::MakeButton(panel, "QuitButton", "退出游戏", {{0.5f, 0}, {210, 160}, {360, 136}}, palette::kCalm);
     panel.SetActive(false);
+    parts.gameOverPanel = &panel;
 }
 
 }  // namespace
 
-void BuildHud(engine::Scene& scene, SceneParts& parts) {
+HudParts BuildHud(engine::Scene& scene) {
+    HudParts parts;
     engine::GameObject& hud = ui::MakeCanvas(scene, "HUDCanvas", engine::Canvas::Mode::Screen, 0);
-    BuildControls(hud);
-    BuildInteractPrompt(hud);
-    BuildStatusPanel(hud);
-    BuildIngameInfoPanel(hud);
-    BuildQuitPanel(hud);
-    BuildGameOverPanel(hud);
-    parts.hudCanvas = &hud;
+    parts.canvas = &hud;
+    BuildControls(hud, parts);
+    parts.interactPrompt = &BuildInteractPrompt(hud);
+    parts.statusPanel = &BuildStatusPanel(hud);
+    BuildIngameInfoPanel(hud, parts);
+    BuildQuitPanel(hud, parts);
+    BuildGameOverPanel(hud, parts);
+    return parts;
 }

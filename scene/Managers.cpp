@@ -25,7 +25,7 @@ void BuildAudioManager(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildManagers(engine::Scene& scene, const SceneOptions& options) {
+ManagerParts BuildManagers(engine::Scene& scene, const SceneOptions& options) {
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     scene.CreateObject("WorldCanvasPointers").AddComponent<engine::WorldCanvasPointers>();
 
@@ -34,8 +34,10 @@ void BuildManagers(engine::Scene& scene, const SceneOptions& options) {
     persistence.useEncryption = options.scrambleSave.value_or(true);
 
     BuildAudioManager(scene);
-    scene.CreateObject("InfoPanelManager").AddComponent<InfoPanelManager>();
-    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    ManagerParts parts;
+    parts.info = &scene.CreateObject("InfoPanelManager").AddComponent<InfoPanelManager>();
+    parts.game = &scene.CreateObject("GameManager").AddComponent<GameManager>();
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     scene.CreateObject("Comments").AddComponent<Comments>();
+    return parts;
 }

@@ -4,7 +4,6 @@
 // interact button and prompt. The stand-up button sits on a canvas of its own under the HUD, so that the
 // HUD's panels (game over above all) cover it, at the top centre of the screen, where app windows have
 // only their titles (their buttons are at the corners).
-#include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/MouseLook.h"
@@ -13,6 +12,7 @@
 #include "player/SeatedControls.h"
 #include "scene/GameScene.h"
 #include "scene/HouseLayers.h"
+#include "scene/NeededPart.h"
 #include "scene/UiFactory.h"
 
 namespace {
@@ -21,12 +21,6 @@ namespace {
 constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.3f;
 constexpr int kSeatCanvasOrder = -1;  // under the HUD
-
-engine::GameObject* Place(engine::Scene& scene, const char* name) {
-    engine::GameObject* place = scene.FindIncludingInactive(name);
-    if (!place) engine::LogInfo(std::string("The scene has no ") + name + ": the player uses a default");
-    return place;
-}
 
 void AddModel(engine::GameObject& player) {
     engine::GameObject& capsule = player.scene().CreateObject("Capsule", &player.transform());
@@ -58,16 +52,27 @@ void AddCamera(engine::GameObject& player, engine::GameObject* watchScreenPos) {
     look.watchScreenPos = watchScreenPos;
 }
 
-void WireControls(PlayerMovement& movement, engine::GameObject& hud) {
-    engine::GameObject& joystick = hud.transform().Find("Joystick")->gameObject();
-    movement.fixedJoystick = joystick.GetComponent<engine::Joystick>();
-    movement.touchScreenUIs = {&joystick, &hud.transform().Find("InteractButton")->gameObject()};
-    if (engine::Transform* status = hud.transform().Find("StatusPanel")) movement.UIstatusPanel = &status->gameObject();
+void PlaceAtSpawn(engine::GameObject& player, const engine::GameObject* spawn) {
+    if (!spawn) return;
+    player.transform().localPosition = spawn->transform().position();
+    player.transform().SetLocalEulerAngles({0.0f, spawn->transform().eulerAngles().y, 0.0f});
 }
 
-void AddInteraction(engine::GameObject& player, engine::GameObject& hud) {
+// The touch controls hide while seated; the joystick walks.
+void WireControls(PlayerMovement& movement, const HudParts& hud) {
+    constexpr std::string_view who = "the player's movement";
+    if (engine::GameObject* joystick = Needed(hud.joystick, "HUDCanvas", "Joystick", who)) {
+        movement.fixedJoystick = joystick->GetComponent<engine::Joystick>();
+        movement.touchScreenUIs.push_back(joystick);
+    }
+    if (engine::GameObject* interact = Needed(hud.interactButton, "HUDCanvas", "InteractButton", who))
+        movement.touchScreenUIs.push_back(interact);
+    movement.UIstatusPanel = Needed(hud.statusPanel, "HUDCanvas", "StatusPanel", who);
+}
+
+void AddInteraction(engine::GameObject& player, const HudParts& hud) {
     auto& interact = player.AddComponent<PlayerInteract>();
-    interact.infoText = hud.transform().Find("InteractPrompt")->gameObject().GetComponent<engine::Text>();
+    interact.infoText = Needed(hud.interactPrompt, "HUDCanvas", "InteractPrompt", "the player's interaction");
     interact.interactable = house::kInteractableMask;
 }
 
@@ -82,13 +87,10 @@ void AddStandUpButton(engine::Scene& scene, engine::GameObject& player, PlayerMo
 
 }  // namespace
 
-void BuildPlayer(engine::Scene& scene, SceneParts& parts) {
+void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud) {
     engine::GameObject& player = scene.CreateObject("Player");
     player.tag = "Player";
-    if (engine::GameObject* spawn = Place(scene, "PlayerSpawn")) {
-        player.transform().localPosition = spawn->transform().position();
-        player.transform().SetLocalEulerAngles({0.0f, spawn->transform().eulerAngles().y, 0.0f});
-    }
+    PlaceAtSpawn(player, Needed(room.playerSpawn, "the room", "PlayerSpawn", "the player's start"));
     AddModel(player);
     engine::GameObject& groundCheck = scene.CreateObject("GroundCheck", &player.transform());
 
@@ -96,8 +98,8 @@ void BuildPlayer(engine::Scene& scene, SceneParts& parts) {
     movement.controller = &AddController(player);
     movement.groundCheck = &groundCheck;
     movement.groundMask = house::kGroundMask;
-    AddCamera(player, Place(scene, "WatchScreenPos"));
-    WireControls(movement, *parts.hudCanvas);
-    AddInteraction(player, *parts.hudCanvas);
+    AddCamera(player, Needed(room.watchScreenPos, "the room", "WatchScreenPos", "the seated view"));
+    WireControls(movement, hud);
+    AddInteraction(player, hud);
     AddStandUpButton(scene, player, movement);
 }

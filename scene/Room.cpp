@@ -21,11 +21,13 @@
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"
 
-void BuildRoom(engine::Scene& scene) {
+RoomParts BuildRoom(engine::Scene& scene) {
+    RoomParts parts;
     engine::GameObject& house = house::Group(scene, "House", {0, 0, 0});
     house::BuildShell(house);
-    house::BuildFurniture(house);
+    parts.watchScreenPos = &house::BuildFurniture(house);
     house::BuildProducts(house);
-    house::Group(house, "PlayerSpawn", {0, 0, -1.2f});
+    parts.playerSpawn = &house::Group(house, "PlayerSpawn", {0, 0, -1.2f});
     house::BuildYard(scene);
+    return parts;
 }

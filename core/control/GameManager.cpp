@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
+#include "platform/scene/CheckedLookup.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 
@@ -38,8 +39,8 @@ void GameManager::GameOver(const std::string& text) {
     if (isGameOver) return;
     if (gameOverPanel) {
         gameOverPanel->SetActive(true);
-        if (engine::Transform* first = gameOverPanel->transform().GetChild(0))
-            if (auto* label = first->gameObject().GetComponent<engine::Text>()) label->text = text;
+        if (engine::GameObject* first = engine::ChildOrLog(*gameOverPanel, 0, "GameManager"))
+            if (auto* label = first->GetComponent<engine::Text>()) label->text = text;
     }
     SetLocked(true);
     if (audioManager && audioManager->failAudio) audioManager->failAudio->Play();

@@ -161,6 +161,21 @@ TEST_F(HeadlessGameTest, ScriptErrorsStopWithStatusTwoNamingTheLine) {
     }
 }
 
+// One app's window alone, driven as the game is; it loads and writes no save.
+TEST_F(HeadlessGameTest, AnAppOnItsOwnRunsItsWindowAndWritesNoSave) {
+    const Run run = Play("tap ScreenCanvas/SettingsWindow/Content/Volume/Slider\n"
+                         "tree ScreenCanvas/SettingsWindow/Content/Volume/Value\n",
+                         "--app Settings");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Value [on] RectTransform Text=\"50%\""), std::string::npos) << run.output;
+    EXPECT_FALSE(std::ifstream(SavePath()).good());
+
+    const Run unknown = Play("frames 1\n", "--app Notepad");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.output.find("upnest: no app Notepad (the apps: Lota, Riraz, Lr"), std::string::npos)
+        << unknown.output;
+}
+
 TEST_F(HeadlessGameTest, DumpShowsPanelsCuesAndTheLog) {
     const Run run = Play(
         "key down escape\nframes 1\nkey up escape\nframes 1\n" + DumpLine("open.json") +

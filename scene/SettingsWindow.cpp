@@ -1,0 +1,60 @@
+// The settings app's window content: the volume and the look sensitivity, each a row of its name, a
+// slider as tall as a touch target and the value, over a hint.
+#include "laptop/SettingsControl.h"
+#include "platform/ui/Slider.h"
+#include "player/PlayerSettings.h"
+#include "scene/Desktop.h"
+#include "scene/UiFactory.h"
+
+namespace desktop {
+
+using engine::GameObject;
+
+namespace {
+
+// One setting: its name, a slider as tall as a touch target, and the value.
+engine::Slider& BuildSettingRow(GameObject& content, const std::string& name, const std::string& label,
+                                float y, glm::vec4 colour, engine::Text*& valueText) {
+    GameObject& row = ui::MakeRect(content, name, {{0.5f, 1}, {0, y}, {1500, kTouch}});
+    ui::MakeLabel(row, "Label", label, {{0, 0.5f}, {0, 0}, {320, 80}}, 44, palette::kInk,
+                  engine::TextAnchor::MiddleLeft);
+    GameObject& slider = ui::MakePanel(row, "Slider", {{0, 0.5f}, {340, 0}, {960, kTouch}}, {1, 1, 1, 0}, "");
+    GameObject& track = ui::MakePanel(slider, "Background", {}, {0.86f, 0.83f, 0.80f, 1}, "panel");
+    track.GetComponent<engine::RectTransform>()->Stretch(0, 42, 0, 42);
+    GameObject& area = ui::MakeRect(slider, "Fill Area", {});
+    area.GetComponent<engine::RectTransform>()->Stretch(0, 42, 0, 42);
+    GameObject& fill = ui::MakePanel(area, "Fill", {}, colour, "panel");
+    fill.GetComponent<engine::RectTransform>()->Stretch();
+    GameObject& knob =
+        ui::MakePanel(fill, "Knob", {{1, 0.5f}, {0, 0}, {84, 84}}, palette::kWhite, "joystick_handle");
+    knob.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+    knob.GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
+    auto& bar = slider.AddComponent<engine::Slider>();
+    bar.fillRect = fill.GetComponent<engine::RectTransform>();
+    valueText = &ui::MakeLabel(row, "Value", "", {{1, 0.5f}, {0, 0}, {170, 80}}, 44, palette::kInk,
+                               engine::TextAnchor::MiddleRight);
+    return bar;
+}
+
+}  // namespace
+
+void BuildSettingsContent(GameObject& window, GameObject& content, const AppEntry& app) {
+    auto& control = window.AddComponent<SettingsControl>();
+    engine::Text* value = nullptr;
+    engine::Slider& volume = BuildSettingRow(content, "Volume", "音量", -90, app.colour, value);
+    volume.onValueChanged.AddListener(control, &SettingsControl::SetVolume);
+    control.volumeSlider = &volume;
+    control.volumeText = value;
+    engine::Slider& sensitivity =
+        BuildSettingRow(content, "LookSensitivity", "视角灵敏度", -250, app.colour, value);
+    sensitivity.minValue = PlayerSettings::kMinLookSensitivity;
+    sensitivity.maxValue = PlayerSettings::kMaxLookSensitivity;
+    sensitivity.onValueChanged.AddListener(control, &SettingsControl::SetLookSensitivity);
+    control.sensitivitySlider = &sensitivity;
+    control.sensitivityText = value;
+    ui::MakeLabel(content, "Hint", "拖动滑块即可调节。灵敏度越高，滑动屏幕时视角转得越快。",
+                  {{0.5f, 1}, {0, -420}, {1500, 120}}, 36, {0.45f, 0.40f, 0.46f, 1},
+                  engine::TextAnchor::UpperLeft);
+}
+
+}  // namespace desktop
