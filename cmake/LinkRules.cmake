@@ -1,5 +1,5 @@
-# Dependencies point one way: the game's folders stand on platform/, never back; and the rest of the game
-# stands on core/ (the save, game control), never back. Checked at configure time, once every target is defined:
+# Dependencies point one way: the game's folders stand on platform/, never back; the rest of the game
+# stands on core/ (the save, game control), never back; and no library links itself through others. Checked at configure time, once every target is defined:
 # a library that links (directly or through others) what it must not stops the configure.
 
 # Every target defined in `dir` and the folders below it.
@@ -94,3 +94,25 @@ upnest_forbid_links(${PROJECT_SOURCE_DIR}/platform ${UPNEST_GAME_DIRS})
 set(UPNEST_ON_CORE ${UPNEST_GAME_DIRS})
 list(REMOVE_ITEM UPNEST_ON_CORE ${PROJECT_SOURCE_DIR}/core)
 upnest_forbid_links(${PROJECT_SOURCE_DIR}/core ${UPNEST_ON_CORE})
+
+# No library of the project links itself through others: between the game's folders, too, every
+# dependency points one way (a folder that must call back declares a small interface of its own).
+function(upnest_forbid_cycles)
+  upnest_targets_in(${PROJECT_SOURCE_DIR} all)
+  set(faults)
+  foreach(target IN LISTS all)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "LIBRARY")
+      continue()
+    endif()
+    upnest_all_links(${target} links)
+    if(target IN_LIST links)
+      list(APPEND faults ${target})
+    endif()
+  endforeach()
+  if(faults)
+    list(JOIN faults ", " names)
+    message(FATAL_ERROR "Dependencies point one way, but these libraries link themselves through others: ${names}")
+  endif()
+endfunction()
+upnest_forbid_cycles()

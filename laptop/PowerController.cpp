@@ -9,7 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "player/PlayerStatus.h"
-#include "shops/VarUduControl.h"
+#include "player/GoodsShopRecords.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 class GameManager;
 class InfoPanelManager;
-class VarUduControl;
+class GoodsShopRecords;
 
 class PowerController : public engine::ComponentOf<PowerController>, public IDataPersistence {
 public:
@@ -38,7 +38,7 @@ public:
     // Scene values.
     engine::Ref<engine::Slider> powerSlider;  // its second child's first child holds the fill image
     engine::Ref<engine::Text> powerPercentage;
-    engine::Ref<VarUduControl> varUduControl;
+    engine::Ref<GoodsShopRecords> varUduControl;
     glm::vec4 chargedColor{0.0f, 1.0f, 0.0f, 1.0f};
     glm::vec4 lowColor{1.0f, 0.0f, 0.0f, 1.0f};
 

@@ -10,8 +10,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "player/GameSlots.h"
-#include "shops/RirazControl.h"
-#include "shops/VarUduControl.h"
+#include "player/GameStoreRestore.h"
+#include "player/GoodsShopRecords.h"
 
 int PlayerStatus::money = 200;
 std::vector<bool> PlayerStatus::productsBought(kProductCount, false);
@@ -100,8 +100,7 @@ void PlayerStatus::SetProductObjectActive(int index, bool active) {
 
 void PlayerStatus::EnableBoughtProductGameObjects(int index) {
     SetProductObjectActive(index, true);
-    if (!varUduControl) return;
-    if (Product* product = varUduControl->FindProductByID(index)) product->isBought = true;
+    if (varUduControl) varUduControl->ChangeProductBoughtState(index, true);
 }
 
 void PlayerStatus::EnableBoughtProductGameObjects() {
@@ -129,7 +128,7 @@ void PlayerStatus::IterateThroughBoughtGames() {
     for (int slot = 0; slot < kGameSlotCount; ++slot) {
         if (!gamesBought[slot] || !rirazPanel) continue;
         rirazPanel->SetActive(true);
-        if (auto* store = rirazPanel->GetComponent<RirazControl>())
+        if (auto* store = rirazPanel->GetComponent<GameStoreRestore>())
             store->AddBoughtGames(kGameSlotApps[slot]);
     }
 }

@@ -15,7 +15,7 @@
 class AudioManager;
 class GameManager;
 class InfoPanelManager;
-class VarUduControl;
+class GoodsShopRecords;
 
 class PlayerStatus : public engine::ComponentOf<PlayerStatus>, public IDataPersistence {
 public:
@@ -48,8 +48,8 @@ public:
     // By product ID; entry 10 is never touched.
     std::vector<engine::Ref<engine::GameObject>> productGameObjects;
     std::vector<engine::Ref<engine::GameObject>> prizesGameObject;  // the two prizes' room objects
-    engine::Ref<engine::GameObject> rirazPanel;  // the game store's window, with RirazControl
-    engine::Ref<VarUduControl> varUduControl;
+    engine::Ref<engine::GameObject> rirazPanel;  // the game store's window, with its GameStoreRestore
+    engine::Ref<GoodsShopRecords> varUduControl;  // the goods shop
 
     // Found at set-up.
     GameManager* gameManager = nullptr;

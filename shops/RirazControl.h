@@ -2,8 +2,9 @@
 // The game store's window (Riraz): makes the owned-games entry and the desktop icon of a bought game, sets
 // its game slot, and rebuilds entries and icons for the restore step after a load.
 #include "platform/scene/Component.h"
+#include "player/GameStoreRestore.h"
 
-class RirazControl : public engine::ComponentOf<RirazControl> {
+class RirazControl : public engine::ComponentOf<RirazControl>, public GameStoreRestore {
 public:
     // Window layout: the owned-games list is the second child of the window's fifth child; the desktop
     // icons are the third child of the screen canvas's first child (the desktop).
@@ -24,7 +25,7 @@ public:
     // After payment: the entry, the icon, and the slot of a game app (an app without one sets nothing).
     void PurchaseGame(int gameID);
     // Restore step: the entry and the icon only, then the window closes; -1 makes nothing.
-    void AddBoughtGames(int gameID);
+    void AddBoughtGames(int gameID) override;
 
     void Start() override;
 

@@ -6,32 +6,21 @@
 #include "core/control/AudioManager.h"
 #include "core/save/GameDataJson.h"
 #include "laptop/PowerController.h"
+#include "player/GoodsShopRecords.h"
 #include "player/PlayerStatus.h"
 #include "scene/UiFactory.h"
-#include "shops/VarUduControl.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SmallScene.h"
 
 namespace {
 
-// The goods shop is not built yet: this one keeps the eighteen records and what was asked of them.
-class RecordingShop : public engine::ComponentOf<RecordingShop, VarUduControl> {
+// The goods shop is not built yet: this one keeps the eighteen records' bought marks.
+class RecordingShop : public engine::ComponentOf<RecordingShop, GoodsShopRecords> {
 public:
-    std::vector<Product> products = [] {
-        std::vector<Product> all(PlayerStatus::kProductCount);
-        for (int i = 0; i < PlayerStatus::kProductCount; ++i) all[i].productID = i;
-        return all;
-    }();
-    Product* FindProductByID(int id) override {
-        for (Product& p : products)
-            if (p.productID == id) return &p;
-        return nullptr;
-    }
-    void InitializeProducts() override {
-        for (Product& p : products) p.isBought = false;
-    }
+    std::vector<bool> bought = std::vector<bool>(PlayerStatus::kProductCount, false);
+    void InitializeProducts() override { bought.assign(bought.size(), false); }
     void ChangeProductBoughtState(int id, bool isBought) override {
-        if (Product* p = FindProductByID(id)) p->isBought = isBought;
+        if (id >= 0 && id < static_cast<int>(bought.size())) bought[id] = isBought;
     }
 };
 
@@ -170,11 +159,11 @@ TEST_F(BatteryTest, TheRechargeIsOnSaleAgainAtNinetyWhileTheShopIsOpen) {
     const Case cases[] = {{91, true, true}, {90, false, true}, {90, true, false}, {40, true, false}};
     for (const Case& c : cases) {
         PlayerStatus::productsBought[PowerController::kRechargeProduct] = true;
-        shop->products[PowerController::kRechargeProduct].isBought = true;
+        shop->bought[PowerController::kRechargeProduct] = true;
         shop->gameObject().SetActive(c.shopOpen);
         ShowCharge(c.units);
         EXPECT_EQ(PlayerStatus::productsBought[PowerController::kRechargeProduct], c.stillBought) << c.units;
-        EXPECT_EQ(shop->products[PowerController::kRechargeProduct].isBought, c.stillBought) << c.units;
+        EXPECT_EQ(shop->bought[PowerController::kRechargeProduct], c.stillBought) << c.units;
     }
 }
 
