@@ -15,7 +15,7 @@ void SettingsControl::OnEnable() {
 
 void SettingsControl::SetVolume(float volume) {
     if (std::isnan(volume)) return;
-    engine::AudioSource::output().setMasterVolume(std::clamp(volume, 0.0f, 1.0f));
+    engine::AudioSource::output().SetMasterVolume(std::clamp(volume, 0.0f, 1.0f));
     ShowValues();
 }
 

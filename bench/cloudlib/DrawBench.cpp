@@ -32,7 +32,7 @@ struct Bench {
         static Bench* bench = new Bench;  // lives as long as the process: the context must outlast its users
         return *bench;
     }
-    static VolumeRenderParas record(int downSample) {
+    static VolumeRenderParas Record(int downSample) {
         test::CloudCamera camera;
         camera.position = {300, 60, 200};
         camera.target = {1100, 200, 1300};
@@ -41,10 +41,10 @@ struct Bench {
         p.downSample = downSample;
         return p;
     }
-    const std::vector<glm::vec4>& naive() {
+    const std::vector<glm::vec4>& Naive() {
         if (naivePicture.empty()) {
-            renderer.draw(record(1), MarchMode::Naive);
-            naivePicture = textures.readClouds();
+            renderer.Draw(Record(1), MarchMode::Naive);
+            naivePicture = textures.ReadClouds();
         }
         return naivePicture;
     }
@@ -74,15 +74,15 @@ void Fail(benchmark::State& state, Bench& bench) {
 void BM_RealPass(benchmark::State& state) {
     Bench& bench = Bench::get();
     if (!bench.context.ok()) return Fail(state, bench);
-    const VolumeRenderParas paras = Bench::record(int(state.range(0)));
+    const VolumeRenderParas paras = Bench::Record(int(state.range(0)));
     for (auto _ : state) {
-        bench.renderer.draw(paras, MarchMode::Real);
+        bench.renderer.Draw(paras, MarchMode::Real);
         glFinish();
     }
-    state.counters["samples_per_pixel"] = bench.renderer.measureSamplesPerPixel(paras, MarchMode::Real);
-    for (int i = 0; i < kConvergenceFrames; ++i) bench.renderer.draw(paras, MarchMode::Real);
-    const std::vector<glm::vec4> picture = bench.textures.readClouds();
-    state.counters["mae_255"] = test::MeanAbsoluteError(picture, bench.naive()) * 255.0;
+    state.counters["samples_per_pixel"] = bench.renderer.MeasureSamplesPerPixel(paras, MarchMode::Real);
+    for (int i = 0; i < kConvergenceFrames; ++i) bench.renderer.Draw(paras, MarchMode::Real);
+    const std::vector<glm::vec4> picture = bench.textures.ReadClouds();
+    state.counters["mae_255"] = test::MeanAbsoluteError(picture, bench.Naive()) * 255.0;
     WriteImage(picture, "real_downsample" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_RealPass)
@@ -96,13 +96,13 @@ BENCHMARK(BM_RealPass)
 void BM_NaivePass(benchmark::State& state) {
     Bench& bench = Bench::get();
     if (!bench.context.ok()) return Fail(state, bench);
-    const VolumeRenderParas paras = Bench::record(1);
+    const VolumeRenderParas paras = Bench::Record(1);
     for (auto _ : state) {
-        bench.renderer.draw(paras, MarchMode::Naive);
+        bench.renderer.Draw(paras, MarchMode::Naive);
         glFinish();
     }
-    state.counters["samples_per_pixel"] = bench.renderer.measureSamplesPerPixel(paras, MarchMode::Naive);
-    WriteImage(bench.naive(), "naive");
+    state.counters["samples_per_pixel"] = bench.renderer.MeasureSamplesPerPixel(paras, MarchMode::Naive);
+    WriteImage(bench.Naive(), "naive");
 }
 BENCHMARK(BM_NaivePass)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

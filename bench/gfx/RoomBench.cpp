@@ -14,71 +14,92 @@ using namespace engine::gfx;
 
 namespace {
 struct Bench {
-  std::unique_ptr<Window> window;
-  std::unique_ptr<Renderer> renderer;
-  std::unique_ptr<Font> font;
-  demo::DemoRoom room;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Font> font;
+    demo::DemoRoom room;
 };
 
-Bench* bench() {
-  static Bench* instance = [] {
-    auto* b = new Bench;
-    b->window = Window::create({.title = "gfx bench", .width = 1280, .height = 720, .resizable = false, .vsync = false});
-    if (!b->window) return b;
-    b->renderer = Renderer::create(*b->window);
-    b->font = Font::openDefault(UPNEST_PACKAGED_DATA_DIR);
-    b->room = demo::buildDemoRoom(*b->renderer);
-    b->renderer->setEnvironment(b->room.environment);
-    return b;
-  }();
-  return instance;
+Bench* SharedBench() {
+    static Bench* instance = [] {
+        auto* b = new Bench;
+        b->window = Window::Create(
+            {.title = "gfx bench", .width = 1280, .height = 720, .resizable = false, .vsync = false});
+        if (!b->window) return b;
+        b->renderer = Renderer::Create(*b->window);
+        b->font = Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
+        b->room = demo::BuildDemoRoom(*b->renderer);
+        b->renderer->SetEnvironment(b->room.environment);
+        return b;
+    }();
+    return instance;
 }
 
 template <class Draw>
-void runFrames(benchmark::State& state, Draw draw) {
-  Bench* b = bench();
-  if (!b->renderer) {
-    state.SkipWithError("no GL context (run under xvfb-run)");
-    return;
-  }
-  for (auto _ : state) {
-    b->renderer->beginFrame();
-    draw(*b);
-    b->window->swapBuffers();
-  }
-  const FrameStats& stats = b->renderer->stats();
-  state.counters["draw_calls"] = stats.drawCalls;
-  state.counters["scene_draws"] = stats.sceneDrawCalls;
-  state.counters["shadow_draws"] = stats.shadowDrawCalls;
-  state.counters["ui_draws"] = stats.uiDrawCalls;
-  state.counters["triangles"] = stats.triangles;
+void RunFrames(benchmark::State& state, Draw draw) {
+    Bench* b = SharedBench();
+    if (!b->renderer) {
+        state.SkipWithError("no GL context (run under xvfb-run)");
+        return;
+    }
+    for (auto _ : state) {
+        b->renderer->BeginFrame();
+        draw(*b);
+        b->window->SwapBuffers();
+    }
+    const FrameStats& stats = b->renderer->stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["scene_draws"] = stats.sceneDrawCalls;
+    state.counters["shadow_draws"] = stats.shadowDrawCalls;
+    state.counters["ui_draws"] = stats.uiDrawCalls;
+    state.counters["triangles"] = stats.triangles;
 }
 
-void drawScene(Bench& b, const Camera& camera) { b.renderer->renderView({.camera = camera, .target = {}}, b.room.items); }
-void drawUi(Bench& b) {
-  demo::drawLaptopCanvas(*b.renderer, *b.font, b.room.laptopScreen);
-  demo::drawHud(*b.renderer, *b.font);
+void DrawScene(Bench& b, const Camera& camera) {
+    b.renderer->RenderView({.camera = camera, .target = {}}, b.room.items);
+}
+void DrawUi(Bench& b) {
+    demo::DrawLaptopCanvas(*b.renderer, *b.font, b.room.laptopScreen);
+    demo::DrawHud(*b.renderer, *b.font);
 }
 
 void RoomFrame(benchmark::State& state) {
-  runFrames(state, [](Bench& b) {
-    demo::drawLaptopCanvas(*b.renderer, *b.font, b.room.laptopScreen);
-    drawScene(b, b.room.camera);
-    demo::drawHud(*b.renderer, *b.font);
-  });
+    RunFrames(state, [](Bench& b) {
+        demo::DrawLaptopCanvas(*b.renderer, *b.font, b.room.laptopScreen);
+        DrawScene(b, b.room.camera);
+        demo::DrawHud(*b.renderer, *b.font);
+    });
 }
-void RoomSceneOnly(benchmark::State& state) { runFrames(state, [](Bench& b) { drawScene(b, b.room.camera); }); }
-void RoomUiOnly(benchmark::State& state) { runFrames(state, drawUi); }
+void RoomSceneOnly(benchmark::State& state) {
+    RunFrames(state, [](Bench& b) { DrawScene(b, b.room.camera); });
+}
+void RoomUiOnly(benchmark::State& state) { RunFrames(state, DrawUi); }
 void SeatedFrame(benchmark::State& state) {
-  runFrames(state, [](Bench& b) {
-    demo::drawLaptopCanvas(*b.renderer, *b.font, b.room.laptopScreen);
-    drawScene(b, b.room.seatedCamera);
-  });
+    RunFrames(state, [](Bench& b) {
+        demo::DrawLaptopCanvas(*b.renderer, *b.font, b.room.laptopScreen);
+        DrawScene(b, b.room.seatedCamera);
+    });
 }
 }  // namespace
 
-BENCHMARK(RoomFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK(RoomSceneOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK(RoomUiOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK(SeatedFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(RoomFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK(RoomSceneOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK(RoomUiOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK(SeatedFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 BENCHMARK_MAIN();

@@ -70,9 +70,9 @@ struct ScrollList {
     GameObject* content = nullptr;
 
     explicit ScrollList(List list, int cards = kCards) {
-        window = gfx::Window::create({.title = "bench", .width = 1920, .height = 1080, .resizable = false,
+        window = gfx::Window::Create({.title = "bench", .width = 1920, .height = 1080, .resizable = false,
                                       .hidden = true, .vsync = false});
-        if (window) renderer = gfx::Renderer::create(*window);
+        if (window) renderer = gfx::Renderer::Create(*window);
         if (renderer) scenes = std::make_unique<SceneRenderer>(*renderer, UPNEST_PACKAGED_DATA_DIR);
         app.screen = {1920, 1080};
         app.RegisterScene(0, [&](Scene& scene) { Build(scene, list, cards); });
@@ -112,9 +112,9 @@ struct ScrollList {
     }
     void Frame() {
         app.RunFrame(1.0 / 60);
-        renderer->beginFrame();
+        renderer->BeginFrame();
         scenes->DrawScreenCanvases(app.scene(), 0.0);
-        window->swapBuffers();
+        window->SwapBuffers();
     }
 };
 

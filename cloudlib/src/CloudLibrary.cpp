@@ -17,7 +17,7 @@ CloudLibrary& CloudLibrary::instance() {
 // let go of without GL calls; its context frees its objects.
 CloudLibrary::~CloudLibrary() { (void)renderer_.release(); }
 
-void CloudLibrary::setTextures(void* cloud, void* depth, int32_t width, int32_t height) {
+void CloudLibrary::SetTextures(void* cloud, void* depth, int32_t width, int32_t height) {
     std::lock_guard lock(mutex_);
     ForgetLoggedProblems();
     shared_.textures.reset();
@@ -37,7 +37,7 @@ void CloudLibrary::setTextures(void* cloud, void* depth, int32_t width, int32_t 
     shared_.textures = CloudTextures{cloudName, depthName, width, height};
 }
 
-void CloudLibrary::setParameters(const VolumeRenderParas& paras) {
+void CloudLibrary::SetParameters(const VolumeRenderParas& paras) {
     std::lock_guard lock(mutex_);
     shared_.paras = paras;
     // A host may fill a path field to the last byte: never read past it.
@@ -45,7 +45,7 @@ void CloudLibrary::setParameters(const VolumeRenderParas& paras) {
     shared_.paras->shapePath[sizeof paras.shapePath - 1] = '\0';
 }
 
-void CloudLibrary::release() {
+void CloudLibrary::Release() {
     {
         std::lock_guard lock(mutex_);
         shared_.textures.reset();
@@ -60,16 +60,16 @@ void CloudLibrary::release() {
     }
 }
 
-CloudLibrary::Shared CloudLibrary::takeSnapshot() {
+CloudLibrary::Shared CloudLibrary::TakeSnapshot() {
     std::lock_guard lock(mutex_);
     Shared snapshot = shared_;
     shared_.releasePending = false;
     return snapshot;
 }
 
-void CloudLibrary::onRenderEvent(int32_t eventId) {
+void CloudLibrary::OnRenderEvent(int32_t eventId) {
     renderThread_.store(std::this_thread::get_id());
-    const Shared snapshot = takeSnapshot();
+    const Shared snapshot = TakeSnapshot();
     if (glGetString(GL_VERSION) == nullptr) {
         LogErrorOnce("no context", "render event without a current GL context; nothing drawn");
         return;
@@ -80,10 +80,10 @@ void CloudLibrary::onRenderEvent(int32_t eventId) {
                      "unknown render event " + std::to_string(eventId) + " ignored");
         return;
     }
-    drawFrame(snapshot);
+    DrawFrame(snapshot);
 }
 
-void CloudLibrary::drawFrame(const Shared& snapshot) {
+void CloudLibrary::DrawFrame(const Shared& snapshot) {
     if (!snapshot.textures) {
         renderer_.reset();
         LogErrorOnce("no textures", "render event before SetTextureFromVessa; nothing drawn");
@@ -94,10 +94,10 @@ void CloudLibrary::drawFrame(const Shared& snapshot) {
     if (!snapshot.paras) {
         LogErrorOnce("no parameters",
                      "render event before SetRenderParasFromVessa; the clouds stay transparent");
-        renderer_->clear();
+        renderer_->Clear();
         return;
     }
-    renderer_->draw(*snapshot.paras);
+    renderer_->Draw(*snapshot.paras);
 }
 
 }  // namespace cloudlib

@@ -22,10 +22,10 @@ public:
     static CloudLibrary& instance();
     ~CloudLibrary();
 
-    void setTextures(void* cloud, void* depth, int32_t width, int32_t height);  // main thread
-    void setParameters(const VolumeRenderParas& paras);                         // main thread
-    void release();                                                             // main thread
-    void onRenderEvent(int32_t eventId);                                        // rendering thread
+    void SetTextures(void* cloud, void* depth, int32_t width, int32_t height);  // main thread
+    void SetParameters(const VolumeRenderParas& paras);                         // main thread
+    void Release();                                                             // main thread
+    void OnRenderEvent(int32_t eventId);                                        // rendering thread
 
 private:
     struct Shared {
@@ -34,8 +34,8 @@ private:
         bool releasePending = false;
     };
 
-    Shared takeSnapshot();
-    void drawFrame(const Shared& snapshot);
+    Shared TakeSnapshot();
+    void DrawFrame(const Shared& snapshot);
 
     std::mutex mutex_;
     Shared shared_;

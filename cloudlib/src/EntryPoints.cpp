@@ -6,14 +6,14 @@
 
 namespace {
 
-void OnRenderEvent(int32_t eventId) { cloudlib::CloudLibrary::instance().onRenderEvent(eventId); }
+void OnRenderEvent(int32_t eventId) { cloudlib::CloudLibrary::instance().OnRenderEvent(eventId); }
 
 }  // namespace
 
 extern "C" {
 
 void SetTextureFromVessa(void* texture, void* depth, int32_t width, int32_t height) {
-    cloudlib::CloudLibrary::instance().setTextures(texture, depth, width, height);
+    cloudlib::CloudLibrary::instance().SetTextures(texture, depth, width, height);
 }
 
 void SetRenderParasFromVessa(VolumeRenderParas* paras) {
@@ -21,12 +21,12 @@ void SetRenderParasFromVessa(VolumeRenderParas* paras) {
         cloudlib::LogErrorOnce("null paras", "SetRenderParasFromVessa: no record given");
         return;
     }
-    cloudlib::CloudLibrary::instance().setParameters(*paras);
+    cloudlib::CloudLibrary::instance().SetParameters(*paras);
 }
 
 CloudRenderEventFunc GetRenderEventFunc(void) { return &OnRenderEvent; }
 
-void ReleaseSource(void) { cloudlib::CloudLibrary::instance().release(); }
+void ReleaseSource(void) { cloudlib::CloudLibrary::instance().Release(); }
 
 int32_t BakeMultiMesh(InputData inputData, const char* savePath) {
     return cloudlib::BakeShapeFile(inputData, savePath);

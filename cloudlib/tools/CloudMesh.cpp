@@ -12,13 +12,13 @@ namespace {
 class Dice {
 public:
     explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
-    float unit() {
+    float Unit() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
         state_ ^= state_ << 5;
         return float(state_ >> 8) * (1.0f / 16777216.0f);
     }
-    float range(float lo, float hi) { return lo + (hi - lo) * unit(); }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
 
 private:
     uint32_t state_;
@@ -65,9 +65,9 @@ float Lumpiness(glm::vec3 d, const glm::vec3 (&waves)[3]) {
 
 void AddBlob(TriangleMesh& mesh, const TriangleMesh& sphere, glm::vec3 centre, glm::vec3 radius, float floorY,
              Dice& dice) {
-    const glm::vec3 waves[3] = {{dice.range(-1, 1), dice.range(-1, 1), dice.range(-1, 1)},
-                                {dice.range(-1, 1), dice.range(-1, 1), dice.range(-1, 1)},
-                                {dice.range(-1, 1), dice.range(-1, 1), dice.range(-1, 1)}};
+    const glm::vec3 waves[3] = {{dice.Range(-1, 1), dice.Range(-1, 1), dice.Range(-1, 1)},
+                                {dice.Range(-1, 1), dice.Range(-1, 1), dice.Range(-1, 1)},
+                                {dice.Range(-1, 1), dice.Range(-1, 1), dice.Range(-1, 1)}};
     const uint32_t first = uint32_t(mesh.vertices.size());
     for (const glm::vec3& d : sphere.vertices) {
         glm::vec3 p = centre + d * radius * Lumpiness(d, waves);
@@ -94,11 +94,11 @@ TriangleMesh MakeCloudMesh(const CloudMeshSpec& spec) {
     glm::vec3 heap{0.0f};
     for (int b = 0; b < spec.blobs; ++b) {
         if (b % 4 == 0)
-            heap = spec.boxMin + size * glm::vec3(dice.range(0.15f, 0.85f), 0.45f, dice.range(0.15f, 0.85f));
-        const float r = dice.range(0.06f, 0.11f) * std::min(size.x, size.z);
+            heap = spec.boxMin + size * glm::vec3(dice.Range(0.15f, 0.85f), 0.45f, dice.Range(0.15f, 0.85f));
+        const float r = dice.Range(0.06f, 0.11f) * std::min(size.x, size.z);
         const glm::vec3 radius(r, std::min(r * 0.8f, 0.3f * size.y), r);
-        const glm::vec3 offset(dice.range(-1.2f, 1.2f) * r, dice.range(-0.1f, 0.2f) * size.y,
-                               dice.range(-1.2f, 1.2f) * r);
+        const glm::vec3 offset(dice.Range(-1.2f, 1.2f) * r, dice.Range(-0.1f, 0.2f) * size.y,
+                               dice.Range(-1.2f, 1.2f) * r);
         AddBlob(mesh, sphere, heap + offset, radius, floorY, dice);
     }
     return mesh;

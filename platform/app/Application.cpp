@@ -53,7 +53,7 @@ void Application::BuildScene(int index) {
 void Application::RunFrame(double elapsedSeconds) {
     Input::BeginFrame();
     if (scene_) scene_->Step(elapsedSeconds);
-    audio_->advance(Time::deltaTime);
+    audio_->Advance(Time::deltaTime);
     for (FrameHook& hook : frameHooks_) hook(elapsedSeconds);
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;

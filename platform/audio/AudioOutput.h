@@ -23,24 +23,24 @@ public:
     virtual ~AudioOutput() = default;
 
     // Starts the clip from its beginning as a new voice; other voices of the same clip go on.
-    virtual VoiceId play(const AudioClip& clip, PlayOptions options = {}) = 0;
+    virtual VoiceId Play(const AudioClip& clip, PlayOptions options = {}) = 0;
     // Ends the voice at once (the device fades it over a few milliseconds); unknown ids are ignored.
-    virtual void stop(VoiceId voice) = 0;
-    // True from play() until the voice has sounded its whole clip or was stopped. A paused output
+    virtual void Stop(VoiceId voice) = 0;
+    // True from Play() until the voice has sounded its whole clip or was stopped. A paused output
     // keeps its voices playing, frozen where they were.
-    virtual bool isPlaying(VoiceId voice) = 0;
+    virtual bool IsPlaying(VoiceId voice) = 0;
 
-    virtual void setMasterVolume(float volume) = 0;  // clamped to 0..1
+    virtual void SetMasterVolume(float volume) = 0;  // clamped to 0..1
     virtual float masterVolume() const = 0;
 
     // For the application going to the background and coming back.
-    virtual void pause() = 0;
-    virtual void resume() = 0;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
     virtual bool isPaused() const = 0;
 
     // The frame loop calls this once per frame with the frame's game seconds. Only the null output
     // uses it (its voices run on game time); a device runs on its own clock.
-    virtual void advance(double seconds) = 0;
+    virtual void Advance(double seconds) = 0;
 };
 
 }  // namespace engine

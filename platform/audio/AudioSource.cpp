@@ -35,14 +35,14 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
     Stop();
     ++playCount_;
-    voice_ = output().play(clip_, {volume, loop});
+    voice_ = output().Play(clip_, {volume, loop});
 }
 
 void AudioSource::Stop() {
-    if (voice_ != kNoVoice) output().stop(voice_);
+    if (voice_ != kNoVoice) output().Stop(voice_);
     voice_ = kNoVoice;
 }
 
-bool AudioSource::isPlaying() const { return voice_ != kNoVoice && output().isPlaying(voice_); }
+bool AudioSource::isPlaying() const { return voice_ != kNoVoice && output().IsPlaying(voice_); }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ constexpr std::size_t kReportCapacity = Mixer::kMaxVoices * 4;
 
 }  // namespace
 
-float softClip(float sample) {
+float SoftClip(float sample) {
     const float magnitude = std::fabs(sample);
     if (magnitude <= kClipKnee) return sample;
     const float room = kClipCeiling - kClipKnee;
@@ -36,35 +36,35 @@ Mixer::Mixer(int outputRate)
 
 // ---- main thread
 
-VoiceId Mixer::play(const AudioClip& clip, PlayOptions options) {
-    drainReports();
+VoiceId Mixer::Play(const AudioClip& clip, PlayOptions options) {
+    DrainReports();
     if (clip.isEmpty()) return kNoVoice;
     const VoiceId voice = ++lastVoice_;
     liveVoices_.insert(voice);
-    queue(Command{false, voice, clip.data(), sanitizeVolume(options.volume), options.loop});
+    Queue(Command{false, voice, clip.data(), sanitizeVolume(options.volume), options.loop});
     return voice;
 }
 
-void Mixer::stop(VoiceId voice) {
+void Mixer::Stop(VoiceId voice) {
     if (liveVoices_.erase(voice) == 0) return;
-    queue(Command{true, voice, nullptr, 0.0f, false});
+    Queue(Command{true, voice, nullptr, 0.0f, false});
 }
 
-bool Mixer::isPlaying(VoiceId voice) {
-    drainReports();
+bool Mixer::IsPlaying(VoiceId voice) {
+    DrainReports();
     return liveVoices_.contains(voice);
 }
 
-void Mixer::setMasterVolume(float volume) {
+void Mixer::SetMasterVolume(float volume) {
     masterVolume_.store(sanitizeVolume(volume), std::memory_order_relaxed);
 }
 
-void Mixer::queue(Command command) {
+void Mixer::Queue(Command command) {
     std::lock_guard lock(exchangeMutex_);
     queued_.push_back(std::move(command));
 }
 
-void Mixer::drainReports() {
+void Mixer::DrainReports() {
     {
         std::lock_guard lock(exchangeMutex_);
         std::swap(reported_, drained_);
@@ -75,17 +75,17 @@ void Mixer::drainReports() {
 
 // ---- audio thread
 
-void Mixer::mix(std::span<float> stereoOut) {
-    takeCommands();
-    applyCommands();
+void Mixer::Mix(std::span<float> stereoOut) {
+    TakeCommands();
+    ApplyCommands();
     std::fill(stereoOut.begin(), stereoOut.end(), 0.0f);
-    for (Voice& voice : voices_) renderVoice(voice, stereoOut);
-    retireFinishedVoices();
-    applyMasterAndClip(stereoOut);
-    publishEndedVoices();
+    for (Voice& voice : voices_) RenderVoice(voice, stereoOut);
+    RetireFinishedVoices();
+    ApplyMasterAndClip(stereoOut);
+    PublishEndedVoices();
 }
 
-void Mixer::takeCommands() {
+void Mixer::TakeCommands() {
     if (!exchangeMutex_.try_lock()) return;
     std::swap(queued_, applying_);
     exchangeMutex_.unlock();
@@ -93,25 +93,25 @@ void Mixer::takeCommands() {
 
 // Voices that ended in this block are reported at once, or with the next block if the main
 // thread holds the lock right now.
-void Mixer::publishEndedVoices() {
+void Mixer::PublishEndedVoices() {
     if (unreported_.empty() || !exchangeMutex_.try_lock()) return;
     for (Ended& ended : unreported_) reported_.push_back(std::move(ended));
     exchangeMutex_.unlock();
     unreported_.clear();
 }
 
-void Mixer::applyCommands() {
+void Mixer::ApplyCommands() {
     for (Command& command : applying_) {
         if (command.isStop) {
-            stopVoice(command.voice);
+            StopVoice(command.voice);
         } else {
-            startVoice(command);
+            StartVoice(command);
         }
     }
     applying_.clear();
 }
 
-void Mixer::startVoice(Command& command) {
+void Mixer::StartVoice(Command& command) {
     if (voices_.size() == kMaxVoices) {
         unreported_.push_back(Ended{voices_.front().id, std::move(voices_.front().clip)});
         voices_.erase(voices_.begin());
@@ -121,14 +121,14 @@ void Mixer::startVoice(Command& command) {
                             command.loop, false, false});
 }
 
-void Mixer::stopVoice(VoiceId id) {
+void Mixer::StopVoice(VoiceId id) {
     auto voice = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
     if (voice != voices_.end()) voice->stopping = true;
 }
 
 // Works on local copies of the voice's state: the output floats could alias its fields, which
 // would force a reload of each after every store.
-void Mixer::renderVoice(Voice& voice, std::span<float> stereoOut) const {
+void Mixer::RenderVoice(Voice& voice, std::span<float> stereoOut) const {
     const AudioClip::Data& clip = *voice.clip;
     const float* samples = clip.samples.data();
     const auto channels = static_cast<std::size_t>(clip.channels);
@@ -164,7 +164,7 @@ void Mixer::renderVoice(Voice& voice, std::span<float> stereoOut) const {
     voice.finished = finished;
 }
 
-void Mixer::retireFinishedVoices() {
+void Mixer::RetireFinishedVoices() {
     for (Voice& voice : voices_) {
         if (voice.finished) unreported_.push_back(Ended{voice.id, std::move(voice.clip)});
     }
@@ -172,14 +172,14 @@ void Mixer::retireFinishedVoices() {
 }
 
 // The master gain moves linearly across the block so that volume changes do not crackle.
-void Mixer::applyMasterAndClip(std::span<float> stereoOut) {
+void Mixer::ApplyMasterAndClip(std::span<float> stereoOut) {
     const float target = masterVolume();
     const std::size_t frames = stereoOut.size() / 2;
     const float step = frames > 0 ? (target - appliedMaster_) / static_cast<float>(frames) : 0.0f;
     for (std::size_t frame = 0; frame < frames; ++frame) {
         const float gain = appliedMaster_ + step * static_cast<float>(frame + 1);
-        stereoOut[2 * frame] = softClip(stereoOut[2 * frame] * gain);
-        stereoOut[2 * frame + 1] = softClip(stereoOut[2 * frame + 1] * gain);
+        stereoOut[2 * frame] = SoftClip(stereoOut[2 * frame] * gain);
+        stereoOut[2 * frame + 1] = SoftClip(stereoOut[2 * frame + 1] * gain);
     }
     appliedMaster_ = target;
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The software mixer behind device outputs, free of any device so that it runs in tests.
 //
-// Threads: play/stop/isPlaying/setMasterVolume are main-thread calls; mix() is the audio thread's.
-// The main thread appends commands to a queue under a mutex held for a push_back; mix() takes that
+// Threads: Play/Stop/IsPlaying/SetMasterVolume are main-thread calls; Mix() is the audio thread's.
+// The main thread appends commands to a queue under a mutex held for a push_back; Mix() takes that
 // mutex only with try_lock (a busy lock leaves the exchange for the next block), so the audio
 // thread never waits. The voices themselves belong to the audio thread, which reports voices that
-// ended back through the same exchange; isPlaying() answers from those reports. Samples of ended
+// ended back through the same exchange; IsPlaying() answers from those reports. Samples of ended
 // voices are released on the main thread, never in the audio callback.
 //
-// Cost of mix(): one linear-interpolation resample and add per voice per frame, then the master
+// Cost of Mix(): one linear-interpolation resample and add per voice per frame, then the master
 // gain and a soft clipper per sample. No allocation in steady state.
 #include <atomic>
 #include <memory>
@@ -22,7 +22,7 @@
 namespace engine {
 
 // Identity below 0.8, then bends smoothly (matching slope) toward +-0.98, never beyond.
-float softClip(float sample);
+float SoftClip(float sample);
 
 class Mixer {
 public:
@@ -31,15 +31,15 @@ public:
 
     explicit Mixer(int outputRate);
 
-    VoiceId play(const AudioClip& clip, PlayOptions options);
-    void stop(VoiceId voice);
-    bool isPlaying(VoiceId voice);
-    void setMasterVolume(float volume);
+    VoiceId Play(const AudioClip& clip, PlayOptions options);
+    void Stop(VoiceId voice);
+    bool IsPlaying(VoiceId voice);
+    void SetMasterVolume(float volume);
     float masterVolume() const { return masterVolume_.load(std::memory_order_relaxed); }
     int outputRate() const { return outputRate_; }
 
     // Fills interleaved stereo float frames (stereoOut.size() / 2 of them) with the sum of all voices.
-    void mix(std::span<float> stereoOut);
+    void Mix(std::span<float> stereoOut);
 
 private:
     using ClipData = std::shared_ptr<const AudioClip::Data>;
@@ -66,16 +66,16 @@ private:
         bool finished;
     };
 
-    void queue(Command command);
-    void drainReports();
-    void takeCommands();
-    void publishEndedVoices();
-    void applyCommands();
-    void startVoice(Command& command);
-    void stopVoice(VoiceId voice);
-    void renderVoice(Voice& voice, std::span<float> stereoOut) const;
-    void retireFinishedVoices();
-    void applyMasterAndClip(std::span<float> stereoOut);
+    void Queue(Command command);
+    void DrainReports();
+    void TakeCommands();
+    void PublishEndedVoices();
+    void ApplyCommands();
+    void StartVoice(Command& command);
+    void StopVoice(VoiceId voice);
+    void RenderVoice(Voice& voice, std::span<float> stereoOut) const;
+    void RetireFinishedVoices();
+    void ApplyMasterAndClip(std::span<float> stereoOut);
 
     const int outputRate_;
     const float stopFadeStep_;

@@ -13,19 +13,19 @@ constexpr double kEndTolerance = 1e-9;
 
 }  // namespace
 
-VoiceId NullAudioOutput::play(const AudioClip& clip, PlayOptions options) {
+VoiceId NullAudioOutput::Play(const AudioClip& clip, PlayOptions options) {
     if (clip.isEmpty()) return kNoVoice;
     voices_[++lastVoice_] = Voice{clip.lengthSeconds(), options.loop};
     return lastVoice_;
 }
 
-void NullAudioOutput::stop(VoiceId voice) { voices_.erase(voice); }
+void NullAudioOutput::Stop(VoiceId voice) { voices_.erase(voice); }
 
-bool NullAudioOutput::isPlaying(VoiceId voice) { return voices_.contains(voice); }
+bool NullAudioOutput::IsPlaying(VoiceId voice) { return voices_.contains(voice); }
 
-void NullAudioOutput::setMasterVolume(float volume) { masterVolume_ = sanitizeVolume(volume); }
+void NullAudioOutput::SetMasterVolume(float volume) { masterVolume_ = sanitizeVolume(volume); }
 
-void NullAudioOutput::advance(double seconds) {
+void NullAudioOutput::Advance(double seconds) {
     if (paused_ || !(seconds > 0.0)) return;
     for (auto entry = voices_.begin(); entry != voices_.end();) {
         Voice& voice = entry->second;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/base/Log.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 
@@ -23,25 +23,25 @@ struct SdlAudioOutput::Device {
 
 namespace {
 
-void mixCallback(void* userdata, Uint8* stream, int byteCount) {
+void MixCallback(void* userdata, Uint8* stream, int byteCount) {
     auto& device = *static_cast<SdlAudioOutput::Device*>(userdata);
-    device.mixer->mix(
+    device.mixer->Mix(
         {reinterpret_cast<float*>(stream), static_cast<std::size_t>(byteCount) / sizeof(float)});
 }
 
-void logSdlFailure(const char* what) {
+void LogSdlFailure(const char* what) {
     LogError(std::string(what) + ": " + SDL_GetError() + "; sound is off");
 }
 
 // The device opens paused, so the callback cannot run before the mixer, made for the rate the
 // device chose, is in place.
-bool openDevice(SdlAudioOutput::Device& device, const AudioDeviceSettings& settings) {
+bool OpenDevice(SdlAudioOutput::Device& device, const AudioDeviceSettings& settings) {
     SDL_AudioSpec wanted{};
     wanted.freq = settings.sampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
     wanted.samples = static_cast<Uint16>(settings.bufferFrames);
-    wanted.callback = mixCallback;
+    wanted.callback = MixCallback;
     wanted.userdata = &device;
     SDL_AudioSpec obtained{};
     device.id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
@@ -53,18 +53,18 @@ bool openDevice(SdlAudioOutput::Device& device, const AudioDeviceSettings& setti
 
 }  // namespace
 
-std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(const AudioDeviceSettings& settings) {
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(const AudioDeviceSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logSdlFailure("cannot start SDL audio");
+        LogSdlFailure("cannot start SDL audio");
         return nullptr;
     }
     auto device = std::make_unique<Device>();
-    if (!openDevice(*device, settings)) {
-        logSdlFailure("cannot open the sound device");
+    if (!OpenDevice(*device, settings)) {
+        LogSdlFailure("cannot open the sound device");
         return nullptr;
     }
     LogInfo(std::string("sound device open (") + SDL_GetCurrentAudioDriver() + ", " +
-                                      std::to_string(device->mixer->outputRate()) + " Hz)");
+            std::to_string(device->mixer->outputRate()) + " Hz)");
     SDL_PauseAudioDevice(device->id, 0);
     return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(std::move(device)));
 }
@@ -73,32 +73,32 @@ SdlAudioOutput::SdlAudioOutput(std::unique_ptr<Device> device) : device_(std::mo
 
 SdlAudioOutput::~SdlAudioOutput() = default;
 
-VoiceId SdlAudioOutput::play(const AudioClip& clip, PlayOptions options) {
-    return device_->mixer->play(clip, options);
+VoiceId SdlAudioOutput::Play(const AudioClip& clip, PlayOptions options) {
+    return device_->mixer->Play(clip, options);
 }
 
-void SdlAudioOutput::stop(VoiceId voice) { device_->mixer->stop(voice); }
+void SdlAudioOutput::Stop(VoiceId voice) { device_->mixer->Stop(voice); }
 
-bool SdlAudioOutput::isPlaying(VoiceId voice) { return device_->mixer->isPlaying(voice); }
+bool SdlAudioOutput::IsPlaying(VoiceId voice) { return device_->mixer->IsPlaying(voice); }
 
-void SdlAudioOutput::setMasterVolume(float volume) { device_->mixer->setMasterVolume(volume); }
+void SdlAudioOutput::SetMasterVolume(float volume) { device_->mixer->SetMasterVolume(volume); }
 
 float SdlAudioOutput::masterVolume() const { return device_->mixer->masterVolume(); }
 
-void SdlAudioOutput::pause() {
+void SdlAudioOutput::Pause() {
     SDL_PauseAudioDevice(device_->id, 1);
     paused_ = true;
 }
 
-void SdlAudioOutput::resume() {
+void SdlAudioOutput::Resume() {
     SDL_PauseAudioDevice(device_->id, 0);
     paused_ = false;
 }
 
 int SdlAudioOutput::deviceSampleRate() const { return device_->mixer->outputRate(); }
 
-std::unique_ptr<AudioOutput> openAudioOutput(const AudioDeviceSettings& settings) {
-    if (auto device = SdlAudioOutput::open(settings)) return device;
+std::unique_ptr<AudioOutput> OpenAudioOutput(const AudioDeviceSettings& settings) {
+    if (auto device = SdlAudioOutput::Open(settings)) return device;
     return std::make_unique<NullAudioOutput>();
 }
 

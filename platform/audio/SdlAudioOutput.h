@@ -16,21 +16,21 @@ class SdlAudioOutput final : public AudioOutput {
 public:
     // Opens the default device of SDL's audio driver (SDL_AUDIODRIVER chooses one). On failure
     // logs one error line with SDL's reason and returns null.
-    static std::unique_ptr<SdlAudioOutput> open(const AudioDeviceSettings& settings = {});
+    static std::unique_ptr<SdlAudioOutput> Open(const AudioDeviceSettings& settings = {});
     ~SdlAudioOutput() override;
 
-    VoiceId play(const AudioClip& clip, PlayOptions options = {}) override;
-    void stop(VoiceId voice) override;
-    bool isPlaying(VoiceId voice) override;
+    VoiceId Play(const AudioClip& clip, PlayOptions options = {}) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) override;
 
-    void setMasterVolume(float volume) override;
+    void SetMasterVolume(float volume) override;
     float masterVolume() const override;
 
-    void pause() override;
-    void resume() override;
+    void Pause() override;
+    void Resume() override;
     bool isPaused() const override { return paused_; }
 
-    void advance(double) override {}  // the device's own clock moves the voices
+    void Advance(double) override {}  // the device's own clock moves the voices
 
     int deviceSampleRate() const;
 
@@ -42,8 +42,8 @@ private:
     bool paused_ = false;
 };
 
-// The device if one opens, otherwise (after SdlAudioOutput::open has logged why) the null output,
+// The device if one opens, otherwise (after SdlAudioOutput::Open has logged why) the null output,
 // so the game runs on either.
-std::unique_ptr<AudioOutput> openAudioOutput(const AudioDeviceSettings& settings = {});
+std::unique_ptr<AudioOutput> OpenAudioOutput(const AudioDeviceSettings& settings = {});
 
 }  // namespace engine

@@ -6,25 +6,25 @@
 namespace engine::gfx {
 
 class FramePacer {
- public:
-  using Clock = std::chrono::steady_clock;
+public:
+    using Clock = std::chrono::steady_clock;
 
-  // framesPerSecond <= 0 means unlimited.
-  explicit FramePacer(int framesPerSecond = 60);
-  void setTargetFrameRate(int framesPerSecond);
-  int targetFrameRate() const { return framesPerSecond_; }
+    // framesPerSecond <= 0 means unlimited.
+    explicit FramePacer(int framesPerSecond = 60);
+    void SetTargetFrameRate(int framesPerSecond);
+    int targetFrameRate() const { return framesPerSecond_; }
 
-  // Call once per frame after presenting; sleeps until the next frame is due. A frame that ran
-  // late resets the schedule instead of sprinting to catch up.
-  void waitForNextFrame();
-  // Seconds between the two most recent waitForNextFrame() returns.
-  double lastFrameSeconds() const { return lastFrameSeconds_; }
+    // Call once per frame after presenting; sleeps until the next frame is due. A frame that ran
+    // late resets the schedule instead of sprinting to catch up.
+    void WaitForNextFrame();
+    // Seconds between the two most recent WaitForNextFrame() returns.
+    double lastFrameSeconds() const { return lastFrameSeconds_; }
 
- private:
-  int framesPerSecond_ = 60;
-  Clock::time_point nextDue_{};
-  Clock::time_point lastReturn_{};
-  double lastFrameSeconds_ = 0.0;
+private:
+    int framesPerSecond_ = 60;
+    Clock::time_point nextDue_{};
+    Clock::time_point lastReturn_{};
+    double lastFrameSeconds_ = 0.0;
 };
 
 }  // namespace engine::gfx

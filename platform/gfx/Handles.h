@@ -8,12 +8,12 @@ namespace engine::gfx {
 
 template <class Tag>
 struct Handle {
-  uint32_t index = 0;
-  uint32_t generation = 0;
+    uint32_t index = 0;
+    uint32_t generation = 0;
 
-  constexpr bool isNull() const { return generation == 0; }
-  explicit constexpr operator bool() const { return generation != 0; }
-  friend constexpr bool operator==(Handle, Handle) = default;
+    constexpr bool isNull() const { return generation == 0; }
+    explicit constexpr operator bool() const { return generation != 0; }
+    friend constexpr bool operator==(Handle, Handle) = default;
 };
 
 using MeshId = Handle<struct MeshTag>;

@@ -3,10 +3,9 @@
 // characters (never putting closing punctuation at a line start), Latin wraps at spaces, and a word
 // wider than the box breaks between letters. '\n' starts a new line.
 // Box-local coordinates: origin at the box's top-left, y down, in canvas units.
+#include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/gfx/Font.h"
 
@@ -16,40 +15,41 @@ enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
-  float size = 16.0f;  // em height in canvas units
-  HAlign hAlign = HAlign::Left;
-  VAlign vAlign = VAlign::Top;
-  bool wrap = true;
-  float lineSpacing = 1.0f;  // multiple of the font's line height
-  bool operator==(const TextStyle&) const = default;
+    float size = 16.0f;  // em height in canvas units
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool wrap = true;
+    float lineSpacing = 1.0f;  // multiple of the font's line height
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct PlacedGlyph {
-  char32_t codepoint = 0;
-  glm::vec2 pen{0.0f};  // baseline origin of the glyph, box-local
+    char32_t codepoint = 0;
+    glm::vec2 pen{0.0f};  // baseline origin of the glyph, box-local
 };
 
 struct TextLayout {
-  std::vector<PlacedGlyph> glyphs;  // spaces and line breaks left out
-  glm::vec2 size{0.0f};             // width of the widest line, height of all lines
-  glm::vec2 offset{0.0f};           // top-left of the text block inside the box
-  int lineCount = 0;
-  int pixelSize = 0;                // glyph raster size: style size times pixelsPerUnit, rounded
-  float unitsPerPixel = 1.0f;
+    std::vector<PlacedGlyph> glyphs;  // spaces and line breaks left out
+    glm::vec2 size{0.0f};             // width of the widest line, height of all lines
+    glm::vec2 offset{0.0f};           // top-left of the text block inside the box
+    int lineCount = 0;
+    int pixelSize = 0;  // glyph raster size: style size times pixelsPerUnit, rounded
+    float unitsPerPixel = 1.0f;
 };
 
 // box.x <= 0 or style.wrap == false: lines break only at '\n'. box.y is only used for vertical alignment.
 // pixelsPerUnit: target pixels per canvas unit, so glyphs are rasterised at the size they appear.
-TextLayout layoutText(Font& font, std::string_view utf8, glm::vec2 box, const TextStyle& style,
+TextLayout LayoutText(Font& font, std::string_view utf8, glm::vec2 box, const TextStyle& style,
                       float pixelsPerUnit = 1.0f);
 
 // Line breaking alone, over per-character advances (zero for '\n'): [begin, end) of each line,
 // trailing spaces excluded. Exposed for tests.
 struct LineSpan {
-  size_t begin = 0;
-  size_t end = 0;
-  float width = 0.0f;
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0.0f;
 };
-std::vector<LineSpan> breakLines(std::u32string_view text, const std::vector<float>& advances, float maxWidth);
+std::vector<LineSpan> BreakLines(std::u32string_view text, const std::vector<float>& advances,
+                                 float maxWidth);
 
 }  // namespace engine::gfx

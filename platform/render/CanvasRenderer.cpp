@@ -72,9 +72,9 @@ void CanvasRenderer::DrawObject(const GameObject& object, const Rect& parentRect
         return;
     }
     if (inner->size().x <= 0.0f || inner->size().y <= 0.0f) return;  // the mask leaves nothing visible
-    batch_->pushClip(ToBatchRect(rect));
+    batch_->PushClip(ToBatchRect(rect));
     for (const Transform* child : ChildrenToVisit(object, rect, inner)) DrawObject(child->gameObject(), rect, inner);
-    batch_->popClip();
+    batch_->PopClip();
 }
 
 gfx::Rect CanvasRenderer::ToBatchRect(const Rect& r) const {
@@ -91,17 +91,17 @@ void CanvasRenderer::DrawImage(const GameObject& object, const gfx::Rect& box) {
         const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
         rect.width *= fill;
         if (sprite)
-            batch_->drawImage(rect, sprite->texture, colour, {0.0f, 0.0f, fill, 1.0f});
+            batch_->DrawImage(rect, sprite->texture, colour, {0.0f, 0.0f, fill, 1.0f});
         else
-            batch_->drawRect(rect, colour);
+            batch_->DrawRect(rect, colour);
         return;
     }
     if (!sprite)
-        batch_->drawRect(rect, colour);
+        batch_->DrawRect(rect, colour);
     else if (image->type == Image::Type::Sliced)
-        batch_->drawNineSlice(rect, sprite->texture, sprite->border, colour);
+        batch_->DrawNineSlice(rect, sprite->texture, sprite->border, colour);
     else
-        batch_->drawImage(rect, sprite->texture, colour);
+        batch_->DrawImage(rect, sprite->texture, colour);
 }
 
 void CanvasRenderer::DrawText(const GameObject& object, const gfx::Rect& box) {
@@ -115,11 +115,11 @@ void CanvasRenderer::DrawText(const GameObject& object, const gfx::Rect& box) {
     const std::string_view shown = editing ? std::string_view(edited) : std::string_view(text->text);
     const gfx::TextLayout& layout =
         layouts_.Get(text, shown, {box.width, box.height}, style, batch_->pixelsPerUnit());
-    batch_->drawLayout(font_, layout, {box.x, box.y}, text->color);
+    batch_->DrawLayout(font_, layout, {box.x, box.y}, text->color);
     if (!editing || !caretOn_) return;
     // Text inputs hold one line: the caret stands at its end (where the alignment puts an empty one).
     const float height = layout.size.y > 0.0f ? layout.size.y : style.size;
-    batch_->drawRect({box.x + layout.offset.x + layout.size.x, box.y + layout.offset.y, kCaretWidth, height},
+    batch_->DrawRect({box.x + layout.offset.x + layout.size.x, box.y + layout.offset.y, kCaretWidth, height},
                      text->color);
 }
 

@@ -27,8 +27,8 @@ class CanvasRenderer {
 public:
     CanvasRenderer(SpriteLibrary& sprites, gfx::Font& font) : sprites_(sprites), font_(font), layouts_(font) {}
 
-    // Draws the canvas's tree into the batch, which must be between begin() (with the canvas's size
-    // in canvas units) and end().
+    // Draws the canvas's tree into the batch, which must be between Begin() (with the canvas's size
+    // in canvas units) and End().
     void Draw(gfx::UiBatch& batch, const Canvas& canvas, double timeSeconds);
     // The IME's text being composed, shown after the focused input's text.
     void SetComposition(std::string text) { composition_ = std::move(text); }

@@ -19,17 +19,17 @@ namespace {
 gfx::MeshData UnitShape(MeshRenderer::Shape shape) {
     switch (shape) {
         case MeshRenderer::Shape::Sphere:
-            return gfx::makeSphere(0.5f, 16, 12);
+            return gfx::MakeSphere(0.5f, 16, 12);
         case MeshRenderer::Shape::Cylinder:
-            return gfx::makeCylinder(0.5f, 2.0f, 16);
+            return gfx::MakeCylinder(0.5f, 2.0f, 16);
         case MeshRenderer::Shape::Capsule:
-            return gfx::makeCapsule(0.5f, 2.0f, 16, 6);
+            return gfx::MakeCapsule(0.5f, 2.0f, 16, 6);
         case MeshRenderer::Shape::Plane:
-            return gfx::makePlane({1.0f, 1.0f});
+            return gfx::MakePlane({1.0f, 1.0f});
         case MeshRenderer::Shape::Quad:
-            return gfx::makeQuad({1.0f, 1.0f});
+            return gfx::MakeQuad({1.0f, 1.0f});
         default:
-            return gfx::makeBox({1.0f, 1.0f, 1.0f});
+            return gfx::MakeBox({1.0f, 1.0f, 1.0f});
     }
 }
 
@@ -54,13 +54,13 @@ glm::ivec2 WorldCanvasTargetSize(const Canvas& canvas) {
 SceneRenderer::SceneRenderer(gfx::Renderer& renderer, const std::string& packagedDataDir)
     : renderer_(renderer),
       sprites_(renderer, packagedDataDir),
-      font_(gfx::Font::openDefault(packagedDataDir)),
+      font_(gfx::Font::OpenDefault(packagedDataDir)),
       canvasRenderer_(sprites_, *font_) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [key, mesh] : shapes_) renderer_.destroyMesh(mesh);
-    for (auto& [key, material] : materials_) renderer_.destroyMaterial(material);
-    for (auto& [name, target] : worldCanvases_) renderer_.destroyRenderTarget(target);
+    for (auto& [key, mesh] : shapes_) renderer_.DestroyMesh(mesh);
+    for (auto& [key, material] : materials_) renderer_.DestroyMaterial(material);
+    for (auto& [name, target] : worldCanvases_) renderer_.DestroyRenderTarget(target);
 }
 
 void SceneRenderer::DrawFrame(const Scene& scene, double timeSeconds) {
@@ -71,15 +71,15 @@ void SceneRenderer::DrawFrame(const Scene& scene, double timeSeconds) {
 void SceneRenderer::DrawWorld(const Scene& scene, double timeSeconds) {
     ++frame_;
     const Light* light = scene.FindObjectOfType<Light>();
-    renderer_.setEnvironment(EnvironmentOf(scene, light));
+    renderer_.SetEnvironment(EnvironmentOf(scene, light));
     items_.clear();
     CollectItems(scene, timeSeconds);  // draws the world canvases on the way, before the view needs them
     const Camera* camera = Camera::main(scene);
     if (!camera) {
-        renderer_.clear({}, glm::vec4(renderer_.environment().sky.horizon, 1.0f));
+        renderer_.Clear({}, glm::vec4(renderer_.environment().sky.horizon, 1.0f));
         return;
     }
-    renderer_.renderView({.camera = ViewCamera(*camera), .target = {}}, items_);
+    renderer_.RenderView({.camera = ViewCamera(*camera), .target = {}}, items_);
 }
 
 void SceneRenderer::DrawScreenCanvases(const Scene& scene, double timeSeconds) {
@@ -94,9 +94,9 @@ void SceneRenderer::DrawScreenCanvases(const Scene& scene, double timeSeconds) {
 void SceneRenderer::DrawCanvas(const Canvas& canvas, gfx::RenderTargetId target, double timeSeconds) {
     gfx::UiBatch& batch = renderer_.ui();
     gfx::CanvasTarget where{target, canvas.CanvasRect().size(), static_cast<bool>(target), {0, 0, 0, 1}};
-    batch.begin(where);
+    batch.Begin(where);
     canvasRenderer_.Draw(batch, canvas, timeSeconds);
-    batch.end();
+    batch.End();
 }
 
 void SceneRenderer::CollectItems(const Scene& scene, double timeSeconds) {
@@ -117,7 +117,7 @@ void SceneRenderer::CollectItems(const Scene& scene, double timeSeconds) {
 gfx::MeshId SceneRenderer::ShapeMesh(const MeshRenderer& mesh) {
     const int key = static_cast<int>(mesh.shape);
     auto it = shapes_.find(key);
-    if (it == shapes_.end()) it = shapes_.emplace(key, renderer_.createMesh(UnitShape(mesh.shape))).first;
+    if (it == shapes_.end()) it = shapes_.emplace(key, renderer_.CreateMesh(UnitShape(mesh.shape))).first;
     return it->second;
 }
 
@@ -136,7 +136,7 @@ gfx::MaterialId SceneRenderer::MaterialFor(const Material& m, gfx::TextureId tex
     desc.castsShadows = m.castsShadows && !m.transparent;
     desc.receivesShadows = m.lit;
     desc.transparent = m.transparent;
-    return materials_.emplace(key, renderer_.createMaterial(desc)).first->second;
+    return materials_.emplace(key, renderer_.CreateMaterial(desc)).first->second;
 }
 
 gfx::TextureId SceneRenderer::WorldCanvasTexture(const Scene& scene, const std::string& name,
@@ -146,15 +146,15 @@ gfx::TextureId SceneRenderer::WorldCanvasTexture(const Scene& scene, const std::
     if (!canvas || canvas->mode != Canvas::Mode::World) return {};
     gfx::RenderTargetId& target = worldCanvases_[name];
     const glm::ivec2 size = WorldCanvasTargetSize(*canvas);
-    if (!target || renderer_.targetSize(target) != size) {
-        renderer_.destroyRenderTarget(target);
+    if (!target || renderer_.TargetSize(target) != size) {
+        renderer_.DestroyRenderTarget(target);
         target =
-            renderer_.createRenderTarget({size.x, size.y, gfx::TextureFormat::RGBA8, gfx::DepthBuffer::None});
+            renderer_.CreateRenderTarget({size.x, size.y, gfx::TextureFormat::RGBA8, gfx::DepthBuffer::None});
     }
     // Drawn once a frame, however many meshes show it.
     if (std::exchange(worldCanvasDrawnFrame_[name], frame_) != frame_)
         DrawCanvas(*canvas, target, timeSeconds);
-    return renderer_.colourTexture(target);
+    return renderer_.ColourTexture(target);
 }
 
 gfx::RenderTargetId SceneRenderer::WorldCanvasTarget(const std::string& canvasName) const {

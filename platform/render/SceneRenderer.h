@@ -5,7 +5,7 @@
 //      shapes are shared unit meshes and materials are shared by value, so objects with one shape and
 //      one material become one instanced draw;
 //   3. every active screen canvas, by sorting order, over the view.
-// Call between Renderer::beginFrame() and Window::swapBuffers(), on the rendering thread.
+// Call between Renderer::BeginFrame() and Window::SwapBuffers(), on the rendering thread.
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>

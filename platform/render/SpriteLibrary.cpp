@@ -44,14 +44,14 @@ std::optional<SpriteLibrary::Sprite> SpriteLibrary::Load(const std::string& name
     if (name.starts_with(kPatternPrefix))
         image = MakeSurfacePattern(std::string_view(name).substr(kPatternPrefix.size()));
     else if (std::filesystem::exists(path))
-        image = gfx::readPng(path);
+        image = gfx::ReadPng(path);
     if (!image || image->empty()) {
         LogError("sprite '" + name + "' not found (" + path + "): drawn as a plain colour");
         return std::nullopt;
     }
     const gfx::TextureId texture =
-        surface ? renderer_.createTexture(*image, gfx::TextureFilter::Mipmapped, gfx::TextureWrap::Repeat)
-                : renderer_.createTexture(*image, gfx::TextureFilter::Linear, gfx::TextureWrap::Clamp);
+        surface ? renderer_.CreateTexture(*image, gfx::TextureFilter::Mipmapped, gfx::TextureWrap::Repeat)
+                : renderer_.CreateTexture(*image, gfx::TextureFilter::Linear, gfx::TextureWrap::Clamp);
     const glm::ivec2 size{image->width, image->height};
     return Sprite{texture, size, ReadBorder(directory_ + name + ".border", size)};
 }

@@ -79,7 +79,7 @@ std::optional<gfx::Image> MakeSurfacePattern(std::string_view kind) {
         for (int x = 0; x < kSize; ++x) {
             const float s = std::clamp(shade((x + 0.5f) / kSize, (y + 0.5f) / kSize), 0.0f, 1.0f);
             const auto byte = static_cast<uint8_t>(s * 255.0f + 0.5f);
-            image.setPixel(x, y, {byte, byte, byte, 255});
+            image.SetPixel(x, y, {byte, byte, byte, 255});
         }
     return image;
 }

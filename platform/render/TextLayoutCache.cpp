@@ -13,7 +13,7 @@ const gfx::TextLayout& TextLayoutCache::Get(const void* label, std::string_view 
     entry.box = box;
     entry.style = style;
     entry.pixelsPerUnit = pixelsPerUnit;
-    entry.layout = gfx::layoutText(font_, text, box, style, pixelsPerUnit);
+    entry.layout = gfx::LayoutText(font_, text, box, style, pixelsPerUnit);
     ++layoutsMade_;
     return entry.layout;
 }

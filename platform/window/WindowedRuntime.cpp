@@ -39,7 +39,7 @@ struct WindowedRuntime::Parts {
     double Seconds() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
-    glm::vec2 ScreenPixels() const { return glm::vec2(window->drawableSize()); }
+    glm::vec2 ScreenPixels() const { return glm::vec2(window->DrawableSize()); }
     void TakeScreenSize();
     void Draw();
     void PumpEvents();
@@ -47,20 +47,20 @@ struct WindowedRuntime::Parts {
 };
 
 void WindowedRuntime::Parts::TakeScreenSize() {
-    const glm::ivec2 size = window->drawableSize();
+    const glm::ivec2 size = window->DrawableSize();
     if (size.x > 0 && size.y > 0) app->screen = {size.x, size.y};
 }
 
 void WindowedRuntime::Parts::Draw() {
     input.textEntry().Track(app->scene());
     scene->canvases().SetComposition(input.textEntry().composition());
-    renderer->beginFrame();
+    renderer->BeginFrame();
     scene->DrawFrame(app->scene(), Seconds());
     stats = renderer->stats();
 }
 
 void WindowedRuntime::Parts::PumpEvents() {
-    window->pollEvents([this](const SDL_Event& event) {
+    window->PollEvents([this](const SDL_Event& event) {
         if (event.type == SDL_QUIT) app->Quit();
         input.HandleEvent(event, ScreenPixels());
     });
@@ -69,10 +69,10 @@ void WindowedRuntime::Parts::PumpEvents() {
 void WindowedRuntime::Parts::EndFrame() {
     TakeScreenSize();
     Draw();
-    window->swapBuffers();
+    window->SwapBuffers();
     PumpEvents();
     TakeScreenSize();  // a resize reaches the next frame's layout
-    if (paced) pacer.waitForNextFrame();
+    if (paced) pacer.WaitForNextFrame();
 }
 
 WindowedRuntime::WindowedRuntime(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -82,20 +82,20 @@ WindowedRuntime::~WindowedRuntime() = default;
 std::unique_ptr<WindowedRuntime> WindowedRuntime::Create(Application& app, const WindowedOptions& options) {
     auto parts = std::make_unique<Parts>();
     parts->app = &app;
-    parts->window = gfx::Window::create({.width = options.width, .height = options.height});
+    parts->window = gfx::Window::Create({.width = options.width, .height = options.height});
     if (!parts->window) return nullptr;
-    parts->renderer = gfx::Renderer::create(*parts->window);
+    parts->renderer = gfx::Renderer::Create(*parts->window);
     if (!parts->renderer) return nullptr;
     parts->scene = std::make_unique<SceneRenderer>(*parts->renderer, options.packagedDataDir);
-    parts->pacer.setTargetFrameRate(options.targetFrameRate);
+    parts->pacer.SetTargetFrameRate(options.targetFrameRate);
     parts->paced = options.paced;
-    if (options.openSound) app.SetAudioOutput(openAudioOutput());
+    if (options.openSound) app.SetAudioOutput(OpenAudioOutput());
     parts->lifecycle = std::make_unique<LifecycleWatch>(app);
     app.AddPauseListener([&app](bool paused) {
         if (paused)
-            app.audio().pause();
+            app.audio().Pause();
         else
-            app.audio().resume();
+            app.audio().Resume();
     });
     parts->TakeScreenSize();
     parts->alive = std::make_shared<Parts*>(parts.get());
@@ -130,8 +130,8 @@ void WindowedRuntime::AddConsoleCommands(Console& console) {
 bool WindowedRuntime::Screenshot(const std::string& pngPath) {
     parts_->TakeScreenSize();
     parts_->Draw();
-    const bool written = parts_->renderer->writeScreenshot(pngPath);
-    parts_->window->swapBuffers();
+    const bool written = parts_->renderer->WriteScreenshot(pngPath);
+    parts_->window->SwapBuffers();
     if (written) LogInfo("screenshot " + pngPath);
     return written;
 }

@@ -10,7 +10,7 @@
 namespace engine::test {
 
 // A sine of `hz` at amplitude 0.5, `seconds` long.
-inline AudioClip sineClip(double seconds, int rate = 44100, int channels = 1, double hz = 440.0) {
+inline AudioClip SineClip(double seconds, int rate = 44100, int channels = 1, double hz = 440.0) {
     const auto frames = static_cast<std::size_t>(std::lround(seconds * rate));
     std::vector<float> samples(frames * channels);
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -20,7 +20,7 @@ inline AudioClip sineClip(double seconds, int rate = 44100, int channels = 1, do
 }
 
 // Every frame the same value on every channel: makes mixer arithmetic visible.
-inline AudioClip constantClip(std::size_t frames, float value, int rate, int channels = 1) {
+inline AudioClip ConstantClip(std::size_t frames, float value, int rate, int channels = 1) {
     return AudioClip(std::vector<float>(frames * channels, value), channels, rate);
 }
 
@@ -28,7 +28,7 @@ inline AudioClip constantClip(std::size_t frames, float value, int rate, int cha
 class LogCatcher {
 public:
     LogCatcher() : start_(LogLines().size()) {}
-    std::vector<std::string> lines() const {
+    std::vector<std::string> Lines() const {
         std::vector<std::string> out;
         for (size_t i = start_; i < LogLines().size(); ++i)
             out.push_back(std::string(LogLevelName(LogLines()[i].level)) + ": " + LogLines()[i].text);

@@ -29,7 +29,7 @@ constexpr ExpectedCue kCues[] = {
     {"failAudio", 1.5, 3.0},        {"sleepAudio", 2.0, 3.0},
 };
 
-double rms(std::span<const float> s) {
+double Rms(std::span<const float> s) {
     double sum = 0;
     for (float x : s) sum += static_cast<double>(x) * x;
     return std::sqrt(sum / static_cast<double>(s.size()));
@@ -51,7 +51,7 @@ TEST(CueSounds, EveryCueIsAFinishedSoundOfFittingLength) {
             s.begin(), s.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
         EXPECT_LT(peak, 0.95f) << "too close to full scale";
         EXPECT_GT(peak, 0.3f) << "too quiet";
-        EXPECT_GT(rms(s), 0.02) << "nearly silent";
+        EXPECT_GT(Rms(s), 0.02) << "nearly silent";
         // Start and end at silence: a jump from silence to a high sample would click. A loop starts
         // at a zero crossing, and its end must run on smoothly into its start.
         const std::size_t edge = cue.loop ? 1 : 3;

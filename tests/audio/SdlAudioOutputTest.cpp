@@ -15,12 +15,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void useDriver(const char* driver) { ::setenv("SDL_AUDIODRIVER", driver, 1); }
+void UseDriver(const char* driver) { ::setenv("SDL_AUDIODRIVER", driver, 1); }
 
 // Waits (generously: this is not a timing test) until the voice has ended.
-bool endsWithin(AudioOutput& output, VoiceId voice, std::chrono::milliseconds limit) {
+bool EndsWithin(AudioOutput& output, VoiceId voice, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (output.isPlaying(voice)) {
+    while (output.IsPlaying(voice)) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(5ms);
     }
@@ -28,47 +28,47 @@ bool endsWithin(AudioOutput& output, VoiceId voice, std::chrono::milliseconds li
 }
 
 TEST(SdlAudioOutput, PlaysStopsAndEndsVoicesOnTheDummyDevice) {
-    useDriver("dummy");
+    UseDriver("dummy");
     test::LogCatcher log;
-    auto output = SdlAudioOutput::open();
-    ASSERT_NE(output, nullptr) << (log.lines().empty() ? "" : log.lines().back());
+    auto output = SdlAudioOutput::Open();
+    ASSERT_NE(output, nullptr) << (log.Lines().empty() ? "" : log.Lines().back());
     EXPECT_GT(output->deviceSampleRate(), 0);
 
-    const VoiceId played = output->play(test::sineClip(0.2));
-    const VoiceId stopped = output->play(test::sineClip(5.0));
-    EXPECT_TRUE(output->isPlaying(played));
-    output->stop(stopped);
-    EXPECT_FALSE(output->isPlaying(stopped));
-    EXPECT_TRUE(endsWithin(*output, played, 10s));
+    const VoiceId played = output->Play(test::SineClip(0.2));
+    const VoiceId stopped = output->Play(test::SineClip(5.0));
+    EXPECT_TRUE(output->IsPlaying(played));
+    output->Stop(stopped);
+    EXPECT_FALSE(output->IsPlaying(stopped));
+    EXPECT_TRUE(EndsWithin(*output, played, 10s));
 
-    const VoiceId looping = output->play(test::sineClip(0.05), {.volume = 0.5f, .loop = true});
+    const VoiceId looping = output->Play(test::SineClip(0.05), {.volume = 0.5f, .loop = true});
     std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(output->isPlaying(looping));
-    output->stop(looping);
-    EXPECT_FALSE(output->isPlaying(looping));
+    EXPECT_TRUE(output->IsPlaying(looping));
+    output->Stop(looping);
+    EXPECT_FALSE(output->IsPlaying(looping));
 }
 
 TEST(SdlAudioOutput, PauseHoldsVoicesUntilResume) {
-    useDriver("dummy");
-    auto output = SdlAudioOutput::open();
+    UseDriver("dummy");
+    auto output = SdlAudioOutput::Open();
     ASSERT_NE(output, nullptr);
-    output->pause();
-    const VoiceId voice = output->play(test::sineClip(0.05));
+    output->Pause();
+    const VoiceId voice = output->Play(test::SineClip(0.05));
     std::this_thread::sleep_for(150ms);
     EXPECT_TRUE(output->isPaused());
-    EXPECT_TRUE(output->isPlaying(voice));
-    output->resume();
-    EXPECT_TRUE(endsWithin(*output, voice, 10s));
+    EXPECT_TRUE(output->IsPlaying(voice));
+    output->Resume();
+    EXPECT_TRUE(EndsWithin(*output, voice, 10s));
 }
 
 TEST(SdlAudioOutput, UnavailableDeviceLogsAndFactoryFallsBackToNullOutput) {
-    useDriver("no-such-driver");
+    UseDriver("no-such-driver");
     test::LogCatcher log;
-    EXPECT_EQ(SdlAudioOutput::open(), nullptr);
-    auto fallback = openAudioOutput();
+    EXPECT_EQ(SdlAudioOutput::Open(), nullptr);
+    auto fallback = OpenAudioOutput();
     EXPECT_NE(dynamic_cast<NullAudioOutput*>(fallback.get()), nullptr);
-    ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_NE(log.lines()[0].find("error: cannot start SDL audio"), std::string::npos) << log.lines()[0];
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].find("error: cannot start SDL audio"), std::string::npos) << log.Lines()[0];
 }
 
 }  // namespace

@@ -14,17 +14,17 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-void putU16(Bytes& out, std::uint32_t v) {
+void PutU16(Bytes& out, std::uint32_t v) {
     out.push_back(v & 0xFF);
     out.push_back((v >> 8) & 0xFF);
 }
-void putU32(Bytes& out, std::uint32_t v) {
-    putU16(out, v & 0xFFFF);
-    putU16(out, v >> 16);
+void PutU32(Bytes& out, std::uint32_t v) {
+    PutU16(out, v & 0xFFFF);
+    PutU16(out, v >> 16);
 }
-void putChunk(Bytes& out, const char* id, const Bytes& body, std::uint32_t declaredSize) {
+void PutChunk(Bytes& out, const char* id, const Bytes& body, std::uint32_t declaredSize) {
     out.insert(out.end(), id, id + 4);
-    putU32(out, declaredSize);
+    PutU32(out, declaredSize);
     out.insert(out.end(), body.begin(), body.end());
     if (body.size() % 2) out.push_back(0);
 }
@@ -38,52 +38,52 @@ struct Format {
     bool extensibleWithTag = false;  // tag 0xFFFE carrying `tag` in its sub-format
 };
 
-Bytes formatBody(const Format& f) {
+Bytes FormatBody(const Format& f) {
     Bytes body;
     const std::uint16_t blockAlign = static_cast<std::uint16_t>(f.channels * f.bits / 8 + f.blockAlignDelta);
-    putU16(body, f.extensibleWithTag ? 0xFFFE : f.tag);
-    putU16(body, f.channels);
-    putU32(body, f.rate);
-    putU32(body, f.rate * blockAlign);
-    putU16(body, blockAlign);
-    putU16(body, f.bits);
+    PutU16(body, f.extensibleWithTag ? 0xFFFE : f.tag);
+    PutU16(body, f.channels);
+    PutU32(body, f.rate);
+    PutU32(body, f.rate * blockAlign);
+    PutU16(body, blockAlign);
+    PutU16(body, f.bits);
     if (f.extensibleWithTag) {
-        putU16(body, 22);
-        putU16(body, f.bits);
-        putU32(body, 0);
-        putU16(body, f.tag);
+        PutU16(body, 22);
+        PutU16(body, f.bits);
+        PutU32(body, 0);
+        PutU16(body, f.tag);
         body.resize(body.size() + 14, 0);  // rest of the sub-format GUID
     }
     return body;
 }
 
 // A WAV image: RIFF header, the given chunks in order.
-Bytes riff(const std::vector<Bytes>& chunks) {
+Bytes Riff(const std::vector<Bytes>& chunks) {
     Bytes out{'R', 'I', 'F', 'F'};
     Bytes body{'W', 'A', 'V', 'E'};
     for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
-    putU32(out, static_cast<std::uint32_t>(body.size()));
+    PutU32(out, static_cast<std::uint32_t>(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
 
-Bytes chunk(const char* id, const Bytes& body) {
+Bytes Chunk(const char* id, const Bytes& body) {
     Bytes out;
-    putChunk(out, id, body, static_cast<std::uint32_t>(body.size()));
+    PutChunk(out, id, body, static_cast<std::uint32_t>(body.size()));
     return out;
 }
 
-Bytes floatData(const std::vector<float>& samples) {
+Bytes FloatData(const std::vector<float>& samples) {
     Bytes out;
     for (float s : samples) {
         std::uint32_t bits;
         std::memcpy(&bits, &s, 4);
-        putU32(out, bits);
+        PutU32(out, bits);
     }
     return out;
 }
 
-Bytes pcm16Data(std::size_t frames) { return Bytes(frames * 2, 0); }
+Bytes Pcm16Data(std::size_t frames) { return Bytes(frames * 2, 0); }
 
 class WavFiles : public ::testing::Test {
 protected:
@@ -94,8 +94,8 @@ protected:
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
-    fs::path file(const char* name) const { return folder_ / name; }
-    void writeBytes(const fs::path& path, const Bytes& bytes) const {
+    fs::path File(const char* name) const { return folder_ / name; }
+    void WriteBytes(const fs::path& path, const Bytes& bytes) const {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
@@ -111,9 +111,9 @@ TEST_F(WavFiles, RoundTripKeepsLengthRateChannelsAndSamples) {
     for (const Case c :
          {Case{1, 44100, 1.0}, Case{2, 22050, 0.5}, Case{1, 8000, 0.25}, Case{2, 48000, 1.5}}) {
         SCOPED_TRACE(std::to_string(c.channels) + " ch at " + std::to_string(c.rate));
-        const AudioClip written = test::sineClip(c.seconds, c.rate, c.channels);
-        ASSERT_TRUE(saveWavFile(file("clip.wav"), written));
-        const AudioClip read = loadWavFile(file("clip.wav"));
+        const AudioClip written = test::SineClip(c.seconds, c.rate, c.channels);
+        ASSERT_TRUE(saveWavFile(File("clip.wav"), written));
+        const AudioClip read = loadWavFile(File("clip.wav"));
         EXPECT_DOUBLE_EQ(read.lengthSeconds(), c.seconds);
         EXPECT_EQ(read.channels(), c.channels);
         EXPECT_EQ(read.sampleRate(), c.rate);
@@ -125,14 +125,14 @@ TEST_F(WavFiles, RoundTripKeepsLengthRateChannelsAndSamples) {
 }
 
 TEST_F(WavFiles, ReadsFloatPlainAndExtensibleAndSkipsOtherChunks) {
-    const Bytes data = floatData({0.25f, -0.5f, 0.75f, -1.0f});
+    const Bytes data = FloatData({0.25f, -0.5f, 0.75f, -1.0f});
     for (bool extensible : {false, true}) {
         Format f{3, 2, 32000, 32};
         f.extensibleWithTag = extensible;
-        const Bytes list = chunk("LIST", Bytes{'a', 'b', 'c'});  // odd size: padded
+        const Bytes list = Chunk("LIST", Bytes{'a', 'b', 'c'});  // odd size: padded
         std::string error;
         const AudioClip clip =
-            decodeWav(riff({chunk("fmt ", formatBody(f)), list, chunk("data", data)}), &error);
+            decodeWav(Riff({Chunk("fmt ", FormatBody(f)), list, Chunk("data", data)}), &error);
         EXPECT_EQ(error, "");
         EXPECT_EQ(clip.channels(), 2);
         EXPECT_EQ(clip.frameCount(), 2u);
@@ -143,22 +143,22 @@ TEST_F(WavFiles, ReadsFloatPlainAndExtensibleAndSkipsOtherChunks) {
 }
 
 TEST_F(WavFiles, NonFiniteFloatsBecomeSilence) {
-    const Bytes data = floatData({std::nanf(""), INFINITY, 0.5f});
+    const Bytes data = FloatData({std::nanf(""), INFINITY, 0.5f});
     const AudioClip clip =
-        decodeWav(riff({chunk("fmt ", formatBody({3, 1, 44100, 32})), chunk("data", data)}));
+        decodeWav(Riff({Chunk("fmt ", FormatBody({3, 1, 44100, 32})), Chunk("data", data)}));
     EXPECT_EQ(std::vector<float>(clip.samples().begin(), clip.samples().end()),
               (std::vector<float>{0.0f, 0.0f, 0.5f}));
 }
 
 TEST_F(WavFiles, DamagedImagesGiveEmptyClipAndReason) {
-    const Bytes fmt = chunk("fmt ", formatBody({}));
-    const Bytes data = chunk("data", pcm16Data(100));
-    Bytes truncated = riff({fmt, data});
+    const Bytes fmt = Chunk("fmt ", FormatBody({}));
+    const Bytes data = Chunk("data", Pcm16Data(100));
+    Bytes truncated = Riff({fmt, data});
     truncated.resize(truncated.size() - 10);
-    Bytes cutHeader = riff({fmt, data});
+    Bytes cutHeader = Riff({fmt, data});
     cutHeader.resize(8);
     Bytes overlong;
-    putChunk(overlong, "data", pcm16Data(4), 1000);
+    PutChunk(overlong, "data", Pcm16Data(4), 1000);
     struct Case {
         const char* what;
         Bytes bytes;
@@ -169,18 +169,18 @@ TEST_F(WavFiles, DamagedImagesGiveEmptyClipAndReason) {
         {"header cut", cutHeader, "too short"},
         {"not RIFF", Bytes(64, 'x'), "not a RIFF/WAVE file"},
         {"data cut off", truncated, "chunk 'data' runs past the end"},
-        {"chunk size too large", riff({fmt, overlong}), "chunk 'data' runs past the end"},
-        {"no fmt", riff({data}), "no 'fmt ' chunk"},
-        {"no data", riff({fmt}), "no 'data' chunk"},
-        {"fmt too short", riff({chunk("fmt ", Bytes(10, 0)), data}), "'fmt ' chunk is too short"},
-        {"8-bit", riff({chunk("fmt ", formatBody({1, 1, 44100, 8})), data}), "unsupported sample format"},
-        {"24-bit", riff({chunk("fmt ", formatBody({1, 1, 44100, 24})), data}), "unsupported sample format"},
-        {"3 channels", riff({chunk("fmt ", formatBody({1, 3, 44100, 16})), data}),
+        {"chunk size too large", Riff({fmt, overlong}), "chunk 'data' runs past the end"},
+        {"no fmt", Riff({data}), "no 'fmt ' chunk"},
+        {"no data", Riff({fmt}), "no 'data' chunk"},
+        {"fmt too short", Riff({Chunk("fmt ", Bytes(10, 0)), data}), "'fmt ' chunk is too short"},
+        {"8-bit", Riff({Chunk("fmt ", FormatBody({1, 1, 44100, 8})), data}), "unsupported sample format"},
+        {"24-bit", Riff({Chunk("fmt ", FormatBody({1, 1, 44100, 24})), data}), "unsupported sample format"},
+        {"3 channels", Riff({Chunk("fmt ", FormatBody({1, 3, 44100, 16})), data}),
          "unsupported channel count 3"},
-        {"rate 0", riff({chunk("fmt ", formatBody({1, 1, 0, 16})), data}), "unsupported sample rate 0"},
-        {"block align", riff({chunk("fmt ", formatBody({1, 1, 44100, 16, 2})), data}),
+        {"rate 0", Riff({Chunk("fmt ", FormatBody({1, 1, 0, 16})), data}), "unsupported sample rate 0"},
+        {"block align", Riff({Chunk("fmt ", FormatBody({1, 1, 44100, 16, 2})), data}),
          "inconsistent block alignment"},
-        {"no frames", riff({fmt, chunk("data", {})}), "holds no sample frames"},
+        {"no frames", Riff({fmt, Chunk("data", {})}), "holds no sample frames"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,22 +193,22 @@ TEST_F(WavFiles, DamagedImagesGiveEmptyClipAndReason) {
 }
 
 TEST_F(WavFiles, MissingOrDamagedFileLogsOneLineNamingIt) {
-    writeBytes(file("damaged.wav"), Bytes(64, 'x'));
+    WriteBytes(File("damaged.wav"), Bytes(64, 'x'));
     for (const char* name : {"missing.wav", "damaged.wav"}) {
         SCOPED_TRACE(name);
         test::LogCatcher log;
-        EXPECT_EQ(loadWavFile(file(name)).lengthSeconds(), 0.0);
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_EQ(log.lines()[0].rfind("error: cannot load sound", 0), 0u) << log.lines()[0];
-        EXPECT_NE(log.lines()[0].find(name), std::string::npos);
+        EXPECT_EQ(loadWavFile(File(name)).lengthSeconds(), 0.0);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].rfind("error: cannot load sound", 0), 0u) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find(name), std::string::npos);
     }
 }
 
 TEST_F(WavFiles, UnwritableFileLogsAndFails) {
     test::LogCatcher log;
-    EXPECT_FALSE(saveWavFile(folder_ / "no-such-folder" / "clip.wav", test::sineClip(0.1)));
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("cannot write sound"), std::string::npos);
+    EXPECT_FALSE(saveWavFile(folder_ / "no-such-folder" / "clip.wav", test::SineClip(0.1)));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("cannot write sound"), std::string::npos);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ HostTextures::HostTextures(int width, int height) : width_(width), height_(heigh
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cloud_, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    fillDepth([](int, int) { return 65504.0f; });
+    FillDepth([](int, int) { return 65504.0f; });
 }
 
 HostTextures::~HostTextures() {
@@ -59,7 +59,7 @@ HostTextures::~HostTextures() {
     glDeleteTextures(1, &depth_);
 }
 
-void HostTextures::fillDepth(const std::function<float(int, int)>& eyeDepth) {
+void HostTextures::FillDepth(const std::function<float(int, int)>& eyeDepth) {
     std::vector<float> depths(size_t(width_) * height_);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) depths[size_t(y) * width_ + x] = eyeDepth(x, y);
@@ -67,13 +67,13 @@ void HostTextures::fillDepth(const std::function<float(int, int)>& eyeDepth) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RED, GL_FLOAT, depths.data());
 }
 
-void HostTextures::fillClouds(glm::vec4 value) {
+void HostTextures::FillClouds(glm::vec4 value) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readFramebuffer_);
     glClearBufferfv(GL_COLOR, 0, glm::value_ptr(value));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 }
 
-std::vector<glm::vec4> HostTextures::readClouds() const {
+std::vector<glm::vec4> HostTextures::ReadClouds() const {
     std::vector<glm::vec4> pixels(size_t(width_) * height_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_FLOAT, pixels.data());

@@ -33,9 +33,9 @@ public:
     int height() const { return height_; }
 
     // Linear eye depth per pixel (x right, y up from the bottom row).
-    void fillDepth(const std::function<float(int, int)>& eyeDepth);
-    void fillClouds(glm::vec4 value);
-    std::vector<glm::vec4> readClouds() const;
+    void FillDepth(const std::function<float(int, int)>& eyeDepth);
+    void FillClouds(glm::vec4 value);
+    std::vector<glm::vec4> ReadClouds() const;
 
 private:
     GLuint cloud_ = 0, depth_ = 0, readFramebuffer_ = 0;

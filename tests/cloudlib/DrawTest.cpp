@@ -49,7 +49,7 @@ protected:
     static std::string shapePath() { return (dir_ / "cuboid.bin").string(); }
     static std::string noisePath() { return CLOUDLIB_TEST_NOISE; }
 
-    static VolumeRenderParas record(const CloudCamera& camera = {}, int width = kWidth,
+    static VolumeRenderParas Record(const CloudCamera& camera = {}, int width = kWidth,
                                     int height = kHeight) {
         VolumeRenderParas p = test::MakeRecord(camera, width, height, noisePath(), shapePath());
         p.cloudSize[1] = 256;
@@ -58,7 +58,7 @@ protected:
     }
 
     // Frames through the entry points, as the bridge runs them: parameters, then the render event.
-    static std::vector<glm::vec4> drawFrames(HostTextures& textures, VolumeRenderParas paras, int frames) {
+    static std::vector<glm::vec4> DrawFrames(HostTextures& textures, VolumeRenderParas paras, int frames) {
         SetTextureFromVessa(reinterpret_cast<void*>(uintptr_t(textures.cloud())),
                             reinterpret_cast<void*>(uintptr_t(textures.depth())), textures.width(),
                             textures.height());
@@ -66,15 +66,15 @@ protected:
             SetRenderParasFromVessa(&paras);
             GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);
         }
-        return textures.readClouds();
+        return textures.ReadClouds();
     }
 
-    static glm::vec4 at(const std::vector<glm::vec4>& pixels, int x, int y) {
+    static glm::vec4 At(const std::vector<glm::vec4>& pixels, int x, int y) {
         return pixels[size_t(y) * kWidth + x];
     }
 
     // Whether pixel (x, y)'s ray passes through the cuboid grown (or shrunk) by `margin` on every side.
-    static bool seesCuboid(int x, int y, float margin) {
+    static bool SeesCuboid(int x, int y, float margin) {
         const CloudCamera camera;
         return RayHitsBox(camera.position, test::PixelRay(camera, kWidth, kHeight, float(x), float(y)),
                           kCuboidLo - margin, kCuboidHi + margin);
@@ -89,16 +89,16 @@ fs::path DrawTest::dir_;
 
 TEST_F(DrawTest, CloudsWhereTheShapeIsAndTransparentElsewhere) {
     HostTextures textures(kWidth, kHeight);
-    const std::vector<glm::vec4> picture = drawFrames(textures, record(), 8);
+    const std::vector<glm::vec4> picture = DrawFrames(textures, Record(), 8);
     int core = 0, clear = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const glm::vec4 p = at(picture, x, y);
-            if (seesCuboid(x, y, -64)) {
+            const glm::vec4 p = At(picture, x, y);
+            if (SeesCuboid(x, y, -64)) {
                 ++core;
                 EXPECT_GT(p.a, 0.5f) << x << "," << y;
                 EXPECT_GT(p.r + p.g + p.b, 0.05f) << x << "," << y;
-            } else if (!seesCuboid(x, y, 64)) {
+            } else if (!SeesCuboid(x, y, 64)) {
                 ++clear;
                 ASSERT_EQ(p, glm::vec4(0)) << x << "," << y;
             }
@@ -110,42 +110,42 @@ TEST_F(DrawTest, CloudsWhereTheShapeIsAndTransparentElsewhere) {
 TEST_F(DrawTest, SceneDepthInFrontOfTheBoxHidesIt) {
     HostTextures textures(kWidth, kHeight);
     // A wall 1000 units ahead over the left half; sky (the far plane) over the right half.
-    textures.fillDepth([](int x, int) { return x < kWidth / 2 ? 1000.0f : 5000.0f; });
-    const std::vector<glm::vec4> picture = drawFrames(textures, record(), 8);
+    textures.FillDepth([](int x, int) { return x < kWidth / 2 ? 1000.0f : 5000.0f; });
+    const std::vector<glm::vec4> picture = DrawFrames(textures, Record(), 8);
     int visible = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             if (x < kWidth / 2)
-                ASSERT_EQ(at(picture, x, y).a, 0.0f) << x << "," << y;
-            else if (seesCuboid(x, y, -64))
-                visible += at(picture, x, y).a > 0.5f;
+                ASSERT_EQ(At(picture, x, y).a, 0.0f) << x << "," << y;
+            else if (SeesCuboid(x, y, -64))
+                visible += At(picture, x, y).a > 0.5f;
         }
     EXPECT_GT(visible, 25);
 }
 
 TEST_F(DrawTest, DownSampleTwoLooksLikeDownSampleOne) {
     HostTextures textures(kWidth, kHeight);
-    VolumeRenderParas paras = record();
-    const std::vector<glm::vec4> full = drawFrames(textures, paras, 64);
+    VolumeRenderParas paras = Record();
+    const std::vector<glm::vec4> full = DrawFrames(textures, paras, 64);
     paras.downSample = 2;
-    const std::vector<glm::vec4> half = drawFrames(textures, paras, 64);
+    const std::vector<glm::vec4> half = DrawFrames(textures, paras, 64);
     EXPECT_LT(test::MeanAbsoluteError(full, half), 3.0 / 255.0);
 }
 
 // The real pass, once a still view at a fixed time has converged, against the plain full-size march.
 TEST_F(DrawTest, ConvergedRealPassMatchesTheNaivePass) {
     HostTextures textures(kWidth, kHeight);
-    VolumeRenderParas paras = record();
+    VolumeRenderParas paras = Record();
     CloudRenderer renderer({textures.cloud(), textures.depth(), kWidth, kHeight});
-    renderer.draw(paras, MarchMode::Naive);
-    const std::vector<glm::vec4> naive = textures.readClouds();
-    for (int i = 0; i < 128; ++i) renderer.draw(paras, MarchMode::Real);
-    const std::vector<glm::vec4> real = textures.readClouds();
+    renderer.Draw(paras, MarchMode::Naive);
+    const std::vector<glm::vec4> naive = textures.ReadClouds();
+    for (int i = 0; i < 128; ++i) renderer.Draw(paras, MarchMode::Real);
+    const std::vector<glm::vec4> real = textures.ReadClouds();
     const double error = test::MeanAbsoluteError(naive, real);
     RecordProperty("mean_absolute_error_255", std::to_string(error * 255));
     EXPECT_LT(error, 2.0 / 255.0);
-    EXPECT_LT(renderer.measureSamplesPerPixel(paras, MarchMode::Real),
-              renderer.measureSamplesPerPixel(paras, MarchMode::Naive) / 8);
+    EXPECT_LT(renderer.MeasureSamplesPerPixel(paras, MarchMode::Real),
+              renderer.MeasureSamplesPerPixel(paras, MarchMode::Naive) / 8);
 }
 
 // After the camera turns, the history is reprojected: four frames later (one fresh visit of every pixel)
@@ -154,14 +154,14 @@ TEST_F(DrawTest, TurningTheCameraReprojectsTheHistory) {
     HostTextures textures(kWidth, kHeight);
     CloudRenderer renderer({textures.cloud(), textures.depth(), kWidth, kHeight});
     CloudCamera camera;
-    for (int i = 0; i < 64; ++i) renderer.draw(record(camera), MarchMode::Real);
-    const std::vector<glm::vec4> before = textures.readClouds();
+    for (int i = 0; i < 64; ++i) renderer.Draw(Record(camera), MarchMode::Real);
+    const std::vector<glm::vec4> before = textures.ReadClouds();
     camera.target.x += 120;  // about four degrees to the side
-    renderer.draw(record(camera), MarchMode::Naive);
-    const std::vector<glm::vec4> naive = textures.readClouds();
-    for (int i = 0; i < 64; ++i) renderer.draw(record(CloudCamera{}), MarchMode::Real);
-    for (int i = 0; i < 4; ++i) renderer.draw(record(camera), MarchMode::Real);
-    const std::vector<glm::vec4> after = textures.readClouds();
+    renderer.Draw(Record(camera), MarchMode::Naive);
+    const std::vector<glm::vec4> naive = textures.ReadClouds();
+    for (int i = 0; i < 64; ++i) renderer.Draw(Record(CloudCamera{}), MarchMode::Real);
+    for (int i = 0; i < 4; ++i) renderer.Draw(Record(camera), MarchMode::Real);
+    const std::vector<glm::vec4> after = textures.ReadClouds();
     const double error = test::MeanAbsoluteError(after, naive);
     EXPECT_LT(error, 3.0 / 255.0);
     EXPECT_LT(error * 3, test::MeanAbsoluteError(before, naive));
@@ -185,15 +185,15 @@ TEST_F(DrawTest, ParametersCrossFromTheMainThreadToTheRenderingThread) {
         phase = 1;
         waitFor(2);
         for (int i = 0; i < 24; ++i) GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);
-        picture = textures.readClouds();
+        picture = textures.ReadClouds();
         phase = 3;
         waitFor(4);
         GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);  // frees the library's objects of this context
     });
     waitFor(1);
-    SetTextureFromVessa(reinterpret_cast<void*>(uintptr_t(cloud)), reinterpret_cast<void*>(uintptr_t(depth)), kWidth,
-                        kHeight);
-    VolumeRenderParas paras = record();
+    SetTextureFromVessa(reinterpret_cast<void*>(uintptr_t(cloud)), reinterpret_cast<void*>(uintptr_t(depth)),
+                        kWidth, kHeight);
+    VolumeRenderParas paras = Record();
     SetRenderParasFromVessa(&paras);
     phase = 2;
     ::testing::internal::CaptureStderr();
@@ -205,18 +205,18 @@ TEST_F(DrawTest, ParametersCrossFromTheMainThreadToTheRenderingThread) {
     int core = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            if (seesCuboid(x, y, -64)) core += at(picture, x, y).a > 0.5f;
+            if (SeesCuboid(x, y, -64)) core += At(picture, x, y).a > 0.5f;
     EXPECT_GT(core, 50);
 }
 
 TEST_F(DrawTest, MissingShapeFileGivesTransparentCloudsAndOneLogLine) {
     HostTextures textures(kWidth, kHeight);
-    textures.fillClouds(glm::vec4(1, 0, 1, 1));
-    VolumeRenderParas paras = record();
+    textures.FillClouds(glm::vec4(1, 0, 1, 1));
+    VolumeRenderParas paras = Record();
     const std::string missing = (dir_ / "missing.bin").string();
     std::snprintf(paras.shapePath, sizeof paras.shapePath, "%s", missing.c_str());
     ::testing::internal::CaptureStderr();
-    const std::vector<glm::vec4> picture = drawFrames(textures, paras, 5);
+    const std::vector<glm::vec4> picture = DrawFrames(textures, paras, 5);
     const std::string log = ::testing::internal::GetCapturedStderr();
     for (const glm::vec4& p : picture) ASSERT_EQ(p, glm::vec4(0));
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
@@ -240,18 +240,18 @@ TEST_F(DrawTest, DamagedOrMismatchedInputsGiveTransparentClouds) {
         {"not finite", [](VolumeRenderParas& p) { p.cameraInvProjection[0] = NAN; }},
     };
     for (const Case& c : cases) {
-        textures.fillClouds(glm::vec4(1));
-        VolumeRenderParas paras = record();
+        textures.FillClouds(glm::vec4(1));
+        VolumeRenderParas paras = Record();
         c.spoil(paras);
         ::testing::internal::CaptureStderr();
-        for (const glm::vec4& p : drawFrames(textures, paras, 2)) ASSERT_EQ(p, glm::vec4(0)) << c.name;
+        for (const glm::vec4& p : DrawFrames(textures, paras, 2)) ASSERT_EQ(p, glm::vec4(0)) << c.name;
         EXPECT_NE(::testing::internal::GetCapturedStderr(), "") << c.name;
     }
 }
 
 TEST_F(DrawTest, CallsOutOfOrderDrawNothingAndSayWhy) {
     HostTextures textures(kWidth, kHeight);
-    textures.fillClouds(glm::vec4(1));
+    textures.FillClouds(glm::vec4(1));
     ::testing::internal::CaptureStderr();
     GetRenderEventFunc()(CLOUDLIB_EVENT_DRAW);  // no textures yet
     SetTextureFromVessa(reinterpret_cast<void*>(uintptr_t(textures.cloud())),
@@ -262,7 +262,7 @@ TEST_F(DrawTest, CallsOutOfOrderDrawNothingAndSayWhy) {
     EXPECT_NE(log.find("before SetTextureFromVessa"), std::string::npos) << log;
     EXPECT_NE(log.find("before SetRenderParasFromVessa"), std::string::npos) << log;
     EXPECT_NE(log.find("unknown render event 7"), std::string::npos) << log;
-    for (const glm::vec4& p : textures.readClouds()) ASSERT_EQ(p, glm::vec4(0));
+    for (const glm::vec4& p : textures.ReadClouds()) ASSERT_EQ(p, glm::vec4(0));
 }
 
 TEST_F(DrawTest, HostGlStateIsLeftAsItWas) {
@@ -276,7 +276,7 @@ TEST_F(DrawTest, HostGlStateIsLeftAsItWas) {
     glViewport(3, 4, 50, 60);
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    drawFrames(textures, record(), 2);
+    DrawFrames(textures, Record(), 2);
     GLint framebuffer = 0, active = 0, texture = 0, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
@@ -304,7 +304,7 @@ TEST_F(DrawTest, ShippedShadersKeepTheAgreement) {
                       const std::function<void(GlProgram&)>& uniforms) {
         GlProgram program;
         std::string log;
-        EXPECT_TRUE(program.build(shaders::kFullScreenVert, fragment, log)) << log;
+        EXPECT_TRUE(program.Build(shaders::kFullScreenVert, fragment, log)) << log;
         GLuint target, framebuffer, vertexArray;
         glGenTextures(1, &target);
         glBindTexture(GL_TEXTURE_2D, target);
@@ -320,7 +320,7 @@ TEST_F(DrawTest, ShippedShadersKeepTheAgreement) {
         for (const auto& [name, texture] : inputs) {
             glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(GL_TEXTURE_2D, texture);
-            program.setInt(name, unit++);
+            program.SetInt(name, unit++);
         }
         uniforms(program);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -349,7 +349,7 @@ TEST_F(DrawTest, ShippedShadersKeepTheAgreement) {
     const GLuint depthBuffer = solid(GL_R32F, GL_RED, glm::vec4(0.99f));
     const float n = 0.3f, f = 1000.0f, z = 2 * 0.99f - 1;
     const glm::vec4 depth = runPass(shaders::kDepthPassFrag, GL_R16F, {{"_CameraDepthTexture", depthBuffer}},
-                                    [&](GlProgram& p) { glUniform2f(p.uniform("_ClipPlanes"), n, f); });
+                                    [&](GlProgram& p) { glUniform2f(p.Uniform("_ClipPlanes"), n, f); });
     EXPECT_NEAR(depth.r, 2 * n * f / (f + n - z * (f - n)), 0.05f);
 
     const GLuint scene = solid(GL_RGBA16F, GL_RGBA, glm::vec4(0.8f, 0.6f, 0.4f, 1));

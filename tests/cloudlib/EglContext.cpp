@@ -23,23 +23,29 @@ EGLDisplay OpenDisplay() {
 }  // namespace
 
 EglContext::EglContext() {
-    if (!open()) problem_ += " (EGL error 0x" + std::to_string(eglGetError()) + ")";
+    if (!Open()) problem_ += " (EGL error 0x" + std::to_string(eglGetError()) + ")";
 }
 
 EglContext::EglContext(const EglContext& first, int) : display_(first.display_), ownsDisplay_(false) {
-    if (display_ == EGL_NO_DISPLAY || !createContext()) problem_ += " (EGL error 0x" + std::to_string(eglGetError()) + ")";
+    if (display_ == EGL_NO_DISPLAY || !CreateContext())
+        problem_ += " (EGL error 0x" + std::to_string(eglGetError()) + ")";
 }
 
-bool EglContext::open() {
+bool EglContext::Open() {
     display_ = OpenDisplay();
     if (display_ == EGL_NO_DISPLAY) return problem_ = "no EGL display", false;
-    return createContext();
+    return CreateContext();
 }
 
-bool EglContext::createContext() {
+bool EglContext::CreateContext() {
     eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                       EGL_RED_SIZE,        8,                  EGL_NONE};
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES3_BIT,
+                                       EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_RED_SIZE,
+                                       8,
+                                       EGL_NONE};
     EGLConfig config;
     EGLint count = 0;
     if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count == 0)

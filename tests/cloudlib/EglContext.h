@@ -21,8 +21,8 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
-    bool open();
-    bool createContext();
+    bool Open();
+    bool CreateContext();
 
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLSurface surface_ = EGL_NO_SURFACE;

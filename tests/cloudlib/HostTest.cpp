@@ -19,7 +19,7 @@ struct Library {
         if (handle) dlclose(handle);
     }
     template <typename F>
-    F* find(const char* name) const {
+    F* Find(const char* name) const {
         return reinterpret_cast<F*>(dlsym(handle, name));
     }
 };
@@ -33,11 +33,11 @@ int Count(const std::string& text, const std::string& part) {
 TEST(Host, LoadsTheLibraryByNameAndCallsEveryEntryPoint) {
     const Library library;
     ASSERT_TRUE(library.handle) << dlerror();
-    auto* setTexture = library.find<decltype(SetTextureFromVessa)>("SetTextureFromVessa");
-    auto* setParas = library.find<decltype(SetRenderParasFromVessa)>("SetRenderParasFromVessa");
-    auto* getEvent = library.find<decltype(GetRenderEventFunc)>("GetRenderEventFunc");
-    auto* release = library.find<decltype(ReleaseSource)>("ReleaseSource");
-    auto* bake = library.find<decltype(BakeMultiMesh)>("BakeMultiMesh");
+    auto* setTexture = library.Find<decltype(SetTextureFromVessa)>("SetTextureFromVessa");
+    auto* setParas = library.Find<decltype(SetRenderParasFromVessa)>("SetRenderParasFromVessa");
+    auto* getEvent = library.Find<decltype(GetRenderEventFunc)>("GetRenderEventFunc");
+    auto* release = library.Find<decltype(ReleaseSource)>("ReleaseSource");
+    auto* bake = library.Find<decltype(BakeMultiMesh)>("BakeMultiMesh");
     ASSERT_TRUE(setTexture && setParas && getEvent && release && bake);
 
     const auto dir = std::filesystem::temp_directory_path() / ("cloudlib_host_" + std::to_string(::getpid()));

@@ -37,8 +37,8 @@ void ExpectField(const std::vector<float>& baked, const BakeGrid& grid, TrueDist
     for (uint32_t z = 0; z < grid.cells.z; ++z)
         for (uint32_t y = 0; y < grid.cells.y; ++y)
             for (uint32_t x = 0; x < grid.cells.x; ++x) {
-                const float expected = truth(grid.cellCentre(x, y, z));
-                const float got = baked[grid.cellIndex(x, y, z)];
+                const float expected = truth(grid.CellCentre(x, y, z));
+                const float got = baked[grid.CellIndex(x, y, z)];
                 const float allowed = std::abs(expected) < exactWithin ? tolerance : farTolerance;
                 const bool ok = std::abs(got - expected) <= allowed &&
                                 (std::abs(expected) <= tolerance || (got < 0) == (expected < 0));
@@ -74,8 +74,8 @@ TEST(DistanceField, CentroidsThatTieStillGiveTheExactBox) {
     }
 }
 
-// Centroids spread over many scales, each triangle twice as far out as the one before: splits at the middle of
-// their extent then peel off one triangle a level. The hierarchy must stay shallow enough for its search
+// Centroids spread over many scales, each triangle twice as far out as the one before: splits at the middle
+// of their extent then peel off one triangle a level. The hierarchy must stay shallow enough for its search
 // (which holds the pending nodes of one path) and the search exact.
 TEST(TriangleBvh, LopsidedSplitsStayShallowAndExact) {
     std::vector<glm::vec3> vertices;
@@ -90,8 +90,9 @@ TEST(TriangleBvh, LopsidedSplitsStayShallowAndExact) {
         const glm::vec3 p = vertices[3 * i] * glm::vec3(1.25f, -0.5f, 0.5f);
         float truth = INFINITY;
         for (const glm::uvec3& t : triangles)
-            truth = std::min(truth, SquaredDistanceToTriangle(p, vertices[t.x], vertices[t.y], vertices[t.z]));
-        EXPECT_FLOAT_EQ(bvh.nearest(p, INFINITY, TriangleBvh::kNone).distance, std::sqrt(truth)) << i;
+            truth =
+                std::min(truth, SquaredDistanceToTriangle(p, vertices[t.x], vertices[t.y], vertices[t.z]));
+        EXPECT_FLOAT_EQ(bvh.Nearest(p, INFINITY, TriangleBvh::kNone).distance, std::sqrt(truth)) << i;
     }
 }
 
@@ -108,10 +109,10 @@ TEST(DistanceField, TrianglesWithoutAreaAreMeasuredAsTheirSegmentAndPoint) {
     for (uint32_t z = 0; z < 16; ++z)
         for (uint32_t y = 0; y < 16; ++y)
             for (uint32_t x = 0; x < 16; ++x) {
-                const glm::vec3 p = grid.cellCentre(x, y, z);
+                const glm::vec3 p = grid.CellCentre(x, y, z);
                 const float along = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
                 const float truth = std::min(glm::distance(p, a + along * (b - a)), glm::distance(p, point));
-                const float got = baked[grid.cellIndex(x, y, z)];
+                const float got = baked[grid.CellIndex(x, y, z)];
                 if (truth < kExactCells * 0.25f)
                     EXPECT_NEAR(got, truth, 1e-4f) << x << "," << y << "," << z;
                 else
@@ -141,7 +142,7 @@ TEST(DistanceField, InsideIsRobustToWindingHolesAndOverlaps) {
     for (uint32_t z = 0; z < 16; ++z)
         for (uint32_t y = 0; y < 16; ++y)
             for (uint32_t x = 0; x < 16; ++x)
-                EXPECT_EQ(holed[grid.cellIndex(x, y, z)] < 0, cube(grid.cellCentre(x, y, z)) < 0)
+                EXPECT_EQ(holed[grid.CellIndex(x, y, z)] < 0, cube(grid.CellCentre(x, y, z)) < 0)
                     << x << "," << y << "," << z;
 
     // Two overlapping spheres: where they overlap is inside and as deep as either sphere alone, with no seam
@@ -152,10 +153,10 @@ TEST(DistanceField, InsideIsRobustToWindingHolesAndOverlaps) {
     for (uint32_t z = 0; z < 16; ++z)
         for (uint32_t y = 0; y < 16; ++y)
             for (uint32_t x = 0; x < 16; ++x) {
-                const glm::vec3 p = grid.cellCentre(x, y, z);
+                const glm::vec3 p = grid.CellCentre(x, y, z);
                 const float bound =
                     std::min(glm::distance(p, ca), glm::distance(p, cb)) - 1.0f;  // exact outside
-                const float got = both[grid.cellIndex(x, y, z)];
+                const float got = both[grid.CellIndex(x, y, z)];
                 // Inside, only triangles that straddle the other sphere remain of the inner surfaces: they
                 // may be nearer by up to their own size.
                 if (bound > 0.01f) {
@@ -166,7 +167,7 @@ TEST(DistanceField, InsideIsRobustToWindingHolesAndOverlaps) {
                     EXPECT_LE(got, bound + 0.05f) << x << "," << y << "," << z;
                 }
             }
-    EXPECT_LT(both[grid.cellIndex(8, 8, 8)], -0.6f);  // (0.125, 0.125, 0.125): 0.67 inside sphere b
+    EXPECT_LT(both[grid.CellIndex(8, 8, 8)], -0.6f);  // (0.125, 0.125, 0.125): 0.67 inside sphere b
 }
 
 // The same field far from the surface, where distances are handed on between cells rather than searched: a
@@ -187,7 +188,7 @@ TEST(DistanceField, FarFromTheSurfaceOfOverlappingBlobsWithinTheSlackAndNeverToo
     int checked = 0;
     for (size_t cell = 7; cell < grid.cellCount(); cell += 97) {
         const uint32_t x = uint32_t(cell % 64), y = uint32_t(cell / 64 % 16), z = uint32_t(cell / (64 * 16));
-        const glm::vec3 p = grid.cellCentre(x, y, z);
+        const glm::vec3 p = grid.CellCentre(x, y, z);
         const float got = baked[cell];
         // Outside, buried triangles are never the nearest; inside, only the surface counts.
         const float truth = nearest(got < 0 ? surface : mesh, p);
@@ -301,11 +302,11 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    std::vector<float> bakeAndRead(const BakeRecord& record) {
-        EXPECT_EQ(BakeMultiMesh(record.input(), path("shape.bin").c_str()), CLOUDLIB_BAKE_OK);
-        VolumeReadResult read = ReadVolumeFile(path("shape.bin"), VolumeKind::Shape);
+    std::vector<float> BakeAndRead(const BakeRecord& record) {
+        EXPECT_EQ(BakeMultiMesh(record.input(), Path("shape.bin").c_str()), CLOUDLIB_BAKE_OK);
+        VolumeReadResult read = ReadVolumeFile(Path("shape.bin"), VolumeKind::Shape);
         EXPECT_TRUE(read.volume) << read.error;
         if (!read.volume) return {};
         const float* d = ShapeDistances(*read.volume);
@@ -330,7 +331,7 @@ TEST_F(BakeMultiMeshTest, SecondMeshIndicesCountFromTheFirstMeshsVertices) {
     const BakeRecord record = test::MakeBakeRecord(merged, grid.boxMin, grid.boxMax, glm::ivec3(grid.cells));
     ASSERT_EQ(record.input().vDatasLength, 21);
 
-    const std::vector<float> baked = bakeAndRead(record);
+    const std::vector<float> baked = BakeAndRead(record);
     const std::vector<float> first = BakeSignedDistance(tetrahedron, grid);
     const std::vector<float> second = BakeSignedDistance(card, grid);
     ASSERT_EQ(baked.size(), grid.cellCount());
@@ -348,8 +349,8 @@ TEST_F(BakeMultiMeshTest, EmptyInputBakesAnAllOutsideVolume) {
     InputData input = record.input();
     input.vDatas = nullptr;  // a host with nothing to bake may pass no arrays at all
     input.fDatas = nullptr;
-    ASSERT_EQ(BakeMultiMesh(input, path("shape.bin").c_str()), CLOUDLIB_BAKE_OK);
-    const VolumeReadResult read = ReadVolumeFile(path("shape.bin"), VolumeKind::Shape);
+    ASSERT_EQ(BakeMultiMesh(input, Path("shape.bin").c_str()), CLOUDLIB_BAKE_OK);
+    const VolumeReadResult read = ReadVolumeFile(Path("shape.bin"), VolumeKind::Shape);
     ASSERT_TRUE(read.volume) << read.error;
     EXPECT_EQ(read.volume->size, (std::array<uint32_t, 3>{16, 4, 16}));
     EXPECT_EQ(read.volume->boxMax, (std::array<float, 3>{2048, 256, 2048}));
@@ -386,13 +387,13 @@ TEST_F(BakeMultiMeshTest, BadArgumentsFailWithoutWritingAFile) {
     for (const auto& [name, spoil] : cases) {
         InputData input = good.input();
         spoil(input);
-        EXPECT_EQ(BakeMultiMesh(input, path("bad.bin").c_str()), CLOUDLIB_BAKE_BAD_ARGUMENTS) << name;
-        EXPECT_FALSE(fs::exists(path("bad.bin"))) << name;
+        EXPECT_EQ(BakeMultiMesh(input, Path("bad.bin").c_str()), CLOUDLIB_BAKE_BAD_ARGUMENTS) << name;
+        EXPECT_FALSE(fs::exists(Path("bad.bin"))) << name;
     }
     EXPECT_EQ(BakeMultiMesh(good.input(), nullptr), CLOUDLIB_BAKE_BAD_ARGUMENTS);
     EXPECT_EQ(BakeMultiMesh(good.input(), ""), CLOUDLIB_BAKE_BAD_ARGUMENTS);
-    EXPECT_EQ(BakeMultiMesh(good.input(), path("no/folder/shape.bin").c_str()), CLOUDLIB_BAKE_WRITE_FAILED);
-    EXPECT_EQ(BakeMultiMesh(good.input(), path("ok.bin").c_str()), CLOUDLIB_BAKE_OK);
+    EXPECT_EQ(BakeMultiMesh(good.input(), Path("no/folder/shape.bin").c_str()), CLOUDLIB_BAKE_WRITE_FAILED);
+    EXPECT_EQ(BakeMultiMesh(good.input(), Path("ok.bin").c_str()), CLOUDLIB_BAKE_OK);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     static VolumeData SampleShape() {
         VolumeData shape = *MakeVolume(VolumeKind::Shape, {4, 3, 2});
@@ -47,27 +47,27 @@ protected:
 
 TEST_F(VolumeFileTest, ShapeAndNoiseReadBackAsWritten) {
     const VolumeData shape = SampleShape();
-    ASSERT_EQ(WriteVolumeFile(path("shape.bin"), shape), "");
-    const VolumeReadResult read = ReadVolumeFile(path("shape.bin"), VolumeKind::Shape);
+    ASSERT_EQ(WriteVolumeFile(Path("shape.bin"), shape), "");
+    const VolumeReadResult read = ReadVolumeFile(Path("shape.bin"), VolumeKind::Shape);
     ASSERT_TRUE(read.volume) << read.error;
     EXPECT_EQ(read.volume->size, shape.size);
     EXPECT_EQ(read.volume->boxMin, shape.boxMin);
     EXPECT_EQ(read.volume->boxMax, shape.boxMax);
     EXPECT_EQ(read.volume->bytes, shape.bytes);
-    EXPECT_EQ(fs::file_size(path("shape.bin")), kVolumeHeaderBytes + 4 * 3 * 2 * 4);
+    EXPECT_EQ(fs::file_size(Path("shape.bin")), kVolumeHeaderBytes + 4 * 3 * 2 * 4);
 
     VolumeData noise = *MakeVolume(VolumeKind::Noise, {2, 2, 2});
     for (size_t i = 0; i < noise.bytes.size(); ++i) noise.bytes[i] = uint8_t(i * 7);
-    ASSERT_EQ(WriteVolumeFile(path("noise.bin"), noise), "");
-    const VolumeReadResult readNoise = ReadVolumeFile(path("noise.bin"), VolumeKind::Noise);
+    ASSERT_EQ(WriteVolumeFile(Path("noise.bin"), noise), "");
+    const VolumeReadResult readNoise = ReadVolumeFile(Path("noise.bin"), VolumeKind::Noise);
     ASSERT_TRUE(readNoise.volume) << readNoise.error;
     EXPECT_EQ(readNoise.volume->bytes, noise.bytes);
-    EXPECT_FALSE(fs::exists(path("noise.bin.part")));
+    EXPECT_FALSE(fs::exists(Path("noise.bin.part")));
 }
 
 TEST_F(VolumeFileTest, DamagedFilesAreRefusedWithAReason) {
-    ASSERT_EQ(WriteVolumeFile(path("good.bin"), SampleShape()), "");
-    const std::vector<uint8_t> good = Bytes(path("good.bin"));
+    ASSERT_EQ(WriteVolumeFile(Path("good.bin"), SampleShape()), "");
+    const std::vector<uint8_t> good = Bytes(Path("good.bin"));
     auto putU32 = [](std::vector<uint8_t>& b, size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
     auto putF32 = [](std::vector<uint8_t>& b, size_t at, float v) { std::memcpy(&b[at], &v, 4); };
     const std::vector<std::pair<const char*, std::function<void(std::vector<uint8_t>&)>>> damages = {
@@ -89,24 +89,24 @@ TEST_F(VolumeFileTest, DamagedFilesAreRefusedWithAReason) {
     for (const auto& [name, damage] : damages) {
         std::vector<uint8_t> bytes = good;
         damage(bytes);
-        Store(path("bad.bin"), bytes);
-        const VolumeReadResult read = ReadVolumeFile(path("bad.bin"), VolumeKind::Shape);
+        Store(Path("bad.bin"), bytes);
+        const VolumeReadResult read = ReadVolumeFile(Path("bad.bin"), VolumeKind::Shape);
         EXPECT_FALSE(read.volume) << name;
-        EXPECT_NE(read.error.find(path("bad.bin")), std::string::npos) << name << ": " << read.error;
+        EXPECT_NE(read.error.find(Path("bad.bin")), std::string::npos) << name << ": " << read.error;
     }
-    EXPECT_FALSE(ReadVolumeFile(path("missing.bin"), VolumeKind::Shape).volume);
+    EXPECT_FALSE(ReadVolumeFile(Path("missing.bin"), VolumeKind::Shape).volume);
 }
 
 TEST_F(VolumeFileTest, FailedWriteLeavesNoFileBehind) {
-    const std::string target = path("no/such/folder/shape.bin");
+    const std::string target = Path("no/such/folder/shape.bin");
     EXPECT_NE(WriteVolumeFile(target, SampleShape()), "");
     EXPECT_FALSE(fs::exists(target));
 
     // A good file is not damaged by a later failed replacement.
-    ASSERT_EQ(WriteVolumeFile(path("keep.bin"), SampleShape()), "");
-    fs::create_directory(path("keep.bin.part"));  // the temporary cannot be made
-    EXPECT_NE(WriteVolumeFile(path("keep.bin"), SampleShape()), "");
-    EXPECT_TRUE(ReadVolumeFile(path("keep.bin"), VolumeKind::Shape).volume);
+    ASSERT_EQ(WriteVolumeFile(Path("keep.bin"), SampleShape()), "");
+    fs::create_directory(Path("keep.bin.part"));  // the temporary cannot be made
+    EXPECT_NE(WriteVolumeFile(Path("keep.bin"), SampleShape()), "");
+    EXPECT_TRUE(ReadVolumeFile(Path("keep.bin"), VolumeKind::Shape).volume);
 }
 
 TEST(VolumeLimits, SizesOutsideTheLimitsMakeNoVolume) {

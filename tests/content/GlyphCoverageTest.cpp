@@ -38,8 +38,8 @@ bool IsText(const fs::path& p) {
 }
 
 TEST(GlyphCoverage, EveryCharacterTheGameShowsIsInTheFont) {
-    const auto font = engine::gfx::Font::openDefault(UPNEST_PACKAGED_DATA_DIR);
-    ASSERT_TRUE(font && font->hasGlyph(U'窝')) << "the CJK font is installed";
+    const auto font = engine::gfx::Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
+    ASSERT_TRUE(font && font->HasGlyph(U'窝')) << "the CJK font is installed";
     std::set<char32_t> checked;
     size_t files = 0;
     for (const char* folder : kTextFolders) {
@@ -48,7 +48,7 @@ TEST(GlyphCoverage, EveryCharacterTheGameShowsIsInTheFont) {
             ++files;
             for (const auto& [character, line] : CharactersOf(entry.path())) {
                 if (!checked.insert(character).second) continue;
-                EXPECT_TRUE(font->hasGlyph(character))
+                EXPECT_TRUE(font->HasGlyph(character))
                     << "U+" << std::hex << static_cast<uint32_t>(character) << " in " << entry.path().string()
                     << ":" << std::dec << line;
             }

@@ -10,27 +10,33 @@ std::unique_ptr<Font> GfxTest::font_;
 RenderTargetId GfxTest::target_;
 
 void GfxTest::SetUpTestSuite() {
-  if (window_) return;
-  window_ = Window::create({.title = "gfx test", .width = 320, .height = 180, .resizable = false, .hidden = true, .vsync = false});
-  if (!window_) return;
-  renderer_ = Renderer::create(*window_);
-  font_ = Font::openDefault(UPNEST_PACKAGED_DATA_DIR);
-  if (renderer_) target_ = renderer_->createRenderTarget({320, 180});
+    if (window_) return;
+    window_ = Window::Create({.title = "gfx test",
+                              .width = 320,
+                              .height = 180,
+                              .resizable = false,
+                              .hidden = true,
+                              .vsync = false});
+    if (!window_) return;
+    renderer_ = Renderer::Create(*window_);
+    font_ = Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
+    if (renderer_) target_ = renderer_->CreateRenderTarget({320, 180});
 }
 
 void GfxTest::SetUp() {
-  ASSERT_TRUE(window_) << "no window: run under xvfb-run";
-  ASSERT_TRUE(renderer_);
-  renderer_->beginFrame();
-  renderer_->setEnvironment({});
+    ASSERT_TRUE(window_) << "no window: run under xvfb-run";
+    ASSERT_TRUE(renderer_);
+    renderer_->BeginFrame();
+    renderer_->SetEnvironment({});
 }
 
-glm::ivec2 pixelOf(const Camera& camera, glm::vec3 world, glm::ivec2 size) {
-  const glm::vec4 clip = camera.viewProjection() * glm::vec4(world, 1.0f);
-  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  return {static_cast<int>((ndc.x * 0.5f + 0.5f) * size.x), static_cast<int>((0.5f - ndc.y * 0.5f) * size.y)};
+glm::ivec2 PixelOf(const Camera& camera, glm::vec3 world, glm::ivec2 size) {
+    const glm::vec4 clip = camera.ViewProjection() * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * size.x),
+            static_cast<int>((0.5f - ndc.y * 0.5f) * size.y)};
 }
 
-float brightness(glm::u8vec4 pixel) { return (pixel.r + pixel.g + pixel.b) / 3.0f; }
+float Brightness(glm::u8vec4 pixel) { return (pixel.r + pixel.g + pixel.b) / 3.0f; }
 
 }  // namespace gfxtest

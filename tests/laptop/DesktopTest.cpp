@@ -151,7 +151,7 @@ TEST_F(DesktopFixture, TheSettingsSlidersSetVolumeAndLookSensitivity) {
     EXPECT_NEAR(PlayerSettings::lookSensitivity, 1.6f, 0.01f);
     EXPECT_EQ(Object(rows + "Volume/Value").GetComponent<engine::Text>()->text, "50%");
     EXPECT_EQ(Object(rows + "LookSensitivity/Value").GetComponent<engine::Text>()->text, "1.6");
-    engine::AudioSource::output().setMasterVolume(volumeBefore);
+    engine::AudioSource::output().SetMasterVolume(volumeBefore);
     PlayerSettings::lookSensitivity = 1.0f;
 }
 

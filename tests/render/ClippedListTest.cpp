@@ -27,10 +27,10 @@ constexpr int kLeft = 100, kRight = 220, kTop = 40, kBottom = 140;
 class ClippedListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = gfx::Window::create({.title = "list", .width = kWidth, .height = kHeight, .resizable = false,
+        window = gfx::Window::Create({.title = "list", .width = kWidth, .height = kHeight, .resizable = false,
                                       .hidden = true, .vsync = false});
         ASSERT_TRUE(window) << "no window: run under xvfb-run";
-        renderer = gfx::Renderer::create(*window);
+        renderer = gfx::Renderer::Create(*window);
         ASSERT_TRUE(renderer);
         scenes = std::make_unique<SceneRenderer>(*renderer, UPNEST_PACKAGED_DATA_DIR);
         app.screen = {kWidth, kHeight};
@@ -67,11 +67,11 @@ protected:
         label->fontSize = 24;
     }
     gfx::Image Draw() {
-        renderer->beginFrame();
+        renderer->BeginFrame();
         scenes->DrawScreenCanvases(app.scene(), 0.0);
-        return *renderer->readPixels();
+        return *renderer->ReadPixels();
     }
-    static bool Lit(const gfx::Image& image, int x, int y) { return image.pixel(x, y).r > 128; }
+    static bool Lit(const gfx::Image& image, int x, int y) { return image.Pixel(x, y).r > 128; }
     static int LitOutsideTheViewport(const gfx::Image& image) {
         int lit = 0;
         for (int y = 30; y < kHeight; ++y)  // below the title
@@ -92,7 +92,7 @@ TEST_F(ClippedListTest, TheMaskShowsTheScrolledRowsAndNothingBeyond) {
     content->anchoredPosition.y = 10 * kPitch + 5;  // row 10 starts 5 units above the viewport's top
     app.RunFrame(0.016);
     const gfx::Image image = Draw();
-    if (const char* shots = std::getenv("UPNEST_TEST_SHOTS")) gfx::writePng(std::string(shots) + "/clipped_list.png", image);
+    if (const char* shots = std::getenv("UPNEST_TEST_SHOTS")) gfx::WritePng(std::string(shots) + "/clipped_list.png", image);
     EXPECT_EQ(LitOutsideTheViewport(image), 0);
     // Row 10 shows its last 15 units, then a row every 30 units: rows 11, 12 and 13 (cut at the bottom).
     for (int y : {kTop + 2, kTop + 35, kTop + 65, kBottom - 2}) EXPECT_TRUE(Lit(image, 160, y)) << y;

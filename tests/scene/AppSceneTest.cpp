@@ -50,7 +50,7 @@ TEST_F(AppSceneTest, TheSettingsWindowAloneSetsTheVolumeAndTheLookSensitivity) {
     Run("tap ScreenCanvas/SettingsWindow/TitleBar/CloseButton");  // no taskbar here: it only hides
     EXPECT_EQ(Windows(), std::vector<std::string>{});
     EXPECT_TRUE(NoErrorLine());
-    engine::AudioSource::output().setMasterVolume(volumeBefore);
+    engine::AudioSource::output().SetMasterVolume(volumeBefore);
     PlayerSettings::lookSensitivity = 1.0f;
 }
 

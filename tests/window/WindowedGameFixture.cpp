@@ -27,7 +27,7 @@ engine::gfx::Image WindowedGameFixture::Photograph(const std::string& name) {
     const char* folder = std::getenv("UPNEST_TEST_SHOTS");
     const std::string path = (folder ? std::string(folder) : data_.path()) + "/" + name + ".png";
     Run("screenshot " + path);
-    std::optional<engine::gfx::Image> image = engine::gfx::readPng(path);
+    std::optional<engine::gfx::Image> image = engine::gfx::ReadPng(path);
     EXPECT_TRUE(image && image->width == kWidth && image->height == kHeight) << path;
     return image.value_or(engine::gfx::Image{});
 }
@@ -63,7 +63,7 @@ glm::vec2 WindowedGameFixture::ScreenCentreOf(const std::string& path) const {
 engine::gfx::Image WindowedGameFixture::WorldCanvasImage(const std::string& canvasName) const {
     const engine::gfx::RenderTargetId target = runtime_->sceneRenderer().WorldCanvasTarget(canvasName);
     if (!target) return {};  // a null target would read the window's own frame
-    return runtime_->renderer().readPixels(target).value_or(engine::gfx::Image{});
+    return runtime_->renderer().ReadPixels(target).value_or(engine::gfx::Image{});
 }
 
 double MeanDifference(const engine::gfx::Image& a, const engine::gfx::Image& b, glm::ivec4 rect) {
@@ -71,7 +71,7 @@ double MeanDifference(const engine::gfx::Image& a, const engine::gfx::Image& b, 
     int count = 0;
     for (int y = rect.y; y < rect.y + rect.w; ++y)
         for (int x = rect.x; x < rect.x + rect.z; ++x) {
-            const glm::ivec4 d = glm::abs(glm::ivec4(a.pixel(x, y)) - glm::ivec4(b.pixel(x, y)));
+            const glm::ivec4 d = glm::abs(glm::ivec4(a.Pixel(x, y)) - glm::ivec4(b.Pixel(x, y)));
             sum += (d.r + d.g + d.b) / 3.0;
             ++count;
         }
@@ -82,7 +82,7 @@ int DarkPixels(const engine::gfx::Image& image, glm::ivec4 rect, int luma) {
     int dark = 0;
     for (int y = rect.y; y < rect.y + rect.w; ++y)
         for (int x = rect.x; x < rect.x + rect.z; ++x) {
-            const glm::u8vec4 p = image.pixel(x, y);
+            const glm::u8vec4 p = image.Pixel(x, y);
             if ((p.r * 3 + p.g * 6 + p.b) / 10 < luma) ++dark;
         }
     return dark;

@@ -28,7 +28,7 @@ int DistinctColours(const Image& image) {
     std::vector<uint32_t> colours;
     for (int y = 0; y < image.height; y += 2)
         for (int x = 0; x < image.width; x += 2) {
-            const glm::u8vec4 p = image.pixel(x, y);
+            const glm::u8vec4 p = image.Pixel(x, y);
             colours.push_back((p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3));
         }
     std::sort(colours.begin(), colours.end());
@@ -84,8 +84,8 @@ TEST_F(WindowedGameTest, TheSeatedViewShowsTheDesktopCanvasOnTheLaptopScreen) {
                 << "the seated view shows the whole screen";
             const glm::ivec2 texel(u * desktop.width, (1.0f - v) * desktop.height);
             const glm::ivec2 pixel(screen.x, kHeight - 1 - static_cast<int>(screen.y));
-            const glm::ivec3 d = glm::abs(glm::ivec3(glm::u8vec3(seated.pixel(pixel.x, pixel.y))) -
-                                          glm::ivec3(glm::u8vec3(desktop.pixel(texel.x, texel.y))));
+            const glm::ivec3 d = glm::abs(glm::ivec3(glm::u8vec3(seated.Pixel(pixel.x, pixel.y))) -
+                                          glm::ivec3(glm::u8vec3(desktop.Pixel(texel.x, texel.y))));
             matching += d.r + d.g + d.b < 60;
             ++samples;
         }
@@ -156,7 +156,7 @@ TEST(WindowedBinaryTest, AScriptPlaysAndPhotographsTheWindowedGame) {
     const std::string command = std::string(UPNEST_BINARY) + " --screen 640x360 --data-dir " + folder.path() +
                                 " --script " + script + " > " + folder.File("log.txt") + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::optional<Image> image = engine::gfx::readPng(shot);
+    const std::optional<Image> image = engine::gfx::ReadPng(shot);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 640);
     EXPECT_GT(DistinctColours(*image), 50);

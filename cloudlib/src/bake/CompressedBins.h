@@ -22,10 +22,10 @@ struct CompressedBins {
 
 // forEachBin(item, visit) calls visit(bin) for every bin the item belongs to. It is called once per item, on
 // every core. itemOf(number) makes what is stored for an item, once for each of its bins. The (bin, item)
-// pairs wait in per-chunk lists, each sorted by ranges of neighbouring bins (a few hundred ranges) while it is
-// still in cache, and then are placed range by range, each range on one core, from its slice of every list:
-// placing every pair straight into its bin from one thread cost more than making the pairs, as each placement
-// is a cache miss.
+// pairs wait in per-chunk lists, each sorted by ranges of neighbouring bins (a few hundred ranges) while it
+// is still in cache, and then are placed range by range, each range on one core, from its slice of every
+// list: placing every pair straight into its bin from one thread cost more than making the pairs, as each
+// placement is a cache miss.
 template <typename ForEachBin, typename ItemOf = std::identity>
 auto BuildBins(size_t binCount, uint32_t itemCount, const ForEachBin& forEachBin, const ItemOf& itemOf = {}) {
     using Item = std::decay_t<decltype(itemOf(uint32_t(0)))>;

@@ -67,7 +67,7 @@ std::vector<uint8_t> CellsNearTriangles(const TriangleBvh& bvh, const BakeGrid& 
     for (size_t i = 0; i < grid.cellCount(); ++i) touched[i].store(0, std::memory_order_relaxed);
     ParallelFor(bvh.triangleCount(), 1024, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t) {
-            const auto [lo, hi] = bvh.boundsOf(uint32_t(t));
+            const auto [lo, hi] = bvh.BoundsOf(uint32_t(t));
             // In cells, not yet rounded down: floor is a call into the maths library on baseline x86-64.
             const glm::vec3 from = (lo - grid.boxMin) / cell, to = (hi - grid.boxMin) / cell;
             if (glm::any(glm::lessThan(to, -growth)) ||
@@ -80,7 +80,7 @@ std::vector<uint8_t> CellsNearTriangles(const TriangleBvh& bvh, const BakeGrid& 
             for (uint32_t z = a.z; z <= b.z; ++z)
                 for (uint32_t y = a.y; y <= b.y; ++y)
                     for (uint32_t x = a.x; x <= b.x; ++x)
-                        touched[grid.cellIndex(x, y, z)].store(1, std::memory_order_relaxed);
+                        touched[grid.CellIndex(x, y, z)].store(1, std::memory_order_relaxed);
         }
     });
     std::vector<uint8_t> marks(grid.cellCount());
@@ -98,7 +98,7 @@ void SearchNearSurface(const TriangleBvh& bvh, const BakeGrid& grid, float reach
     ParallelFor(rows, 8, [&](size_t begin, size_t end) {
         for (size_t row = begin; row < end; ++row) {
             const uint32_t y = uint32_t(row % grid.cells.y), z = uint32_t(row / grid.cells.y);
-            const size_t first = grid.cellIndex(0, y, z);
+            const size_t first = grid.CellIndex(0, y, z);
             float previous = INFINITY;
             uint32_t guess = kNone;
             for (uint32_t x = 0; x < grid.cells.x; ++x) {
@@ -107,11 +107,11 @@ void SearchNearSurface(const TriangleBvh& bvh, const BakeGrid& grid, float reach
                     continue;
                 }
                 const float bound = std::min(reach, previous + step) * 1.0001f + 1e-6f;
-                const glm::vec3 p = grid.cellCentre(x, y, z);
-                const NearestTriangle n = bvh.nearest(p, bound, guess);
+                const glm::vec3 p = grid.CellCentre(x, y, z);
+                const NearestTriangle n = bvh.Nearest(p, bound, guess);
                 guess = n.triangle;
                 previous = guess == kNone ? INFINITY : n.distance;
-                if (guess != kNone) nearest.foot[first + x] = bvh.closestPointOn(p, guess);
+                if (guess != kNone) nearest.foot[first + x] = bvh.ClosestPointOn(p, guess);
                 nearest.triangle[first + x] = guess;
             }
         }
@@ -172,14 +172,14 @@ void SearchFromFaces(const TriangleBvh& bvh, const BakeGrid& grid, Nearest& near
             const uint32_t y = uint32_t(row % n.y), z = uint32_t(row / n.y);
             const bool wholeRow = y == 0 || y == n.y - 1 || z == 0 || z == n.z - 1;
             for (uint32_t x = 0; x < n.x; x += wholeRow || x == n.x - 1 ? 1 : n.x - 1) {
-                const size_t i = grid.cellIndex(x, y, z);
-                const glm::vec3 p = grid.cellCentre(x, y, z);
+                const size_t i = grid.CellIndex(x, y, z);
+                const glm::vec3 p = grid.CellCentre(x, y, z);
                 const float held =
                     nearest.triangle[i] == kNone ? INFINITY : glm::distance(p, nearest.foot[i]) * 1.0001f;
-                const NearestTriangle found = bvh.nearest(p, held, kNone);
+                const NearestTriangle found = bvh.Nearest(p, held, kNone);
                 if (found.triangle != kNone)
                     nearest.triangle[i] = found.triangle,
-                    nearest.foot[i] = bvh.closestPointOn(p, found.triangle);
+                    nearest.foot[i] = bvh.ClosestPointOn(p, found.triangle);
             }
         }
     });
@@ -212,11 +212,11 @@ std::vector<float> BakeSignedDistance(const TriangleMesh& mesh, const BakeGrid& 
         for (size_t row = begin; row < end; ++row) {
             const uint32_t y = uint32_t(row % grid.cells.y), z = uint32_t(row / grid.cells.y);
             const uint32_t* from =
-                &nearest.triangle[padded.cellIndex(kMarginCells, y + kMarginCells, z + kMarginCells)];
+                &nearest.triangle[padded.CellIndex(kMarginCells, y + kMarginCells, z + kMarginCells)];
             for (uint32_t x = 0; x < grid.cells.x; ++x) {
                 // Measured to the whole triangle: nearer than its point handed on, never below the truth.
-                const size_t i = grid.cellIndex(x, y, z);
-                const float d = from[x] == kNone ? far : bvh.distanceTo(grid.cellCentre(x, y, z), from[x]);
+                const size_t i = grid.CellIndex(x, y, z);
+                const float d = from[x] == kNone ? far : bvh.DistanceTo(grid.CellCentre(x, y, z), from[x]);
                 distances[i] = inside[i] ? -d : d;
             }
         }

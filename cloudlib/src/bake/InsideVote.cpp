@@ -79,7 +79,7 @@ size_t CellOfRow(const BakeGrid& grid, const RowAxes& ax, uint32_t ru, uint32_t 
     c[ax.a] = along;
     c[ax.u] = ru;
     c[ax.v] = rv;
-    return grid.cellIndex(c.x, c.y, c.z);
+    return grid.CellIndex(c.x, c.y, c.z);
 }
 
 // `row` counts within the axis; its triangles are bin `firstRow + row`.

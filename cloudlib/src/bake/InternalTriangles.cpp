@@ -26,7 +26,7 @@ public:
         });
     }
 
-    uint32_t root(uint32_t i) {
+    uint32_t Root(uint32_t i) {
         for (;;) {
             uint32_t up = parent_[i].load(std::memory_order_relaxed);
             if (up == i) return i;
@@ -37,9 +37,9 @@ public:
         }
     }
 
-    void unite(uint32_t a, uint32_t b) {
+    void Unite(uint32_t a, uint32_t b) {
         for (;;) {
-            a = root(a), b = root(b);
+            a = Root(a), b = Root(b);
             if (a == b) return;
             if (a < b) std::swap(a, b);
             uint32_t expected = a;
@@ -73,7 +73,7 @@ void WeldVertices(const std::vector<glm::vec3>& vertices, SharedParts& parts) {
                     continue;  // another vertex took the slot: compare with it
                 }
                 if (vertices[held - 1] == vertices[i]) {
-                    parts.unite(uint32_t(i), held - 1);
+                    parts.Unite(uint32_t(i), held - 1);
                     break;
                 }
                 s = (s + 1) & (capacity - 1);
@@ -90,13 +90,13 @@ std::vector<uint32_t> PartOfEachTriangle(const TriangleMesh& mesh) {
     ParallelFor(mesh.triangles.size(), 4096, [&](size_t begin, size_t end) {
         for (size_t t = begin; t < end; ++t) {
             const glm::uvec3 tri = mesh.triangles[t];
-            parts.unite(tri.x, tri.y);
-            parts.unite(tri.x, tri.z);
+            parts.Unite(tri.x, tri.y);
+            parts.Unite(tri.x, tri.z);
         }
     });
     std::vector<uint32_t> part(mesh.triangles.size());
     ParallelFor(part.size(), 4096, [&](size_t begin, size_t end) {
-        for (size_t t = begin; t < end; ++t) part[t] = parts.root(mesh.triangles[t].x);
+        for (size_t t = begin; t < end; ++t) part[t] = parts.Root(mesh.triangles[t].x);
     });
     return part;
 }
@@ -129,15 +129,15 @@ public:
 
     glm::ivec3 cells() const { return cells_; }
     size_t cellCount() const { return size_t(cells_.x) * cells_.y * cells_.z; }
-    size_t index(int i, int j, int k) const { return (size_t(k) * cells_.y + j) * cells_.x + i; }
-    int cellOf(float value, int axis) const {
+    size_t Index(int i, int j, int k) const { return (size_t(k) * cells_.y + j) * cells_.x + i; }
+    int CellOf(float value, int axis) const {
         // Clamped before it becomes an integer: along an axis without extent the product may be huge.
         return int(std::clamp((value - lo_[axis]) * perCell_[axis], 0.0f, float(cells_[axis] - 1)));
     }
-    glm::ivec3 cellOf(glm::vec3 p) const { return {cellOf(p.x, 0), cellOf(p.y, 1), cellOf(p.z, 2)}; }
-    float centre(int i, int axis) const { return lo_[axis] + (float(i) + 0.5f) * cell_[axis]; }
+    glm::ivec3 CellOf(glm::vec3 p) const { return {CellOf(p.x, 0), CellOf(p.y, 1), CellOf(p.z, 2)}; }
+    float Centre(int i, int axis) const { return lo_[axis] + (float(i) + 0.5f) * cell_[axis]; }
     // Whether p lies within the mesh's bounds: outside them no part encloses it.
-    bool holds(glm::vec3 p) const {
+    bool Holds(glm::vec3 p) const {
         return glm::all(glm::greaterThanEqual(p, lo_)) && glm::all(glm::lessThanEqual(p, hi_));
     }
 
@@ -168,15 +168,15 @@ struct CellTriangles {
     FilledLater<uint32_t> onlyPart;  // per cell: the one part that touches it, or kEmpty or kMixed
     const Box* boxes;                // per triangle
 
-    const CellEntry* end(size_t cell) const { return entries.data() + start[cell + 1]; }
-    // The first of the cell's entries of `part`, the others following it, or end(cell) if it has none.
-    const CellEntry* firstOfPart(size_t cell, uint32_t part) const {
-        const CellEntry *first = entries.data() + start[cell], *last = end(cell);
+    const CellEntry* End(size_t cell) const { return entries.data() + start[cell + 1]; }
+    // The first of the cell's entries of `part`, the others following it, or End(cell) if it has none.
+    const CellEntry* FirstOfPart(size_t cell, uint32_t part) const {
+        const CellEntry *first = entries.data() + start[cell], *last = End(cell);
         if (onlyPart[cell] != kMixed) return onlyPart[cell] == part ? first : last;
         first = std::lower_bound(first, last, CellEntry{part, 0}, ByPart);
         return first != last && first->part == part ? first : last;
     }
-    bool touches(size_t cell, uint32_t part) const { return firstOfPart(cell, part) != end(cell); }
+    bool Touches(size_t cell, uint32_t part) const { return FirstOfPart(cell, part) != End(cell); }
     static bool ByPart(const CellEntry& l, const CellEntry& r) { return l.part < r.part; }
 };
 
@@ -201,7 +201,7 @@ TriangleBounds BoundsOfTriangles(const TriangleMesh& mesh, const PartGrid& grid,
             const glm::vec3 a = mesh.vertices[tri.x], b = mesh.vertices[tri.y], c = mesh.vertices[tri.z];
             const Box box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
             bounds.boxes[t] = box;
-            const int cell = grid.cellOf(box.lo.x, 0);
+            const int cell = grid.CellOf(box.lo.x, 0);
             std::atomic<int>& held = bounds.firstCellOfPart[part[t]];
             for (int seen = held.load(std::memory_order_relaxed);
                  cell < seen && !held.compare_exchange_weak(seen, cell, std::memory_order_relaxed);) {
@@ -215,10 +215,10 @@ CellTriangles BinByCell(const FilledLater<Box>& boxes, const std::vector<uint32_
                         const PartGrid& grid) {
     auto forEachCell = [&](uint32_t t, auto visit) {
         const auto [lo, hi] = boxes[t];
-        const glm::ivec3 first = grid.cellOf(lo), last = grid.cellOf(hi);
+        const glm::ivec3 first = grid.CellOf(lo), last = grid.CellOf(hi);
         for (int k = first.z; k <= last.z; ++k)
             for (int j = first.y; j <= last.y; ++j)
-                for (int i = first.x; i <= last.x; ++i) visit(grid.index(i, j, k));
+                for (int i = first.x; i <= last.x; ++i) visit(grid.Index(i, j, k));
     };
     CompressedBins<CellEntry> bins =
         BuildBins(grid.cellCount(), uint32_t(boxes.size()), forEachCell, [&](uint32_t t) {
@@ -298,16 +298,16 @@ public:
             std::vector<PartWinding> windings;
             for (size_t row = begin; row < end; ++row) {
                 const int j = int(row % n.y), k = int(row / n.y);
-                const float y = grid.centre(j, 1), z = grid.centre(k, 2);
+                const float y = grid.Centre(j, 1), z = grid.Centre(k, 2);
                 crossings.clear();
                 for (int i = 0; i < n.x; ++i) {
-                    const size_t cell = grid.index(i, j, k);
+                    const size_t cell = grid.Index(i, j, k);
                     for (uint32_t e = cells.start[cell]; e < cells.start[cell + 1]; ++e) {
                         const CellEntry& entry = cells.entries[e];
                         const Box& box = boxes[entry.triangle];
                         Crossing c;
                         // Each triangle once: in the first cell of the row that it touches.
-                        if (Spans(box, y, z) && grid.cellOf(box.lo.x, 0) == i &&
+                        if (Spans(box, y, z) && grid.CellOf(box.lo.x, 0) == i &&
                             CrossEntry(mesh, entry, y, z, c))
                             crossings.push_back({c.along, c.sign, entry.part});
                     }
@@ -317,13 +317,13 @@ public:
                 windings.clear();
                 size_t next = 0;
                 for (int i = n.x - 1; i >= 0; --i) {
-                    const float x = grid.centre(i, 0);
+                    const float x = grid.Centre(i, 0);
                     for (; next < crossings.size() && crossings[next].along > x; ++next)
                         AddCrossing(windings, crossings[next].part, crossings[next].sign);
-                    const size_t cell = grid.index(i, j, k);
+                    const size_t cell = grid.Index(i, j, k);
                     for (const PartWinding& w : windings)
                         if (w.winding != 0 && i >= firstCellOfPart[w.part].load(std::memory_order_relaxed))
-                            found[row].push_back({cell, {w, cells.touches(cell, w.part)}});
+                            found[row].push_back({cell, {w, cells.Touches(cell, w.part)}});
                 }
             }
         });
@@ -348,7 +348,7 @@ public:
     }
 
     template <typename Visit>
-    void forCell(size_t cell, Visit visit) const {
+    void ForCell(size_t cell, Visit visit) const {
         for (uint32_t i = start_[cell]; i < start_[cell + 1]; ++i) visit(windings_[i]);
     }
 
@@ -370,7 +370,7 @@ public:
     }
 
     // The change of the winding along the legs that the triangle makes.
-    int crossings(const TriangleMesh& mesh, const Box& box, uint32_t triangle) const {
+    int Crossings(const TriangleMesh& mesh, const Box& box, uint32_t triangle) const {
         if (!Overlap(box, whole_)) return 0;
         const glm::uvec3 tri = mesh.triangles[triangle];
         const glm::vec3 corners[3] = {mesh.vertices[tri.x], mesh.vertices[tri.y], mesh.vertices[tri.z]};
@@ -403,16 +403,16 @@ private:
 // windings are known there, then each part that does, from its winding at the centre.
 bool InsideOtherPart(const TriangleMesh& mesh, const PartGrid& grid, const CellTriangles& cells,
                      const CellWindings& cellWindings, uint32_t own, glm::vec3 p) {
-    if (!grid.holds(p)) return false;
-    const glm::ivec3 at = grid.cellOf(p);
-    const size_t cell = grid.index(at.x, at.y, at.z);
+    if (!grid.Holds(p)) return false;
+    const glm::ivec3 at = grid.CellOf(p);
+    const size_t cell = grid.Index(at.x, at.y, at.z);
     bool inside = false;
-    cellWindings.forCell(
+    cellWindings.ForCell(
         cell, [&](const CellWinding& w) { inside |= !w.partTouchesCell && w.part != own && w.winding != 0; });
     if (inside) return true;
-    const LegsInCell legs({grid.centre(at.x, 0), grid.centre(at.y, 1), grid.centre(at.z, 2)}, p);
+    const LegsInCell legs({grid.Centre(at.x, 0), grid.Centre(at.y, 1), grid.Centre(at.z, 2)}, p);
     const CellEntry* entry = cells.entries.data() + cells.start[cell];
-    const CellEntry* const last = cells.end(cell);
+    const CellEntry* const last = cells.End(cell);
     while (entry != last) {
         const uint32_t part = entry->part;
         if (part == own) {
@@ -423,8 +423,8 @@ bool InsideOtherPart(const TriangleMesh& mesh, const PartGrid& grid, const CellT
         }
         int winding = 0;
         for (; entry != last && entry->part == part; ++entry)
-            winding += legs.crossings(mesh, cells.boxes[entry->triangle], entry->triangle);
-        cellWindings.forCell(cell, [&](const CellWinding& w) {
+            winding += legs.Crossings(mesh, cells.boxes[entry->triangle], entry->triangle);
+        cellWindings.ForCell(cell, [&](const CellWinding& w) {
             if (w.partTouchesCell && w.part == part) winding += w.winding;
         });
         if (winding != 0) return true;

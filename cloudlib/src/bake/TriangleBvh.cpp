@@ -102,12 +102,12 @@ TriangleBvh::TriangleBvh(const std::vector<glm::vec3>& vertices, const std::vect
     // by side leave gaps that nothing reads; pages never written cost no memory.
     nodes_.resize(MostNodes(uint32_t(items.size())));
     corners_.resize(items.size());
-    build(items, 0, uint32_t(items.size()), vertices, triangles, kParallelLevels, 0, 0);
+    Build(items, 0, uint32_t(items.size()), vertices, triangles, kParallelLevels, 0, 0);
 }
 
 // Bounds come from the leaves up; only the centroids are read at every level, in order. Each leaf copies its
 // triangles' corners into place.
-uint32_t TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
+uint32_t TriangleBvh::Build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
                             const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
                             int parallelLevels, int depth, uint32_t root) {
     Node node{glm::vec3(INFINITY), begin, glm::vec3(-INFINITY), end - begin};
@@ -119,7 +119,7 @@ uint32_t TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint3
         for (uint32_t i = begin; i < end; ++i) {
             const glm::uvec3 tri = triangles[items[i].triangle];
             corners_[i] = {vertices[tri.x], vertices[tri.y], vertices[tri.z]};
-            const auto [lo, hi] = boundsOf(i);
+            const auto [lo, hi] = BoundsOf(i);
             node.lo = glm::min(node.lo, lo), node.hi = glm::max(node.hi, hi);
         }
         nodes_[root] = node;
@@ -150,17 +150,17 @@ uint32_t TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint3
     }
     uint32_t right, last;
     if (parallelLevels > 0) {
-        // The halves touch disjoint parts of `items` and of the nodes: the top levels build them side by side,
-        // the right one behind the most nodes that the left could make.
+        // The halves touch disjoint parts of `items` and of the nodes: the top levels build them side by
+        // side, the right one behind the most nodes that the left could make.
         right = root + 1 + MostNodes(middle - begin);
         std::thread other([&] {
-            last = build(items, middle, end, vertices, triangles, parallelLevels - 1, depth + 1, right);
+            last = Build(items, middle, end, vertices, triangles, parallelLevels - 1, depth + 1, right);
         });
-        build(items, begin, middle, vertices, triangles, parallelLevels - 1, depth + 1, root + 1);
+        Build(items, begin, middle, vertices, triangles, parallelLevels - 1, depth + 1, root + 1);
         other.join();
     } else {
-        right = build(items, begin, middle, vertices, triangles, 0, depth + 1, root + 1);
-        last = build(items, middle, end, vertices, triangles, 0, depth + 1, right);
+        right = Build(items, begin, middle, vertices, triangles, 0, depth + 1, root + 1);
+        last = Build(items, middle, end, vertices, triangles, 0, depth + 1, right);
     }
     const Node& l = nodes_[root + 1];
     const Node& r = nodes_[right];
@@ -169,11 +169,11 @@ uint32_t TriangleBvh::build(FilledLater<BuildItem>& items, uint32_t begin, uint3
 }
 
 // Depth first, nearer child first; a node no nearer than the best so far is skipped.
-NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start) const {
+NearestTriangle TriangleBvh::Nearest(glm::vec3 p, float bound, uint32_t start) const {
     NearestTriangle result{bound, kNone};
     if (nodes_.empty()) return result;
     if (start < corners_.size()) {
-        const float d = distanceTo(p, start);
+        const float d = DistanceTo(p, start);
         if (d < result.distance) result.distance = d, result.triangle = start;
     }
     float prune = result.distance * result.distance;
@@ -194,7 +194,7 @@ NearestTriangle TriangleBvh::nearest(glm::vec3 p, float bound, uint32_t start) c
             for (uint32_t i = node.firstOrRight; i < node.firstOrRight + node.count; ++i) {
                 // A triangle's own bounds reject most of a leaf at a fraction of the exact test's cost.
                 const float best = result.distance * result.distance;
-                const auto [lo, hi] = boundsOf(i);
+                const auto [lo, hi] = BoundsOf(i);
                 if (SquaredDistanceToBox(p, lo, hi) >= best) continue;
                 // Then its plane, a few products against the exact test's walk over its regions: on cloud
                 // meshes 40% of the rest lie farther. Only clearly farther, so that rounding decides no tie;

@@ -32,15 +32,15 @@ public:
     // The bounds of every triangle (of a hierarchy that is not empty).
     std::pair<glm::vec3, glm::vec3> bounds() const { return {nodes_[0].lo, nodes_[0].hi}; }
     // Triangle t's bounds, in leaf order (as NearestTriangle names it).
-    std::pair<glm::vec3, glm::vec3> boundsOf(uint32_t t) const;
+    std::pair<glm::vec3, glm::vec3> BoundsOf(uint32_t t) const;
 
     // Distance from p to triangle t, in leaf order (as NearestTriangle names it).
-    float distanceTo(glm::vec3 p, uint32_t t) const;
-    glm::vec3 closestPointOn(glm::vec3 p, uint32_t t) const;
+    float DistanceTo(glm::vec3 p, uint32_t t) const;
+    glm::vec3 ClosestPointOn(glm::vec3 p, uint32_t t) const;
 
     // The nearest triangle to p, if nearer than `bound` (else `bound` and kNone). `start` (or kNone) names
     // a triangle to try first, a neighbouring point's nearest being a good guess.
-    NearestTriangle nearest(glm::vec3 p, float bound, uint32_t start) const;
+    NearestTriangle Nearest(glm::vec3 p, float bound, uint32_t start) const;
 
 private:
     struct Node {
@@ -61,9 +61,9 @@ private:
     // The most nodes that a subtree over `count` triangles can have.
     static uint32_t MostNodes(uint32_t count) { return 2 * count - 1; }
 
-    // Writes the nodes of the subtree over items[begin, end), `depth` levels below the root, from nodes_[root]
-    // on, its root first; returns one past the last node written. Fills corners_[begin, end).
-    uint32_t build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
+    // Writes the nodes of the subtree over items[begin, end), `depth` levels below the root, from
+    // nodes_[root] on, its root first; returns one past the last node written. Fills corners_[begin, end).
+    uint32_t Build(FilledLater<BuildItem>& items, uint32_t begin, uint32_t end,
                    const std::vector<glm::vec3>& vertices, const std::vector<glm::uvec3>& triangles,
                    int parallelLevels, int depth, uint32_t root);
 
@@ -72,16 +72,16 @@ private:
 };
 
 // Inline: the search tests every triangle of a leaf it reaches against these first.
-inline std::pair<glm::vec3, glm::vec3> TriangleBvh::boundsOf(uint32_t t) const {
+inline std::pair<glm::vec3, glm::vec3> TriangleBvh::BoundsOf(uint32_t t) const {
     const Corners& c = corners_[t];
     return {glm::min(c.a, glm::min(c.b, c.c)), glm::max(c.a, glm::max(c.b, c.c))};
 }
 
-inline float TriangleBvh::distanceTo(glm::vec3 p, uint32_t t) const {
+inline float TriangleBvh::DistanceTo(glm::vec3 p, uint32_t t) const {
     return std::sqrt(SquaredDistanceToTriangle(p, corners_[t].a, corners_[t].b, corners_[t].c));
 }
 
-inline glm::vec3 TriangleBvh::closestPointOn(glm::vec3 p, uint32_t t) const {
+inline glm::vec3 TriangleBvh::ClosestPointOn(glm::vec3 p, uint32_t t) const {
     return ClosestPointOnTriangle(p, corners_[t].a, corners_[t].b, corners_[t].c);
 }
 

@@ -18,11 +18,11 @@ struct BakeGrid {
     glm::uvec3 cells{1u};
 
     glm::vec3 cellSize() const { return (boxMax - boxMin) / glm::vec3(cells); }
-    glm::vec3 cellCentre(uint32_t x, uint32_t y, uint32_t z) const {
+    glm::vec3 CellCentre(uint32_t x, uint32_t y, uint32_t z) const {
         return boxMin + (glm::vec3(x, y, z) + 0.5f) * cellSize();
     }
     size_t cellCount() const { return size_t(cells.x) * cells.y * cells.z; }
-    size_t cellIndex(uint32_t x, uint32_t y, uint32_t z) const {
+    size_t CellIndex(uint32_t x, uint32_t y, uint32_t z) const {
         return (size_t(z) * cells.y + y) * cells.x + x;
     }
 };

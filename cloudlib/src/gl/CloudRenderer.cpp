@@ -42,7 +42,7 @@ int DivideRoundingUp(int value, int divisor) { return (value + divisor - 1) / di
 
 }  // namespace
 
-std::string CloudRenderer::sourceOf(Program which) {
+std::string CloudRenderer::SourceOf(Program which) {
     switch (which) {
         case kMarchReal:
             return FragmentSource("", shaders::kCloudMarchFrag);
@@ -86,12 +86,12 @@ CloudRenderer::~CloudRenderer() {
     if (pointSampler_) glDeleteSamplers(1, &pointSampler_);
 }
 
-GlProgram* CloudRenderer::program(Program which) {
+GlProgram* CloudRenderer::GetProgram(Program which) {
     if (programs_[which]) return programs_[which].get();
     if (programFailed_[which]) return nullptr;
     auto built = std::make_unique<GlProgram>();
     std::string log;
-    if (!built->build(shaders::kFullScreenVert, sourceOf(which), log)) {
+    if (!built->Build(shaders::kFullScreenVert, SourceOf(which), log)) {
         programFailed_[which] = true;
         LogError("a cloud shader does not build: " + log);
         return nullptr;
@@ -100,34 +100,34 @@ GlProgram* CloudRenderer::program(Program which) {
     return programs_[which].get();
 }
 
-void CloudRenderer::bindOutput() {
+void CloudRenderer::BindOutput() {
     static const GLenum kFirst = GL_COLOR_ATTACHMENT0;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer_);
     glDrawBuffers(1, &kFirst);
     glViewport(0, 0, textures_.width, textures_.height);
 }
 
-void CloudRenderer::clear() {
+void CloudRenderer::Clear() {
     if (!outputUsable_) return;
     GlStateGuard guard;
-    bindOutput();
+    BindOutput();
     static const GLfloat kTransparent[4] = {0, 0, 0, 0};
     glClearBufferfv(GL_COLOR, 0, kTransparent);
 }
 
-bool CloudRenderer::prepare(const VolumeRenderParas& paras, FrameSettings& settings) {
+bool CloudRenderer::Prepare(const VolumeRenderParas& paras, FrameSettings& settings) {
     if (!outputUsable_) return false;
     if (!AllFinite(paras)) {
         LogErrorOnce("not finite",
                      "the parameter record holds a number that is not finite; the clouds stay transparent");
         return false;
     }
-    if (!volumes_.ensure(PathOf(paras.noisePath), PathOf(paras.shapePath))) return false;
+    if (!volumes_.Ensure(PathOf(paras.noisePath), PathOf(paras.shapePath))) return false;
     settings = MakeFrameSettings(paras, volumes_.shapeInfo());
     return true;
 }
 
-void CloudRenderer::bindInputs() {
+void CloudRenderer::BindInputs() {
     glBindVertexArray(vertexArray_);
     glActiveTexture(GL_TEXTURE0 + kShapeUnit);
     glBindTexture(GL_TEXTURE_3D, volumes_.shape());
@@ -140,157 +140,159 @@ void CloudRenderer::bindInputs() {
     glBindSampler(kDepthUnit, pointSampler_);
 }
 
-void CloudRenderer::setCameraUniforms(GlProgram& p, const FrameSettings& s, const VolumeRenderParas& paras) {
-    p.setInt("uSceneDepth", kDepthUnit);
-    p.setVec3("uCameraPosition", glm::value_ptr(s.cameraPosition));
-    p.setVec3("uCameraForward", glm::value_ptr(s.cameraForward));
-    p.setRowMajorMatrix("uCameraToWorld", paras.camera2World);
-    p.setRowMajorMatrix("uInvProjection", paras.cameraInvProjection);
-    p.setFloat("uNear", s.nearPlane);
-    p.setFloat("uFar", s.farPlane);
+void CloudRenderer::SetCameraUniforms(GlProgram& p, const FrameSettings& s, const VolumeRenderParas& paras) {
+    p.SetInt("uSceneDepth", kDepthUnit);
+    p.SetVec3("uCameraPosition", glm::value_ptr(s.cameraPosition));
+    p.SetVec3("uCameraForward", glm::value_ptr(s.cameraForward));
+    p.SetRowMajorMatrix("uCameraToWorld", paras.camera2World);
+    p.SetRowMajorMatrix("uInvProjection", paras.cameraInvProjection);
+    p.SetFloat("uNear", s.nearPlane);
+    p.SetFloat("uFar", s.farPlane);
 }
 
-void CloudRenderer::setMarchUniforms(GlProgram& p, const FrameSettings& s, const VolumeRenderParas& paras) {
+void CloudRenderer::SetMarchUniforms(GlProgram& p, const FrameSettings& s, const VolumeRenderParas& paras) {
     glUseProgram(p.id());
-    setCameraUniforms(p, s, paras);
-    p.setInt("uShape", kShapeUnit);
-    p.setInt("uNoise", kNoiseUnit);
-    p.setVec3("uBoxMin", glm::value_ptr(s.boxMin));
-    p.setVec3("uBoxMax", glm::value_ptr(s.boxMax));
-    p.setVec3("uEdgeFadeScale", glm::value_ptr(s.edgeFadeScale));
-    p.setVec3("uShapeScale", glm::value_ptr(s.shapeScale));
-    p.setVec3("uShapeOffset", glm::value_ptr(s.shapeOffset));
-    p.setVec3("uNoiseScale", glm::value_ptr(s.noiseScale));
-    p.setVec3("uNoiseOffset", glm::value_ptr(s.noiseOffset));
-    p.setFloat("uSafeSkip", s.safeSkip);
-    p.setFloat("uNoiseIntensity", s.noiseIntensity);
-    p.setFloat("uEdgeSoftness", s.edgeSoftness);
-    p.setFloat("uDensity", s.density);
-    p.setFloat("uSigmaExtinction", s.sigmaExtinction);
-    p.setFloat("uSigmaScattering", s.sigmaScattering);
-    p.setVec3("uMainLight", glm::value_ptr(s.mainLight));
-    p.setVec3("uAmbientLight", glm::value_ptr(s.ambientLight));
-    p.setVec3("uLightDirection", glm::value_ptr(s.lightDirection));
-    p.setFloat("uSilverG", s.silverG);
-    p.setFloat("uShadowStep", s.shadowStep);
-    p.setInt("uLightSteps", s.lightSteps);
-    p.setInt("uViewSteps", s.viewSteps);
+    SetCameraUniforms(p, s, paras);
+    p.SetInt("uShape", kShapeUnit);
+    p.SetInt("uNoise", kNoiseUnit);
+    p.SetVec3("uBoxMin", glm::value_ptr(s.boxMin));
+    p.SetVec3("uBoxMax", glm::value_ptr(s.boxMax));
+    p.SetVec3("uEdgeFadeScale", glm::value_ptr(s.edgeFadeScale));
+    p.SetVec3("uShapeScale", glm::value_ptr(s.shapeScale));
+    p.SetVec3("uShapeOffset", glm::value_ptr(s.shapeOffset));
+    p.SetVec3("uNoiseScale", glm::value_ptr(s.noiseScale));
+    p.SetVec3("uNoiseOffset", glm::value_ptr(s.noiseOffset));
+    p.SetFloat("uSafeSkip", s.safeSkip);
+    p.SetFloat("uNoiseIntensity", s.noiseIntensity);
+    p.SetFloat("uEdgeSoftness", s.edgeSoftness);
+    p.SetFloat("uDensity", s.density);
+    p.SetFloat("uSigmaExtinction", s.sigmaExtinction);
+    p.SetFloat("uSigmaScattering", s.sigmaScattering);
+    p.SetVec3("uMainLight", glm::value_ptr(s.mainLight));
+    p.SetVec3("uAmbientLight", glm::value_ptr(s.ambientLight));
+    p.SetVec3("uLightDirection", glm::value_ptr(s.lightDirection));
+    p.SetFloat("uSilverG", s.silverG);
+    p.SetFloat("uShadowStep", s.shadowStep);
+    p.SetInt("uLightSteps", s.lightSteps);
+    p.SetInt("uViewSteps", s.viewSteps);
 }
 
-void CloudRenderer::drawFullScreen() { glDrawArrays(GL_TRIANGLES, 0, 3); }
+void CloudRenderer::DrawFullScreen() { glDrawArrays(GL_TRIANGLES, 0, 3); }
 
-bool CloudRenderer::ensureTargets(const FrameSettings& s) {
+bool CloudRenderer::EnsureTargets(const FrameSettings& s) {
     const int gridWidth = DivideRoundingUp(textures_.width, s.downSample);
     const int gridHeight = DivideRoundingUp(textures_.height, s.downSample);
-    const bool marchOk = march_.matches(DivideRoundingUp(gridWidth, 2), DivideRoundingUp(gridHeight, 2)) ||
-                         march_.resize(DivideRoundingUp(gridWidth, 2), DivideRoundingUp(gridHeight, 2));
-    if (!history_[0].matches(gridWidth, gridHeight)) {
+    const bool marchOk = march_.Matches(DivideRoundingUp(gridWidth, 2), DivideRoundingUp(gridHeight, 2)) ||
+                         march_.Resize(DivideRoundingUp(gridWidth, 2), DivideRoundingUp(gridHeight, 2));
+    if (!history_[0].Matches(gridWidth, gridHeight)) {
         historyUsable_ = false;
-        if (!history_[0].resize(gridWidth, gridHeight) || !history_[1].resize(gridWidth, gridHeight))
+        if (!history_[0].Resize(gridWidth, gridHeight) || !history_[1].Resize(gridWidth, gridHeight))
             return false;
     }
     // At full size the resolve writes the cloud texture itself and the upsample pass is not needed.
-    const GLuint direct = gridWidth == textures_.width && gridHeight == textures_.height ? textures_.cloud : 0;
+    const GLuint direct =
+        gridWidth == textures_.width && gridHeight == textures_.height ? textures_.cloud : 0;
     resolveWritesOutput_ = direct != 0;
-    for (RenderTarget& history : history_) resolveWritesOutput_ = history.attachThird(direct) && resolveWritesOutput_;
+    for (RenderTarget& history : history_)
+        resolveWritesOutput_ = history.AttachThird(direct) && resolveWritesOutput_;
     if (!resolveWritesOutput_)
-        for (RenderTarget& history : history_) history.attachThird(0);
+        for (RenderTarget& history : history_) history.AttachThird(0);
     if (marchOk) return true;
     LogErrorOnce("targets", "the GPU cannot draw into GL_RGBA16F; the clouds stay transparent");
     return false;
 }
 
-void CloudRenderer::march(GlProgram& p, const FrameSettings& s, const VolumeRenderParas& paras) {
-    setMarchUniforms(p, s, paras);
+void CloudRenderer::March(GlProgram& p, const FrameSettings& s, const VolumeRenderParas& paras) {
+    SetMarchUniforms(p, s, paras);
     const int* fresh = kFreshOffsets[frame_ % 4];
-    p.setVec2i("uPixelStride", 2, 2);
-    p.setVec2i("uPixelOffset", fresh[0], fresh[1]);
-    p.setVec2i("uGridSize", history_[0].width(), history_[0].height());
-    p.setInt("uJitterRound", int(frame_ / 4));
-    march_.bindForDrawing();
-    drawFullScreen();
+    p.SetVec2i("uPixelStride", 2, 2);
+    p.SetVec2i("uPixelOffset", fresh[0], fresh[1]);
+    p.SetVec2i("uGridSize", history_[0].width(), history_[0].height());
+    p.SetInt("uJitterRound", int(frame_ / 4));
+    march_.BindForDrawing();
+    DrawFullScreen();
 }
 
-void CloudRenderer::resolve(const FrameSettings& s, const VolumeRenderParas& paras) {
-    GlProgram& p = *program(kResolve);
+void CloudRenderer::Resolve(const FrameSettings& s, const VolumeRenderParas& paras) {
+    GlProgram& p = *GetProgram(kResolve);
     glUseProgram(p.id());
-    setCameraUniforms(p, s, paras);
+    SetCameraUniforms(p, s, paras);
     const RenderTarget& older = history_[current_];
     const RenderTarget& newer = history_[1 - current_];
-    const std::pair<Unit, GLuint> inputs[] = {{kMarchCloudUnit, march_.colour(0)},
-                                              {kMarchAuxUnit, march_.colour(1)},
-                                              {kHistoryCloudUnit, older.colour(0)},
-                                              {kHistoryAuxUnit, older.colour(1)}};
+    const std::pair<Unit, GLuint> inputs[] = {{kMarchCloudUnit, march_.Colour(0)},
+                                              {kMarchAuxUnit, march_.Colour(1)},
+                                              {kHistoryCloudUnit, older.Colour(0)},
+                                              {kHistoryAuxUnit, older.Colour(1)}};
     for (const auto& [unit, texture] : inputs) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, texture);
         glBindSampler(unit, pointSampler_);
     }
-    p.setInt("uMarchCloud", kMarchCloudUnit);
-    p.setInt("uMarchAux", kMarchAuxUnit);
-    p.setInt("uHistoryCloud", kHistoryCloudUnit);
-    p.setInt("uHistoryAux", kHistoryAuxUnit);
-    p.setVec2i("uGridSize", newer.width(), newer.height());
-    p.setVec2i("uFreshOffset", kFreshOffsets[frame_ % 4][0], kFreshOffsets[frame_ % 4][1]);
-    p.setInt("uHistoryUsable", historyUsable_ ? 1 : 0);
+    p.SetInt("uMarchCloud", kMarchCloudUnit);
+    p.SetInt("uMarchAux", kMarchAuxUnit);
+    p.SetInt("uHistoryCloud", kHistoryCloudUnit);
+    p.SetInt("uHistoryAux", kHistoryAuxUnit);
+    p.SetVec2i("uGridSize", newer.width(), newer.height());
+    p.SetVec2i("uFreshOffset", kFreshOffsets[frame_ % 4][0], kFreshOffsets[frame_ % 4][1]);
+    p.SetInt("uHistoryUsable", historyUsable_ ? 1 : 0);
     const bool still = SameView(previous_, paras) && previous_.timeSinceLevelLoad == paras.timeSinceLevelLoad;
-    p.setFloat("uMaxCount", still ? kStillVisits : kMovingVisits);
-    glUniformMatrix4fv(p.uniform("uPreviousViewProjection"), 1, GL_FALSE,
+    p.SetFloat("uMaxCount", still ? kStillVisits : kMovingVisits);
+    glUniformMatrix4fv(p.Uniform("uPreviousViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(previousViewProjection_));
-    newer.bindForDrawing();
-    drawFullScreen();
+    newer.BindForDrawing();
+    DrawFullScreen();
 }
 
-void CloudRenderer::upsample(const FrameSettings& s, const VolumeRenderParas& paras) {
-    GlProgram& p = *program(kUpsample);
+void CloudRenderer::Upsample(const FrameSettings& s, const VolumeRenderParas& paras) {
+    GlProgram& p = *GetProgram(kUpsample);
     glUseProgram(p.id());
-    setCameraUniforms(p, s, paras);
+    SetCameraUniforms(p, s, paras);
     const RenderTarget& newest = history_[1 - current_];
     glActiveTexture(GL_TEXTURE0 + kHistoryCloudUnit);
-    glBindTexture(GL_TEXTURE_2D, newest.colour(0));
+    glBindTexture(GL_TEXTURE_2D, newest.Colour(0));
     glActiveTexture(GL_TEXTURE0 + kHistoryAuxUnit);
-    glBindTexture(GL_TEXTURE_2D, newest.colour(1));
-    p.setInt("uHistoryCloud", kHistoryCloudUnit);
-    p.setInt("uHistoryAux", kHistoryAuxUnit);
-    p.setVec2i("uGridSize", newest.width(), newest.height());
-    p.setVec2i("uOutputSize", textures_.width, textures_.height);
-    bindOutput();
-    drawFullScreen();
+    glBindTexture(GL_TEXTURE_2D, newest.Colour(1));
+    p.SetInt("uHistoryCloud", kHistoryCloudUnit);
+    p.SetInt("uHistoryAux", kHistoryAuxUnit);
+    p.SetVec2i("uGridSize", newest.width(), newest.height());
+    p.SetVec2i("uOutputSize", textures_.width, textures_.height);
+    BindOutput();
+    DrawFullScreen();
 }
 
-void CloudRenderer::drawNaive(GlProgram& p, const FrameSettings& s, const VolumeRenderParas& paras) {
-    setMarchUniforms(p, s, paras);
-    p.setInt("uViewSteps", kNaiveViewSteps);
-    p.setVec2i("uPixelStride", 1, 1);
-    p.setVec2i("uPixelOffset", 0, 0);
-    p.setVec2i("uGridSize", textures_.width, textures_.height);
-    p.setInt("uJitterRound", 0);
-    drawFullScreen();
+void CloudRenderer::DrawNaive(GlProgram& p, const FrameSettings& s, const VolumeRenderParas& paras) {
+    SetMarchUniforms(p, s, paras);
+    p.SetInt("uViewSteps", kNaiveViewSteps);
+    p.SetVec2i("uPixelStride", 1, 1);
+    p.SetVec2i("uPixelOffset", 0, 0);
+    p.SetVec2i("uGridSize", textures_.width, textures_.height);
+    p.SetInt("uJitterRound", 0);
+    DrawFullScreen();
 }
 
-void CloudRenderer::draw(const VolumeRenderParas& paras, MarchMode mode) {
+void CloudRenderer::Draw(const VolumeRenderParas& paras, MarchMode mode) {
     GlStateGuard guard;
     FrameSettings settings;
     const Program marchProgram = mode == MarchMode::Real ? kMarchReal : kMarchNaive;
-    const bool ready = prepare(paras, settings) && program(marchProgram) && program(kResolve) &&
-                       program(kUpsample) && (mode == MarchMode::Naive || ensureTargets(settings));
+    const bool ready = Prepare(paras, settings) && GetProgram(marchProgram) && GetProgram(kResolve) &&
+                       GetProgram(kUpsample) && (mode == MarchMode::Naive || EnsureTargets(settings));
     if (!ready) {
-        clear();
+        Clear();
         historyUsable_ = false;
         return;
     }
-    bindInputs();
+    BindInputs();
     if (mode == MarchMode::Naive) {
-        bindOutput();
-        drawNaive(*program(marchProgram), settings, paras);
+        BindOutput();
+        DrawNaive(*GetProgram(marchProgram), settings, paras);
         historyUsable_ = false;
         return;
     }
     if (!historyUsable_ || !SameLook(previous_, paras)) frame_ = 0;
     historyUsable_ = historyUsable_ && SameLook(previous_, paras);
-    march(*program(marchProgram), settings, paras);
-    resolve(settings, paras);
-    if (!resolveWritesOutput_) upsample(settings, paras);
+    March(*GetProgram(marchProgram), settings, paras);
+    Resolve(settings, paras);
+    if (!resolveWritesOutput_) Upsample(settings, paras);
     current_ = 1 - current_;
     ++frame_;
     historyUsable_ = true;
@@ -298,20 +300,20 @@ void CloudRenderer::draw(const VolumeRenderParas& paras, MarchMode mode) {
     previousViewProjection_ = settings.viewProjection;
 }
 
-double CloudRenderer::measureSamplesPerPixel(const VolumeRenderParas& paras, MarchMode mode) {
+double CloudRenderer::MeasureSamplesPerPixel(const VolumeRenderParas& paras, MarchMode mode) {
     GlStateGuard guard;
     FrameSettings settings;
     const Program countProgram = mode == MarchMode::Real ? kCountReal : kCountNaive;
-    if (!prepare(paras, settings) || !program(countProgram) || !ensureTargets(settings)) return 0.0;
-    if (mode == MarchMode::Naive && !countTarget_.matches(textures_.width, textures_.height))
-        countTarget_.resize(textures_.width, textures_.height);
-    bindInputs();
+    if (!Prepare(paras, settings) || !GetProgram(countProgram) || !EnsureTargets(settings)) return 0.0;
+    if (mode == MarchMode::Naive && !countTarget_.Matches(textures_.width, textures_.height))
+        countTarget_.Resize(textures_.width, textures_.height);
+    BindInputs();
     const RenderTarget& target = mode == MarchMode::Real ? march_ : countTarget_;
     if (mode == MarchMode::Real) {
-        march(*program(countProgram), settings, paras);
+        March(*GetProgram(countProgram), settings, paras);
     } else {
-        countTarget_.bindForDrawing();
-        drawNaive(*program(countProgram), settings, paras);
+        countTarget_.BindForDrawing();
+        DrawNaive(*GetProgram(countProgram), settings, paras);
     }
     std::vector<float> pixels(size_t(target.width()) * target.height() * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());

@@ -43,31 +43,31 @@ public:
     const CloudTextures& textures() const { return textures_; }
 
     // This frame's clouds into the cloud texture; transparent (with one log line) when it cannot draw.
-    void draw(const VolumeRenderParas& paras, MarchMode mode = MarchMode::Real);
+    void Draw(const VolumeRenderParas& paras, MarchMode mode = MarchMode::Real);
 
     // Makes the cloud texture transparent.
-    void clear();
+    void Clear();
 
     // Density samples (shape lookups) per pixel of the cloud texture that one frame of the mode costs.
     // Reads back from the GPU: for benchmarks.
-    double measureSamplesPerPixel(const VolumeRenderParas& paras, MarchMode mode);
+    double MeasureSamplesPerPixel(const VolumeRenderParas& paras, MarchMode mode);
 
 private:
     enum Program { kMarchReal, kMarchNaive, kCountReal, kCountNaive, kResolve, kUpsample, kProgramCount };
 
-    static std::string sourceOf(Program which);
-    GlProgram* program(Program which);
-    bool prepare(const VolumeRenderParas& paras, FrameSettings& settings);
-    bool ensureTargets(const FrameSettings& settings);
-    void bindInputs();
-    void setMarchUniforms(GlProgram& program, const FrameSettings& settings, const VolumeRenderParas& paras);
-    void setCameraUniforms(GlProgram& program, const FrameSettings& settings, const VolumeRenderParas& paras);
-    void march(GlProgram& program, const FrameSettings& settings, const VolumeRenderParas& paras);
-    void resolve(const FrameSettings& settings, const VolumeRenderParas& paras);
-    void upsample(const FrameSettings& settings, const VolumeRenderParas& paras);
-    void drawNaive(GlProgram& program, const FrameSettings& settings, const VolumeRenderParas& paras);
-    void drawFullScreen();
-    void bindOutput();
+    static std::string SourceOf(Program which);
+    GlProgram* GetProgram(Program which);
+    bool Prepare(const VolumeRenderParas& paras, FrameSettings& settings);
+    bool EnsureTargets(const FrameSettings& settings);
+    void BindInputs();
+    void SetMarchUniforms(GlProgram& program, const FrameSettings& settings, const VolumeRenderParas& paras);
+    void SetCameraUniforms(GlProgram& program, const FrameSettings& settings, const VolumeRenderParas& paras);
+    void March(GlProgram& program, const FrameSettings& settings, const VolumeRenderParas& paras);
+    void Resolve(const FrameSettings& settings, const VolumeRenderParas& paras);
+    void Upsample(const FrameSettings& settings, const VolumeRenderParas& paras);
+    void DrawNaive(GlProgram& program, const FrameSettings& settings, const VolumeRenderParas& paras);
+    void DrawFullScreen();
+    void BindOutput();
 
     CloudTextures textures_;
     bool outputUsable_ = false;

@@ -32,7 +32,7 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::build(const std::string& vertexSource, const std::string& fragmentSource, std::string& log) {
+bool GlProgram::Build(const std::string& vertexSource, const std::string& fragmentSource, std::string& log) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, log);
     if (!vertex) return false;
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, log);
@@ -59,7 +59,7 @@ bool GlProgram::build(const std::string& vertexSource, const std::string& fragme
     return false;
 }
 
-GLint GlProgram::uniform(const char* name) {
+GLint GlProgram::Uniform(const char* name) {
     auto found = uniforms_.find(name);
     if (found != uniforms_.end()) return found->second;
     const GLint location = glGetUniformLocation(program_, name);

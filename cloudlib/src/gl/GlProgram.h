@@ -15,18 +15,18 @@ public:
     ~GlProgram();
 
     // Compiles and links; on failure returns false with the compiler's log in `log`.
-    bool build(const std::string& vertexSource, const std::string& fragmentSource, std::string& log);
+    bool Build(const std::string& vertexSource, const std::string& fragmentSource, std::string& log);
 
     GLuint id() const { return program_; }
-    GLint uniform(const char* name);
+    GLint Uniform(const char* name);
 
-    void setInt(const char* name, int v) { glUniform1i(uniform(name), v); }
-    void setFloat(const char* name, float v) { glUniform1f(uniform(name), v); }
-    void setVec2i(const char* name, int x, int y) { glUniform2i(uniform(name), x, y); }
-    void setVec3(const char* name, const float* v) { glUniform3fv(uniform(name), 1, v); }
+    void SetInt(const char* name, int v) { glUniform1i(Uniform(name), v); }
+    void SetFloat(const char* name, float v) { glUniform1f(Uniform(name), v); }
+    void SetVec2i(const char* name, int x, int y) { glUniform2i(Uniform(name), x, y); }
+    void SetVec3(const char* name, const float* v) { glUniform3fv(Uniform(name), 1, v); }
     // Row-major 4x4 matrix (element (r, c) at 4r + c), as the parameter record stores them.
-    void setRowMajorMatrix(const char* name, const float* m) {
-        glUniformMatrix4fv(uniform(name), 1, GL_TRUE, m);
+    void SetRowMajorMatrix(const char* name, const float* m) {
+        glUniformMatrix4fv(Uniform(name), 1, GL_TRUE, m);
     }
 
 private:

@@ -2,8 +2,8 @@
 
 namespace cloudlib {
 
-bool RenderTarget::resize(int width, int height) {
-    release();
+bool RenderTarget::Resize(int width, int height) {
+    Release();
     width_ = width;
     height_ = height;
     glGenFramebuffers(1, &fbo_);
@@ -19,11 +19,11 @@ bool RenderTarget::resize(int width, int height) {
         glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, colour_[i], 0);
     }
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
-    release();
+    Release();
     return false;
 }
 
-void RenderTarget::release() {
+void RenderTarget::Release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (colour_[0]) glDeleteTextures(2, colour_);
     fbo_ = 0;
@@ -32,7 +32,7 @@ void RenderTarget::release() {
     width_ = height_ = 0;
 }
 
-bool RenderTarget::attachThird(GLuint texture) {
+bool RenderTarget::AttachThird(GLuint texture) {
     if (texture == third_) return true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT2, GL_TEXTURE_2D, texture, 0);
@@ -43,7 +43,7 @@ bool RenderTarget::attachThird(GLuint texture) {
     return false;
 }
 
-void RenderTarget::bindForDrawing() const {
+void RenderTarget::BindForDrawing() const {
     static const GLenum kBuffers[3] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2};
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
     glDrawBuffers(third_ ? 3 : 2, kBuffers);

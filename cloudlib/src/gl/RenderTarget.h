@@ -9,18 +9,18 @@ public:
     RenderTarget() = default;
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
-    ~RenderTarget() { release(); }
+    ~RenderTarget() { Release(); }
 
     // (Re)makes the target at this size; false if the GPU cannot draw into RGBA16F.
-    bool resize(int width, int height);
-    void release();
+    bool Resize(int width, int height);
+    void Release();
 
-    bool matches(int width, int height) const { return fbo_ && width_ == width && height_ == height; }
+    bool Matches(int width, int height) const { return fbo_ && width_ == width && height_ == height; }
     // A third colour attachment of the same size (another's texture, not owned), drawn with the two own
     // ones; 0 detaches it. False (and detached) if the framebuffer cannot take it.
-    bool attachThird(GLuint texture);
-    void bindForDrawing() const;  // every attachment, full viewport
-    GLuint colour(int i) const { return colour_[i]; }
+    bool AttachThird(GLuint texture);
+    void BindForDrawing() const;  // every attachment, full viewport
+    GLuint Colour(int i) const { return colour_[i]; }
     GLuint framebuffer() const { return fbo_; }
     int width() const { return width_; }
     int height() const { return height_; }

@@ -41,13 +41,13 @@ VolumeTextures::~VolumeTextures() {
     Forget(shape_.texture);
 }
 
-bool VolumeTextures::ensure(const std::string& noisePath, const std::string& shapePath) {
-    const bool noiseOk = ensureOne(noise_, noisePath, VolumeKind::Noise);
-    const bool shapeOk = ensureOne(shape_, shapePath, VolumeKind::Shape);
+bool VolumeTextures::Ensure(const std::string& noisePath, const std::string& shapePath) {
+    const bool noiseOk = EnsureOne(noise_, noisePath, VolumeKind::Noise);
+    const bool shapeOk = EnsureOne(shape_, shapePath, VolumeKind::Shape);
     return noiseOk && shapeOk;
 }
 
-bool VolumeTextures::ensureOne(Loaded& loaded, const std::string& path, VolumeKind kind) {
+bool VolumeTextures::EnsureOne(Loaded& loaded, const std::string& path, VolumeKind kind) {
     if (loaded.tried && loaded.path == path) return loaded.texture != 0;
     Forget(loaded.texture);
     loaded.path = path;
@@ -64,7 +64,7 @@ bool VolumeTextures::ensureOne(Loaded& loaded, const std::string& path, VolumeKi
             LogError(path + " is larger than this GPU's 3D textures; the clouds stay transparent");
             return false;
         }
-    loaded.texture = upload(*read.volume);
+    loaded.texture = Upload(*read.volume);
     if (kind == VolumeKind::Shape) {
         const glm::vec3 lo(read.volume->boxMin[0], read.volume->boxMin[1], read.volume->boxMin[2]);
         const glm::vec3 hi(read.volume->boxMax[0], read.volume->boxMax[1], read.volume->boxMax[2]);
@@ -75,7 +75,7 @@ bool VolumeTextures::ensureOne(Loaded& loaded, const std::string& path, VolumeKi
     return true;
 }
 
-GLuint VolumeTextures::upload(const VolumeData& volume) {
+GLuint VolumeTextures::Upload(const VolumeData& volume) {
     const UnpackDefaults unpack;
     GLuint texture = 0;
     glGenTextures(1, &texture);

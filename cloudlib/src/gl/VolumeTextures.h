@@ -19,7 +19,7 @@ public:
 
     // True when both textures are usable for these paths. Cost: reads and uploads a file when its path
     // changed.
-    bool ensure(const std::string& noisePath, const std::string& shapePath);
+    bool Ensure(const std::string& noisePath, const std::string& shapePath);
 
     GLuint noise() const { return noise_.texture; }
     GLuint shape() const { return shape_.texture; }
@@ -32,8 +32,8 @@ private:
         GLuint texture = 0;
     };
 
-    bool ensureOne(Loaded& loaded, const std::string& path, VolumeKind kind);
-    GLuint upload(const VolumeData& volume);
+    bool EnsureOne(Loaded& loaded, const std::string& path, VolumeKind kind);
+    GLuint Upload(const VolumeData& volume);
 
     Loaded noise_, shape_;
     ShapeInfo shapeInfo_;

@@ -10,17 +10,17 @@
 namespace engine::gfx::demo {
 
 struct DemoRoom {
-  std::vector<DrawItem> items;
-  Environment environment;
-  Camera camera;                // standing in the room, facing the desk
-  Camera seatedCamera;          // on the chair, looking at the laptop screen
-  RenderTargetId laptopScreen{};  // the laptop's canvas, shown on the screen mesh
+    std::vector<DrawItem> items;
+    Environment environment;
+    Camera camera;                  // standing in the room, facing the desk
+    Camera seatedCamera;            // on the chair, looking at the laptop screen
+    RenderTargetId laptopScreen{};  // the laptop's canvas, shown on the screen mesh
 };
 
-DemoRoom buildDemoRoom(Renderer& renderer);
+DemoRoom BuildDemoRoom(Renderer& renderer);
 // The laptop desktop: wallpaper, windows with title bars, Chinese labels.
-void drawLaptopCanvas(Renderer& renderer, Font& font, RenderTargetId screen);
+void DrawLaptopCanvas(Renderer& renderer, Font& font, RenderTargetId screen);
 // On-screen controls and the status panel over the room view.
-void drawHud(Renderer& renderer, Font& font);
+void DrawHud(Renderer& renderer, Font& font);
 
 }  // namespace engine::gfx::demo

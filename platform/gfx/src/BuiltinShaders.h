@@ -5,7 +5,13 @@
 namespace engine::gfx::shaders {
 
 // Attribute locations shared by the mesh and shadow programs.
-enum Attribute : unsigned { Position = 0, Normal = 1, Uv = 2, Colour = 3, Model0 = 4 };  // Model0..Model0+3: mat4 columns
+enum Attribute : unsigned {
+    Position = 0,
+    Normal = 1,
+    Uv = 2,
+    Colour = 3,
+    Model0 = 4
+};  // Model0..Model0+3: mat4 columns
 
 extern const std::string_view meshVertex;
 extern const std::string_view meshFragment;

@@ -1,11 +1,11 @@
 #include "platform/gfx/Font.h"
 
+#include <ft2build.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include "platform/base/Log.h"
@@ -13,122 +13,124 @@
 namespace engine::gfx {
 
 struct Font::Library {
-  FT_Library handle = nullptr;
-  ~Library() {
-    if (handle) FT_Done_FreeType(handle);
-  }
+    FT_Library handle = nullptr;
+    ~Library() {
+        if (handle) FT_Done_FreeType(handle);
+    }
 };
 
 namespace {
 constexpr int maxPixelSize = 512;  // larger requests are clamped: a bitmap of that size is already 256 KiB
 
-FT_Face asFace(void* face) { return static_cast<FT_Face>(face); }
+FT_Face AsFace(void* face) { return static_cast<FT_Face>(face); }
 
-
-uint64_t nextSerial() {
-  static std::atomic<uint64_t> counter{0};
-  return ++counter;
+uint64_t NextSerial() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
 }
 
-float fromFixed(FT_Pos value) { return static_cast<float>(value) / 64.0f; }
+float FromFixed(FT_Pos value) { return static_cast<float>(value) / 64.0f; }
 }  // namespace
 
-std::shared_ptr<Font::Library> Font::sharedLibrary() {
-  static std::weak_ptr<Font::Library> existing;
-  if (auto library = existing.lock()) return library;
-  auto library = std::make_shared<Font::Library>();
-  if (FT_Init_FreeType(&library->handle) != 0) {
-    LogError("FreeType failed to start; text will not be drawn");
-    return nullptr;
-  }
-  existing = library;
-  return library;
+std::shared_ptr<Font::Library> Font::SharedLibrary() {
+    static std::weak_ptr<Font::Library> existing;
+    if (auto library = existing.lock()) return library;
+    auto library = std::make_shared<Font::Library>();
+    if (FT_Init_FreeType(&library->handle) != 0) {
+        LogError("FreeType failed to start; text will not be drawn");
+        return nullptr;
+    }
+    existing = library;
+    return library;
 }
 
 Font::Font(std::shared_ptr<Library> library, void* face)
-    : library_(std::move(library)), face_(face), serial_(nextSerial()) {}
+    : library_(std::move(library)), face_(face), serial_(NextSerial()) {}
 
 Font::~Font() {
-  if (face_) FT_Done_Face(asFace(face_));
+    if (face_) FT_Done_Face(AsFace(face_));
 }
 
-std::unique_ptr<Font> Font::open(const std::string& path) {
-  auto library = sharedLibrary();
-  FT_Face face = nullptr;
-  if (!library || FT_New_Face(library->handle, path.c_str(), 0, &face) != 0) {
-    LogError("cannot open font " + path);
-    return nullptr;
-  }
-  return std::unique_ptr<Font>(new Font(std::move(library), face));
+std::unique_ptr<Font> Font::Open(const std::string& path) {
+    auto library = SharedLibrary();
+    FT_Face face = nullptr;
+    if (!library || FT_New_Face(library->handle, path.c_str(), 0, &face) != 0) {
+        LogError("cannot open font " + path);
+        return nullptr;
+    }
+    return std::unique_ptr<Font>(new Font(std::move(library), face));
 }
 
-std::string Font::systemFontPath() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
+std::string Font::SystemFontPath() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
 
-std::unique_ptr<Font> Font::openDefault(const std::string& packagedDataDir) {
-  const std::string packaged = packagedDataDir + "/fonts/wqy-microhei.ttc";
-  for (const std::string& path : {packaged, systemFontPath()}) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) continue;
-    if (auto font = open(path)) return font;
-  }
-  LogError("no CJK font found (tried " + packaged + " and " + systemFontPath() + "); text will not be drawn");
-  return std::unique_ptr<Font>(new Font(nullptr, nullptr));
+std::unique_ptr<Font> Font::OpenDefault(const std::string& packagedDataDir) {
+    const std::string packaged = packagedDataDir + "/fonts/wqy-microhei.ttc";
+    for (const std::string& path : {packaged, SystemFontPath()}) {
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) continue;
+        if (auto font = Open(path)) return font;
+    }
+    LogError("no CJK font found (tried " + packaged + " and " + SystemFontPath() +
+             "); text will not be drawn");
+    return std::unique_ptr<Font>(new Font(nullptr, nullptr));
 }
 
-bool Font::hasGlyph(char32_t codepoint) const {
-  return face_ && FT_Get_Char_Index(asFace(face_), codepoint) != 0;
+bool Font::HasGlyph(char32_t codepoint) const {
+    return face_ && FT_Get_Char_Index(AsFace(face_), codepoint) != 0;
 }
 
-bool Font::selectSize(int pixelSize) {
-  if (!face_ || pixelSize <= 0) return false;
-  if (pixelSize != currentSize_) {
-    if (FT_Set_Pixel_Sizes(asFace(face_), 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
-    currentSize_ = pixelSize;
-  }
-  return true;
+bool Font::SelectSize(int pixelSize) {
+    if (!face_ || pixelSize <= 0) return false;
+    if (pixelSize != currentSize_) {
+        if (FT_Set_Pixel_Sizes(AsFace(face_), 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+        currentSize_ = pixelSize;
+    }
+    return true;
 }
 
-LineMetrics Font::lineMetrics(int pixelSize) {
-  pixelSize = std::min(pixelSize, maxPixelSize);
-  if (!selectSize(pixelSize)) return {};
-  const FT_Size_Metrics& m = asFace(face_)->size->metrics;
-  return {fromFixed(m.ascender), -fromFixed(m.descender), fromFixed(m.height)};
+LineMetrics Font::GetLineMetrics(int pixelSize) {
+    pixelSize = std::min(pixelSize, maxPixelSize);
+    if (!SelectSize(pixelSize)) return {};
+    const FT_Size_Metrics& m = AsFace(face_)->size->metrics;
+    return {FromFixed(m.ascender), -FromFixed(m.descender), FromFixed(m.height)};
 }
 
-bool Font::loadGlyph(char32_t codepoint, int pixelSize, bool render) {
-  if (!selectSize(pixelSize)) return false;
-  const FT_UInt index = FT_Get_Char_Index(asFace(face_), codepoint);
-  const FT_Int32 flags = FT_LOAD_DEFAULT | (render ? FT_LOAD_RENDER : 0);
-  return FT_Load_Glyph(asFace(face_), index, flags) == 0;
+bool Font::LoadGlyph(char32_t codepoint, int pixelSize, bool render) {
+    if (!SelectSize(pixelSize)) return false;
+    const FT_UInt index = FT_Get_Char_Index(AsFace(face_), codepoint);
+    const FT_Int32 flags = FT_LOAD_DEFAULT | (render ? FT_LOAD_RENDER : 0);
+    return FT_Load_Glyph(AsFace(face_), index, flags) == 0;
 }
 
-const GlyphMetrics& Font::glyphMetrics(char32_t codepoint, int pixelSize) {
-  pixelSize = std::min(pixelSize, maxPixelSize);
-  const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
-  auto found = metrics_.find(key);
-  if (found != metrics_.end()) return found->second;
-  GlyphMetrics metrics;
-  if (loadGlyph(codepoint, pixelSize, true)) {
-    const FT_GlyphSlot slot = asFace(face_)->glyph;
-    metrics = {fromFixed(slot->advance.x), {static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)},
-               {slot->bitmap_left, slot->bitmap_top}};
-  }
-  return metrics_.emplace(key, metrics).first->second;
+const GlyphMetrics& Font::GetGlyphMetrics(char32_t codepoint, int pixelSize) {
+    pixelSize = std::min(pixelSize, maxPixelSize);
+    const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
+    auto found = metrics_.find(key);
+    if (found != metrics_.end()) return found->second;
+    GlyphMetrics metrics;
+    if (LoadGlyph(codepoint, pixelSize, true)) {
+        const FT_GlyphSlot slot = AsFace(face_)->glyph;
+        metrics = {FromFixed(slot->advance.x),
+                   {static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)},
+                   {slot->bitmap_left, slot->bitmap_top}};
+    }
+    return metrics_.emplace(key, metrics).first->second;
 }
 
-GlyphBitmap Font::rasterise(char32_t codepoint, int pixelSize) {
-  pixelSize = std::min(pixelSize, maxPixelSize);
-  GlyphBitmap out;
-  out.metrics = glyphMetrics(codepoint, pixelSize);
-  if (!loadGlyph(codepoint, pixelSize, true)) return out;
-  const FT_Bitmap& bitmap = asFace(face_)->glyph->bitmap;
-  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return out;
-  out.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.rows);
-  for (unsigned row = 0; row < bitmap.rows; ++row) {
-    const unsigned char* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
-    std::copy(source, source + bitmap.width, out.coverage.begin() + static_cast<ptrdiff_t>(row) * bitmap.width);
-  }
-  return out;
+GlyphBitmap Font::Rasterise(char32_t codepoint, int pixelSize) {
+    pixelSize = std::min(pixelSize, maxPixelSize);
+    GlyphBitmap out;
+    out.metrics = GetGlyphMetrics(codepoint, pixelSize);
+    if (!LoadGlyph(codepoint, pixelSize, true)) return out;
+    const FT_Bitmap& bitmap = AsFace(face_)->glyph->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return out;
+    out.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.rows);
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const unsigned char* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+        std::copy(source, source + bitmap.width,
+                  out.coverage.begin() + static_cast<ptrdiff_t>(row) * bitmap.width);
+    }
+    return out;
 }
 
 }  // namespace engine::gfx

@@ -7,83 +7,85 @@ namespace {
 constexpr int padding = 1;    // texels between glyphs so bilinear sampling never bleeds a neighbour in
 constexpr int solidSide = 4;  // the solid block at each page's origin
 
-uint64_t glyphKey(const Font& font, char32_t codepoint, int pixelSize) {
-  return (font.serial() << 40) ^ (static_cast<uint64_t>(pixelSize) << 21) ^ codepoint;
+uint64_t GlyphKey(const Font& font, char32_t codepoint, int pixelSize) {
+    return (font.serial() << 40) ^ (static_cast<uint64_t>(pixelSize) << 21) ^ codepoint;
 }
 }  // namespace
 
 GlyphAtlas::~GlyphAtlas() {
-  for (TextureId page : pages_) state_.resources.destroyTexture(page);
+    for (TextureId page : pages_) state_.resources.DestroyTexture(page);
 }
 
-void GlyphAtlas::addPage() {
-  const TextureId page = state_.resources.createTexture(
-      {pageSize, pageSize, TextureFormat::R8, TextureFilter::Linear, TextureWrap::Clamp}, {});
-  pages_.push_back(page);
-  const std::vector<uint8_t> blank(static_cast<size_t>(pageSize) * pageSize, 0);
-  const std::vector<uint8_t> solid(solidSide * solidSide, 255);
-  glBindTexture(GL_TEXTURE_2D, state_.resources.textureName(page));
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pageSize, pageSize, GL_RED, GL_UNSIGNED_BYTE, blank.data());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, solidSide, solidSide, GL_RED, GL_UNSIGNED_BYTE, solid.data());
-  // Sample as white with coverage in alpha: the UI shader treats pages like any RGBA image.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-  cursor_ = {solidSide + padding, 0};
-  rowHeight_ = solidSide;
-}
-
-bool GlyphAtlas::place(int width, int height, glm::ivec2& at) {
-  if (pages_.empty()) return false;
-  if (cursor_.x + width > pageSize) {
-    cursor_ = {0, cursor_.y + rowHeight_ + padding};
-    rowHeight_ = 0;
-  }
-  if (cursor_.y + height > pageSize) return false;
-  at = cursor_;
-  cursor_.x += width + padding;
-  rowHeight_ = std::max(rowHeight_, height);
-  return true;
-}
-
-const AtlasGlyph& GlyphAtlas::glyph(Font& font, char32_t codepoint, int pixelSize) {
-  const uint64_t key = glyphKey(font, codepoint, pixelSize);
-  auto found = glyphs_.find(key);
-  if (found != glyphs_.end()) return found->second;
-  const GlyphBitmap bitmap = font.rasterise(codepoint, pixelSize);
-  AtlasGlyph entry;
-  entry.metrics = bitmap.metrics;
-  const glm::ivec2 size = bitmap.metrics.size;
-  glm::ivec2 at;
-  const bool fits = size.x <= pageSize && size.y <= pageSize;
-  if (!bitmap.coverage.empty() && fits && (place(size.x, size.y, at) || (addPage(), place(size.x, size.y, at)))) {
-    glBindTexture(GL_TEXTURE_2D, pageTexture(pageCount() - 1));
+void GlyphAtlas::AddPage() {
+    const TextureId page = state_.resources.CreateTexture(
+        {pageSize, pageSize, TextureFormat::R8, TextureFilter::Linear, TextureWrap::Clamp}, {});
+    pages_.push_back(page);
+    const std::vector<uint8_t> blank(static_cast<size_t>(pageSize) * pageSize, 0);
+    const std::vector<uint8_t> solid(solidSide * solidSide, 255);
+    glBindTexture(GL_TEXTURE_2D, state_.resources.TextureName(page));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, bitmap.coverage.data());
-    const float s = static_cast<float>(pageSize);
-    // Bitmap row 0 (the glyph's top) went to texel row at.y: the quad's top samples there.
-    entry.page = pageCount() - 1;
-    entry.uv = {at.x / s, (at.y + size.y) / s, (at.x + size.x) / s, at.y / s};
-  }
-  return glyphs_.emplace(key, entry).first->second;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pageSize, pageSize, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, solidSide, solidSide, GL_RED, GL_UNSIGNED_BYTE, solid.data());
+    // Sample as white with coverage in alpha: the UI shader treats pages like any RGBA image.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    cursor_ = {solidSide + padding, 0};
+    rowHeight_ = solidSide;
 }
 
-GLuint GlyphAtlas::pageTexture(int page) const {
-  if (page < 0 || page >= pageCount()) return 0;
-  return state_.resources.textureName(pages_[page]);
+bool GlyphAtlas::Place(int width, int height, glm::ivec2& at) {
+    if (pages_.empty()) return false;
+    if (cursor_.x + width > pageSize) {
+        cursor_ = {0, cursor_.y + rowHeight_ + padding};
+        rowHeight_ = 0;
+    }
+    if (cursor_.y + height > pageSize) return false;
+    at = cursor_;
+    cursor_.x += width + padding;
+    rowHeight_ = std::max(rowHeight_, height);
+    return true;
 }
 
-UvRect GlyphAtlas::solidUv() const {
-  const float centre = (solidSide * 0.5f) / pageSize;
-  const float halfTexel = 0.5f / pageSize;
-  return {centre - halfTexel, centre - halfTexel, centre + halfTexel, centre + halfTexel};
+const AtlasGlyph& GlyphAtlas::Glyph(Font& font, char32_t codepoint, int pixelSize) {
+    const uint64_t key = GlyphKey(font, codepoint, pixelSize);
+    auto found = glyphs_.find(key);
+    if (found != glyphs_.end()) return found->second;
+    const GlyphBitmap bitmap = font.Rasterise(codepoint, pixelSize);
+    AtlasGlyph entry;
+    entry.metrics = bitmap.metrics;
+    const glm::ivec2 size = bitmap.metrics.size;
+    glm::ivec2 at;
+    const bool fits = size.x <= pageSize && size.y <= pageSize;
+    if (!bitmap.coverage.empty() && fits &&
+        (Place(size.x, size.y, at) || (AddPage(), Place(size.x, size.y, at)))) {
+        glBindTexture(GL_TEXTURE_2D, PageTexture(pageCount() - 1));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                        bitmap.coverage.data());
+        const float s = static_cast<float>(pageSize);
+        // Bitmap row 0 (the glyph's top) went to texel row at.y: the quad's top samples there.
+        entry.page = pageCount() - 1;
+        entry.uv = {at.x / s, (at.y + size.y) / s, (at.x + size.x) / s, at.y / s};
+    }
+    return glyphs_.emplace(key, entry).first->second;
 }
 
-int GlyphAtlas::ensureFirstPage() {
-  if (pages_.empty()) addPage();
-  return pageCount();
+GLuint GlyphAtlas::PageTexture(int page) const {
+    if (page < 0 || page >= pageCount()) return 0;
+    return state_.resources.TextureName(pages_[page]);
+}
+
+UvRect GlyphAtlas::SolidUv() const {
+    const float centre = (solidSide * 0.5f) / pageSize;
+    const float halfTexel = 0.5f / pageSize;
+    return {centre - halfTexel, centre - halfTexel, centre + halfTexel, centre + halfTexel};
+}
+
+int GlyphAtlas::EnsureFirstPage() {
+    if (pages_.empty()) AddPage();
+    return pageCount();
 }
 
 }  // namespace engine::gfx

@@ -5,10 +5,9 @@
 // Every pass sets all the GL state it relies on when it starts, so foreign GL code (a native
 // library's render event) may leave any state behind without breaking the next pass.
 #include <functional>
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "GpuResources.h"
 #include "ShaderProgram.h"
@@ -17,22 +16,22 @@
 namespace engine::gfx {
 
 struct RendererState {
-  explicit RendererState(GLuint instanceBuffer) : resources(instanceBuffer) {}
+    explicit RendererState(GLuint instanceBuffer) : resources(instanceBuffer) {}
 
-  GpuResources resources;
-  std::unique_ptr<ShaderProgram> meshProgram, shadowProgram, skyProgram, blitProgram, uiProgram;
-  GLuint emptyVertexArray = 0;  // full-screen triangles need a bound vertex array and no attributes
-  TextureId whiteTexture;       // stands in for "no texture" so one program serves every material
-  Environment environment;
-  FrameStats stats;
-  std::function<glm::ivec2()> defaultFramebufferSize;
-  std::vector<glm::mat4> instanceScratch;  // reused between views to avoid reallocations
+    GpuResources resources;
+    std::unique_ptr<ShaderProgram> meshProgram, shadowProgram, skyProgram, blitProgram, uiProgram;
+    GLuint emptyVertexArray = 0;  // full-screen triangles need a bound vertex array and no attributes
+    TextureId whiteTexture;       // stands in for "no texture" so one program serves every material
+    Environment environment;
+    FrameStats stats;
+    std::function<glm::ivec2()> defaultFramebufferSize;
+    std::vector<glm::mat4> instanceScratch;  // reused between views to avoid reallocations
 };
 
 // Binds the target's framebuffer and sets the viewport to all of it; returns its size in pixels.
-glm::ivec2 bindTarget(RendererState& state, RenderTargetId target);
+glm::ivec2 BindTarget(RendererState& state, RenderTargetId target);
 
 // Draws one full-screen triangle with the program already in use.
-void drawFullscreenTriangle(RendererState& state);
+void DrawFullscreenTriangle(RendererState& state);
 
 }  // namespace engine::gfx

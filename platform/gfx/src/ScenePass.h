@@ -1,7 +1,8 @@
 #pragma once
 // Draws one camera's view of the draw items: shadow map, sky, opaque batches nearest first (so the
-// depth test spares the shading of what they hide), transparent items back to front. Items sharing a mesh and a material become one
-// instanced draw, so the draw count follows distinct (mesh, material) pairs, not objects.
+// depth test spares the shading of what they hide), transparent items back to front. Items sharing a mesh and
+// a material become one instanced draw, so the draw count follows distinct (mesh, material) pairs, not
+// objects.
 #include <span>
 
 #include "RendererState.h"
@@ -12,36 +13,37 @@ namespace engine::gfx {
 enum class BatchKind { ShadowCaster, Opaque, Transparent };
 
 class ScenePass {
- public:
-  // Draws into `target` (null: the default framebuffer); the camera's aspect must already be set.
-  void render(RendererState& state, const Camera& camera, RenderTargetId target, std::span<const DrawItem> items);
+public:
+    // Draws into `target` (null: the default framebuffer); the camera's aspect must already be set.
+    void Render(RendererState& state, const Camera& camera, RenderTargetId target,
+                std::span<const DrawItem> items);
 
- private:
-  struct Batch {
-    const GpuMesh* mesh;
-    const MaterialDesc* material;
-    size_t firstInstance;
-    GLsizei instanceCount;
-    float nearest;  // metres from the camera to the closest instance's bounding sphere
-  };
-  void collect(RendererState& state, std::span<const DrawItem> items, const glm::mat4& viewProjection,
-               const Camera& camera, BatchKind kind, std::vector<Batch>& out);
-  void drawShadows(RendererState& state, const glm::mat4& lightViewProjection);
-  void drawSky(RendererState& state, const Camera& camera);
-  // lightViewProjection: null when the sun casts no shadows this frame.
-  void drawMaterials(RendererState& state, const Camera& camera, const glm::mat4* lightViewProjection,
-                     const std::vector<Batch>& batches, bool transparent);
-  void drawBatch(RendererState& state, const Batch& batch, int& counter);
+private:
+    struct Batch {
+        const GpuMesh* mesh;
+        const MaterialDesc* material;
+        size_t firstInstance;
+        GLsizei instanceCount;
+        float nearest;  // metres from the camera to the closest instance's bounding sphere
+    };
+    void Collect(RendererState& state, std::span<const DrawItem> items, const glm::mat4& viewProjection,
+                 const Camera& camera, BatchKind kind, std::vector<Batch>& out);
+    void DrawShadows(RendererState& state, const glm::mat4& lightViewProjection);
+    void DrawSky(RendererState& state, const Camera& camera);
+    // lightViewProjection: null when the sun casts no shadows this frame.
+    void DrawMaterials(RendererState& state, const Camera& camera, const glm::mat4* lightViewProjection,
+                       const std::vector<Batch>& batches, bool transparent);
+    void DrawBatch(RendererState& state, const Batch& batch, int& counter);
 
-  ShadowMap shadowMap_;
-  std::vector<Batch> shadowBatches_, opaqueBatches_, transparentBatches_;
-  struct Entry {
-    uint64_t key;
-    float depth;    // camera to the item's centre
-    float nearest;  // camera to the item's bounding sphere
-    size_t item;
-  };
-  std::vector<Entry> entries_;
+    ShadowMap shadowMap_;
+    std::vector<Batch> shadowBatches_, opaqueBatches_, transparentBatches_;
+    struct Entry {
+        uint64_t key;
+        float depth;    // camera to the item's centre
+        float nearest;  // camera to the item's bounding sphere
+        size_t item;
+    };
+    std::vector<Entry> entries_;
 };
 
 }  // namespace engine::gfx

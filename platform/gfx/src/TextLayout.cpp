@@ -9,118 +9,132 @@ namespace engine::gfx {
 namespace {
 constexpr size_t none = static_cast<size_t>(-1);
 
-bool isCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+bool IsCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-bool forbiddenAtLineStart(char32_t c) {
-  static constexpr std::u32string_view closing = U"，。！？；：、）》」』】〉〕”’…—·%,.!?;:)]}";
-  return closing.find(c) != std::u32string_view::npos;
+bool ForbiddenAtLineStart(char32_t c) {
+    static constexpr std::u32string_view closing = U"，。！？；：、）》」』】〉〕”’…—·%,.!?;:)]}";
+    return closing.find(c) != std::u32string_view::npos;
 }
 
-bool forbiddenAtLineEnd(char32_t c) {
-  static constexpr std::u32string_view opening = U"（《「『【〈〔“‘([{";
-  return opening.find(c) != std::u32string_view::npos;
+bool ForbiddenAtLineEnd(char32_t c) {
+    static constexpr std::u32string_view opening = U"（《「『【〈〔“‘([{";
+    return opening.find(c) != std::u32string_view::npos;
 }
 
-bool canBreakBefore(std::u32string_view text, size_t i) {
-  const char32_t previous = text[i - 1], current = text[i];
-  if (forbiddenAtLineStart(current) || forbiddenAtLineEnd(previous)) return false;
-  return isSpace(previous) || isCjk(current) || isCjk(previous);
+bool CanBreakBefore(std::u32string_view text, size_t i) {
+    const char32_t previous = text[i - 1], current = text[i];
+    if (ForbiddenAtLineStart(current) || ForbiddenAtLineEnd(previous)) return false;
+    return IsSpace(previous) || IsCjk(current) || IsCjk(previous);
 }
 
-LineSpan makeSpan(std::u32string_view text, const std::vector<float>& advances, size_t begin, size_t end) {
-  while (end > begin && isSpace(text[end - 1])) --end;
-  float width = 0.0f;
-  for (size_t i = begin; i < end; ++i) width += advances[i];
-  return {begin, end, width};
+LineSpan MakeSpan(std::u32string_view text, const std::vector<float>& advances, size_t begin, size_t end) {
+    while (end > begin && IsSpace(text[end - 1])) --end;
+    float width = 0.0f;
+    for (size_t i = begin; i < end; ++i) width += advances[i];
+    return {begin, end, width};
 }
 
-size_t skipSpaces(std::u32string_view text, size_t i, size_t end) {
-  while (i < end && isSpace(text[i])) ++i;
-  return i;
+size_t SkipSpaces(std::u32string_view text, size_t i, size_t end) {
+    while (i < end && IsSpace(text[i])) ++i;
+    return i;
 }
 
-void breakParagraph(std::u32string_view text, const std::vector<float>& advances, float maxWidth, size_t begin,
-                    size_t end, std::vector<LineSpan>& lines) {
-  size_t lineStart = begin, lastBreak = none;
-  float width = 0.0f;
-  for (size_t i = begin; i < end; ++i) {
-    if (i > lineStart && canBreakBefore(text, i)) lastBreak = i;
-    const bool overflows = maxWidth > 0.0f && width + advances[i] > maxWidth && i > lineStart && !isSpace(text[i]);
-    if (overflows) {
-      const size_t breakAt = lastBreak != none ? lastBreak : i;
-      lines.push_back(makeSpan(text, advances, lineStart, breakAt));
-      lineStart = skipSpaces(text, breakAt, i);
-      width = makeSpan(text, advances, lineStart, i).width;
-      lastBreak = none;
+void BreakParagraph(std::u32string_view text, const std::vector<float>& advances, float maxWidth,
+                    size_t begin, size_t end, std::vector<LineSpan>& lines) {
+    size_t lineStart = begin, lastBreak = none;
+    float width = 0.0f;
+    for (size_t i = begin; i < end; ++i) {
+        if (i > lineStart && CanBreakBefore(text, i)) lastBreak = i;
+        const bool overflows =
+            maxWidth > 0.0f && width + advances[i] > maxWidth && i > lineStart && !IsSpace(text[i]);
+        if (overflows) {
+            const size_t breakAt = lastBreak != none ? lastBreak : i;
+            lines.push_back(MakeSpan(text, advances, lineStart, breakAt));
+            lineStart = SkipSpaces(text, breakAt, i);
+            width = MakeSpan(text, advances, lineStart, i).width;
+            lastBreak = none;
+        }
+        width += advances[i];
     }
-    width += advances[i];
-  }
-  lines.push_back(makeSpan(text, advances, lineStart, end));
+    lines.push_back(MakeSpan(text, advances, lineStart, end));
 }
 
-float alignedX(HAlign align, float boxWidth, float lineWidth) {
-  switch (align) {
-    case HAlign::Left: return 0.0f;
-    case HAlign::Centre: return (boxWidth - lineWidth) * 0.5f;
-    case HAlign::Right: return boxWidth - lineWidth;
-  }
-  return 0.0f;
+float AlignedX(HAlign align, float boxWidth, float lineWidth) {
+    switch (align) {
+        case HAlign::Left:
+            return 0.0f;
+        case HAlign::Centre:
+            return (boxWidth - lineWidth) * 0.5f;
+        case HAlign::Right:
+            return boxWidth - lineWidth;
+    }
+    return 0.0f;
 }
 
-float alignedY(VAlign align, float boxHeight, float blockHeight) {
-  switch (align) {
-    case VAlign::Top: return 0.0f;
-    case VAlign::Middle: return (boxHeight - blockHeight) * 0.5f;
-    case VAlign::Bottom: return boxHeight - blockHeight;
-  }
-  return 0.0f;
+float AlignedY(VAlign align, float boxHeight, float blockHeight) {
+    switch (align) {
+        case VAlign::Top:
+            return 0.0f;
+        case VAlign::Middle:
+            return (boxHeight - blockHeight) * 0.5f;
+        case VAlign::Bottom:
+            return boxHeight - blockHeight;
+    }
+    return 0.0f;
 }
 }  // namespace
 
-std::vector<LineSpan> breakLines(std::u32string_view text, const std::vector<float>& advances, float maxWidth) {
-  std::vector<LineSpan> lines;
-  size_t paragraphStart = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != U'\n') continue;
-    breakParagraph(text, advances, maxWidth, paragraphStart, i, lines);
-    paragraphStart = i + 1;
-  }
-  return lines;
+std::vector<LineSpan> BreakLines(std::u32string_view text, const std::vector<float>& advances,
+                                 float maxWidth) {
+    std::vector<LineSpan> lines;
+    size_t paragraphStart = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != U'\n') continue;
+        BreakParagraph(text, advances, maxWidth, paragraphStart, i, lines);
+        paragraphStart = i + 1;
+    }
+    return lines;
 }
 
-TextLayout layoutText(Font& font, std::string_view utf8, glm::vec2 box, const TextStyle& style, float pixelsPerUnit) {
-  TextLayout layout;
-  if (!font.isLoaded() || style.size <= 0.0f || pixelsPerUnit <= 0.0f) return layout;
-  layout.pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelsPerUnit)));
-  layout.unitsPerPixel = 1.0f / pixelsPerUnit;
-  const std::u32string text = utf8::Decode(utf8);
-  std::vector<float> advances(text.size());
-  for (size_t i = 0; i < text.size(); ++i)
-    advances[i] = text[i] == U'\n' ? 0.0f : font.glyphMetrics(text[i], layout.pixelSize).advance * layout.unitsPerPixel;
+TextLayout LayoutText(Font& font, std::string_view utf8, glm::vec2 box, const TextStyle& style,
+                      float pixelsPerUnit) {
+    TextLayout layout;
+    if (!font.isLoaded() || style.size <= 0.0f || pixelsPerUnit <= 0.0f) return layout;
+    layout.pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelsPerUnit)));
+    layout.unitsPerPixel = 1.0f / pixelsPerUnit;
+    const std::u32string text = utf8::Decode(utf8);
+    std::vector<float> advances(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        advances[i] = text[i] == U'\n'
+                          ? 0.0f
+                          : font.GetGlyphMetrics(text[i], layout.pixelSize).advance * layout.unitsPerPixel;
 
-  const std::vector<LineSpan> lines = breakLines(text, advances, style.wrap ? box.x : 0.0f);
-  const LineMetrics metrics = font.lineMetrics(layout.pixelSize);
-  const float ascender = metrics.ascender * layout.unitsPerPixel;
-  const float lineHeight = metrics.lineHeight * layout.unitsPerPixel * style.lineSpacing;
-  layout.lineCount = static_cast<int>(lines.size());
-  for (const LineSpan& line : lines) layout.size.x = std::max(layout.size.x, line.width);
-  layout.size.y = (metrics.ascender + metrics.descender) * layout.unitsPerPixel + (layout.lineCount - 1) * lineHeight;
+    const std::vector<LineSpan> lines = BreakLines(text, advances, style.wrap ? box.x : 0.0f);
+    const LineMetrics metrics = font.GetLineMetrics(layout.pixelSize);
+    const float ascender = metrics.ascender * layout.unitsPerPixel;
+    const float lineHeight = metrics.lineHeight * layout.unitsPerPixel * style.lineSpacing;
+    layout.lineCount = static_cast<int>(lines.size());
+    for (const LineSpan& line : lines) layout.size.x = std::max(layout.size.x, line.width);
+    layout.size.y =
+        (metrics.ascender + metrics.descender) * layout.unitsPerPixel + (layout.lineCount - 1) * lineHeight;
 
-  const float boxWidth = box.x > 0.0f ? box.x : layout.size.x;
-  layout.offset = {alignedX(style.hAlign, boxWidth, layout.size.x), alignedY(style.vAlign, box.y, layout.size.y)};
-  for (size_t l = 0; l < lines.size(); ++l) {
-    glm::vec2 pen{alignedX(style.hAlign, boxWidth, lines[l].width), layout.offset.y + ascender + l * lineHeight};
-    for (size_t i = lines[l].begin; i < lines[l].end; ++i) {
-      if (!isSpace(text[i])) layout.glyphs.push_back({text[i], pen});
-      pen.x += advances[i];
+    const float boxWidth = box.x > 0.0f ? box.x : layout.size.x;
+    layout.offset = {AlignedX(style.hAlign, boxWidth, layout.size.x),
+                     AlignedY(style.vAlign, box.y, layout.size.y)};
+    for (size_t l = 0; l < lines.size(); ++l) {
+        glm::vec2 pen{AlignedX(style.hAlign, boxWidth, lines[l].width),
+                      layout.offset.y + ascender + l * lineHeight};
+        for (size_t i = lines[l].begin; i < lines[l].end; ++i) {
+            if (!IsSpace(text[i])) layout.glyphs.push_back({text[i], pen});
+            pen.x += advances[i];
+        }
     }
-  }
-  return layout;
+    return layout;
 }
 
 }  // namespace engine::gfx
