@@ -25,13 +25,15 @@ void GameFileManager::CreateNewGameFile() {
 }
 
 std::optional<GameFile> GameFileManager::FindGameFileByID(int id) const {
-    auto found = std::find_if(gameFiles.begin(), gameFiles.end(), [id](const GameFile& f) { return f.fileID == id; });
+    auto found =
+        std::find_if(gameFiles.begin(), gameFiles.end(), [id](const GameFile& f) { return f.fileID == id; });
     if (found == gameFiles.end()) return std::nullopt;
     return *found;
 }
 
 void GameFileManager::RemoveGameFileByID(int id) {
-    auto found = std::find_if(gameFiles.begin(), gameFiles.end(), [id](const GameFile& f) { return f.fileID == id; });
+    auto found =
+        std::find_if(gameFiles.begin(), gameFiles.end(), [id](const GameFile& f) { return f.fileID == id; });
     if (found != gameFiles.end()) gameFiles.erase(found);
 }
 

@@ -6,7 +6,8 @@
 
 void RecordControl::Start() {
     gameFileManager = scene().FindObjectOfType<GameFileManager>();
-    if (!gameFileManager) engine::LogError("RecordControl: no GameFileManager in the scene, recordings make no files");
+    if (!gameFileManager)
+        engine::LogError("RecordControl: no GameFileManager in the scene, recordings make no files");
 }
 
 void RecordControl::ChangeRecordState() {

@@ -58,7 +58,8 @@ void MiniGameFrame::ShowMessage(const std::string& text) {
         engine::LogError(gameObject().name + ": no InfoPanelManager to show \"" + text + "\"");
 }
 
-void MiniGameFrame::SetControlsWhileSeated(const IPlayerSeat* seat, Control joystick, Control interactButton) {
+void MiniGameFrame::SetControlsWhileSeated(const IPlayerSeat* seat, Control joystick,
+                                           Control interactButton) {
     if (!seat || !seat->IsSeated()) return;
     Apply(joystickGameObject, joystick);
     Apply(interactButtonGameObject, interactButton);

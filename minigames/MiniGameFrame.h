@@ -28,8 +28,8 @@ public:
     engine::Ref<GameFileManager> gameFileManager;
     engine::Ref<InfoPanelManager> infoPanelManager;
     engine::Ref<engine::GameObject> startGamePanel;  // covers the play field between runs
-    bool gameStarted = false;  // from StartGame until the run ends
-    float score = 0.0f;        // only whole amounts are added
+    bool gameStarted = false;                        // from StartGame until the run ends
+    float score = 0.0f;                              // only whole amounts are added
     engine::Ref<engine::GameObject> joystickGameObject;
     engine::Ref<engine::GameObject> interactButtonGameObject;
 

@@ -30,11 +30,18 @@ struct Lantern {
     float size;          // the paper's width; its height is 1.3 times that
 };
 constexpr std::array kLanterns{
-    Lantern{{260, 420}, 90},  Lantern{{520, 560}, 60},  Lantern{{760, 330}, 110}, Lantern{{1080, 600}, 54},
+    Lantern{{260, 420}, 90},  Lantern{{520, 560}, 60},  Lantern{{760, 330}, 110},  Lantern{{1080, 600}, 54},
     Lantern{{1290, 420}, 84}, Lantern{{1490, 230}, 66}, Lantern{{1700, 300}, 100},
 };
-constexpr std::array<glm::vec2, 9> kStars{{{140, 700}, {420, 660}, {660, 720}, {900, 690}, {1180, 730},
-                                           {1420, 680}, {1640, 720}, {1000, 500}, {340, 560}}};
+constexpr std::array<glm::vec2, 9> kStars{{{140, 700},
+                                           {420, 660},
+                                           {660, 720},
+                                           {900, 690},
+                                           {1180, 730},
+                                           {1420, 680},
+                                           {1640, 720},
+                                           {1000, 500},
+                                           {340, 560}}};
 
 GameObject& Circle(GameObject& parent, const std::string& name, glm::vec2 at, float size, glm::vec4 colour,
                    glm::vec2 anchor = {0, 0}) {
@@ -53,8 +60,8 @@ GameObject& Shape(GameObject& parent, const std::string& name, const ui::Placeme
 // A lantern: its glow, the paper body, a dark cap and the flame showing through the bottom.
 void BuildLantern(GameObject& sky, int index, const Lantern& lantern) {
     const float height = lantern.size * 1.3f;
-    GameObject& holder = ui::MakeRect(sky, "Lantern" + std::to_string(index), {{0, 0}, lantern.position,
-                                                                               {lantern.size, height}});
+    GameObject& holder = ui::MakeRect(sky, "Lantern" + std::to_string(index),
+                                      {{0, 0}, lantern.position, {lantern.size, height}});
     Circle(holder, "Glow", {0, 0}, lantern.size * 2.4f, kGlow, {0.5f, 0.5f});
     Shape(holder, "Paper", {{0.5f, 0.5f}, {0, 0}, {lantern.size, height}}, kPaperLantern);
     Shape(holder, "Cap", {{0.5f, 1}, {0, 0}, {lantern.size * 0.7f, height * 0.16f}}, kLanternCap);
@@ -103,7 +110,8 @@ void BuildFinalLantacyContent(GameObject& window, GameObject& content, const App
     ui::MakeLabel(scoreBox, "Label", "得分", {{0, 0.5f}, {24, 0}, {110, 80}}, 44, palette::kWhite);
     control.scoreText = &ui::MakeLabel(scoreBox, "ScoreText", "0", {{1, 0.5f}, {-24, 0}, {150, 90}}, 64,
                                        palette::kGold, engine::TextAnchor::MiddleRight);
-    ui::MakeButton(content, "GameOverButton", "结束游戏", {{1, 1}, {-30, -30}, {330, kTouch}}, palette::kAccent)
+    ui::MakeButton(content, "GameOverButton", "结束游戏", {{1, 1}, {-30, -30}, {330, kTouch}},
+                   palette::kAccent)
         .AddListener(control, &MiniGameFrame::GameOver);
     control.startGamePanel = &BuildStartPanel(content, control, app.colour);
     BindCloseButton(window, control);

@@ -16,7 +16,8 @@ void WireRecordSwitch(const LaptopScreenParts& screen) {
     engine::Button* button = Needed(parts.button, "the taskbar", "RecordButton", who);
     if (!button) return;
     auto& control = button->gameObject().AddComponent<RecordControl>();
-    control.recordingStatus = Needed(parts.recordingStatus, "the taskbar", "RecordButton/RecordingStatus", who);
+    control.recordingStatus =
+        Needed(parts.recordingStatus, "the taskbar", "RecordButton/RecordingStatus", who);
     control.recordButtonText = Needed(parts.label, "the taskbar", "RecordButton/Text", who);
     control.infoPanel = Needed(screen.infoPanel, "ScreenCanvas", "InfoPanel", who);
     control.infoText = Needed(screen.infoText, "ScreenCanvas", "InfoPanel/Text", who);

@@ -56,7 +56,10 @@ TEST_F(RecordingFixture, AFileCarriesTheLastGameAndTheBestScoreSinceTheLastFile)
     const std::vector<Case> cases{
         {"the race for 50 before recording, then for 30", {{3, 50, false}, {3, 30, true}}, 3, 50},
         {"the shooter for 120, then the lane battle for 80", {{2, 120, true}, {0, 80, true}}, 0, 120},
-        {"a lower score after a higher one of another game", {{4, 0, true}, {1, 7, true}, {4, 0, true}}, 4, 7},
+        {"a lower score after a higher one of another game",
+         {{4, 0, true}, {1, 7, true}, {4, 0, true}},
+         4,
+         7},
         {"nothing played", {}, -1, 0},
     };
     Files expected;

@@ -18,8 +18,8 @@ protected:
     // The game's icon on the desktop, as the store gives a bought game one, tapped.
     void Open() {
         if (!app_->scene().FindIncludingInactive("ScreenCanvas/Desktop/Icons/LantacyIcon")) {
-            engine::GameObject& icon = app_->scene().Instantiate(Object("DesktopTemplates/DesktopIcon"),
-                                                                &Object("ScreenCanvas/Desktop/Icons").transform());
+            engine::GameObject& icon = app_->scene().Instantiate(
+                Object("DesktopTemplates/DesktopIcon"), &Object("ScreenCanvas/Desktop/Icons").transform());
             icon.name = "LantacyIcon";
             icon.GetComponent<IconDisplay>()->app = Apps::apps.at(kAppID);
             Run("frames 1");
