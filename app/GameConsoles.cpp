@@ -3,11 +3,13 @@
 #include "app/DesktopConsole.h"
 #include "app/GameConsole.h"
 #include "app/PlayerConsole.h"
+#include "app/RecordingConsole.h"
 
 std::unique_ptr<engine::Console> MakeGameConsole(engine::Application& app, double frameSeconds) {
     auto console = std::make_unique<engine::Console>(app, frameSeconds);
     AddGameConsole(*console, app);
     AddDesktopConsole(*console, app);
     AddPlayerConsole(*console, app);
+    AddRecordingConsole(*console, app);
     return console;
 }

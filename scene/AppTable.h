@@ -55,5 +55,7 @@ int CheckRecords(const std::vector<App>& records);
 
 // The settings window's content: the volume and look sensitivity sliders.
 void BuildSettingsContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app);
+// The score-only game's window content: its play field, start panel and controller.
+void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app);
 
 }  // namespace desktop

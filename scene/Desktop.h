@@ -8,6 +8,7 @@
 #include "laptop/App.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scene/AppTable.h"
 
 class ApplicationsControl;
@@ -18,9 +19,17 @@ constexpr float kTouch = 120.0f;  // 48 dp
 constexpr float kGap = 20.0f;     // 8 dp
 constexpr float kTaskbarHeight = 140.0f;
 
+// The record switch: the button, its label and the recording indicator (hidden at start).
+struct RecordSwitchParts {
+    engine::Button* button = nullptr;
+    engine::Text* label = nullptr;
+    engine::GameObject* recordingStatus = nullptr;
+};
+
 struct TaskbarParts {
     engine::Button* startButton = nullptr;
     ApplicationsControl* openApps = nullptr;  // the taskbar's icons of the open apps
+    RecordSwitchParts recordSwitch;
 };
 
 struct DesktopParts {

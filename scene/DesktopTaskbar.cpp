@@ -19,7 +19,8 @@ constexpr float kStatusWidth = 178.0f;
 constexpr float kRecordWidth = 150.0f;
 constexpr glm::vec4 kBar{0.13f, 0.11f, 0.22f, 0.86f};
 constexpr glm::vec4 kRecordFace{0.32f, 0.27f, 0.42f, 1.0f};
-constexpr glm::vec4 kRecordRed{0.95f, 0.24f, 0.24f, 1.0f};
+constexpr glm::vec4 kRecordRed{1.0f, 0.30f, 0.30f, 1.0f};
+constexpr glm::vec4 kRecordingBack{0.16f, 0.10f, 0.16f, 1.0f};
 constexpr glm::vec4 kCharged{0.36f, 0.82f, 0.42f, 1.0f};
 
 engine::Image& SimpleImage(GameObject& parent, const std::string& name, const ui::Placement& at,
@@ -46,16 +47,22 @@ ApplicationsControl& BuildOpenApps(GameObject& taskbar) {
     return apps.AddComponent<ApplicationsControl>();
 }
 
-// The record switch's objects; its behaviour comes with the recording.
-void BuildRecordSwitch(GameObject& taskbar) {
+// The record switch: its icon over its label; while recording, the red "● 录制中" covers the icon.
+RecordSwitchParts BuildRecordSwitch(GameObject& taskbar) {
     const float x = -(kEdge + kStatusWidth + kGap);
     GameObject& button = ui::MakePanel(taskbar, "RecordButton", {{1, 0.5f}, {x, 0}, {kRecordWidth, kTouch}},
                                        kRecordFace, "button");
-    button.AddComponent<engine::Button>();
+    RecordSwitchParts parts;
+    parts.button = &button.AddComponent<engine::Button>();
     SimpleImage(button, "Icon", {{0.5f, 1}, {0, -12}, {48, 48}}, "icon_record");
-    ui::MakeLabel(button, "Text", "开始录制", {{0.5f, 0}, {0, 10}, {kRecordWidth - 8, 44}}, 30, palette::kWhite);
-    SimpleImage(button, "RecordingStatus", {{1, 1}, {-10, -10}, {26, 26}}, "record_dot", kRecordRed)
-        .gameObject().SetActive(false);
+    parts.label = &ui::MakeLabel(button, "Text", "开始录制", {{0.5f, 0}, {0, 10}, {kRecordWidth - 8, 44}}, 30,
+                                 palette::kWhite);
+    GameObject& status = ui::MakePanel(button, "RecordingStatus", {{0.5f, 1}, {0, -6}, {kRecordWidth - 12, 60}},
+                                       kRecordingBack, "button");
+    ui::MakeFillLabel(status, "Text", "● 录制中", 30, kRecordRed, 0);
+    status.SetActive(false);
+    parts.recordingStatus = &status;
+    return parts;
 }
 
 // The battery as a status bar: its second child's first child is the fill, whose colour the battery sets.
@@ -93,9 +100,9 @@ TaskbarParts BuildTaskbar(GameObject& desktop) {
     rect->sizeDelta = {0, kTaskbarHeight};
     engine::Button& start = BuildStartButton(taskbar);
     ApplicationsControl& openApps = BuildOpenApps(taskbar);
-    BuildRecordSwitch(taskbar);
+    const RecordSwitchParts recordSwitch = BuildRecordSwitch(taskbar);
     BuildStatus(taskbar);
-    return {&start, &openApps};
+    return {&start, &openApps, recordSwitch};
 }
 
 }  // namespace desktop

@@ -14,6 +14,7 @@ SceneParts BuildPlaces(engine::Scene& scene, const SceneOptions& options) {
 
     SceneParts parts;
     parts.managers = BuildManagers(scene, options);
+    parts.recording = BuildRecording(scene);
     parts.room = BuildRoom(scene);
     parts.hud = BuildHud(scene);
     parts.laptopScreen = BuildLaptopScreen(scene);
@@ -22,5 +23,7 @@ SceneParts BuildPlaces(engine::Scene& scene, const SceneOptions& options) {
 
 void ConnectPlaces(engine::Scene& scene, const SceneParts& parts) {
     WireGameControl(parts.managers, parts.hud, parts.laptopScreen);
+    WireRecordSwitch(parts.laptopScreen);
+    WireMiniGames(parts);
     BuildPlayer(scene, parts.room, parts.hud);
 }

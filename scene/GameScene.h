@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scene/Desktop.h"
 
+class GameFileManager;
 class GameManager;
 class InfoPanelManager;
 
@@ -61,8 +62,13 @@ struct LaptopScreenParts {
     desktop::WindowParts windows;
 };
 
+struct RecordingParts {
+    GameFileManager* gameFiles = nullptr;
+};
+
 struct SceneParts {
     ManagerParts managers;
+    RecordingParts recording;
     RoomParts room;
     HudParts hud;
     LaptopScreenParts laptopScreen;
@@ -79,4 +85,9 @@ RoomParts BuildRoom(engine::Scene& scene);
 HudParts BuildHud(engine::Scene& scene);
 LaptopScreenParts BuildLaptopScreen(engine::Scene& scene);
 void WireGameControl(const ManagerParts& managers, const HudParts& hud, const LaptopScreenParts& screen);
+RecordingParts BuildRecording(engine::Scene& scene);
+// The record switch's control on the taskbar's record button, showing its message in the desktop's panel.
+void WireRecordSwitch(const LaptopScreenParts& screen);
+// The managers and touch controls of every game window's controller.
+void WireMiniGames(const SceneParts& parts);
 void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud);

@@ -1,0 +1,24 @@
+// Hands every game window's controller what the scene authors for it: the recording, the desktop's
+// messages and the room's touch controls.
+#include "minigames/MiniGameFrame.h"
+#include "scene/GameScene.h"
+#include "scene/NeededPart.h"
+
+namespace {
+
+void WireFrame(MiniGameFrame& frame, const ManagerParts& managers, const RecordingParts& recording,
+               const HudParts& hud) {
+    const std::string who = frame.gameObject().name + "'s game";
+    frame.gameFileManager = Needed(recording.gameFiles, "the scene", "GameFileManager", who);
+    frame.infoPanelManager = Needed(managers.info, "the scene", "InfoPanelManager", who);
+    frame.joystickGameObject = Needed(hud.joystick, "HUDCanvas", "Joystick", who);
+    frame.interactButtonGameObject = Needed(hud.interactButton, "HUDCanvas", "InteractButton", who);
+}
+
+}  // namespace
+
+void WireMiniGames(const SceneParts& parts) {
+    for (engine::GameObject* window : parts.laptopScreen.windows.windows)
+        if (MiniGameFrame* frame = window ? window->GetComponent<MiniGameFrame>() : nullptr)
+            WireFrame(*frame, parts.managers, parts.recording, parts.hud);
+}

@@ -1,0 +1,71 @@
+// The record switch's indicator and the score-only game as the laptop's canvas draws them in a real
+// window: the red "● 录制中" appears while recording, and the game's play field shows its lanterns with the
+// start panel over them until a run starts.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/window/WindowedGameFixture.h"
+
+namespace {
+
+using engine::gfx::Image;
+
+class RecordingDisplayTest : public WindowedGameFixture {
+protected:
+    // The object's rectangle in the canvas image (origin top-left).
+    glm::ivec4 InImage(const std::string& path, const Image& image) const {
+        const glm::vec2 canvas = Object("ScreenCanvas").GetComponent<engine::Canvas>()->PixelSize();
+        const glm::vec2 scale = glm::vec2(image.width, image.height) / canvas;
+        const engine::Rect r = Object(path).GetComponent<engine::RectTransform>()->PixelRect();
+        const glm::ivec2 min(r.min.x * scale.x, image.height - r.max.y * scale.y);
+        const glm::ivec2 max(r.max.x * scale.x, image.height - r.min.y * scale.y);
+        return {min, max - min};
+    }
+    Image Canvas() {
+        console_->RunFrames(1);
+        return WorldCanvasImage("ScreenCanvas");
+    }
+};
+
+template <class Test>
+int Pixels(const Image& image, glm::ivec4 rect, Test test) {
+    int count = 0;
+    for (int y = rect.y; y < rect.y + rect.w; ++y)
+        for (int x = rect.x; x < rect.x + rect.z; ++x) count += test(image.pixel(x, y));
+    return count;
+}
+
+bool Red(glm::u8vec4 p) { return p.r > 190 && p.g < 120 && p.b < 120; }
+bool LanternOrange(glm::u8vec4 p) { return p.r > 200 && p.g > 110 && p.g < 190 && p.b < 110; }
+
+TEST_F(RecordingDisplayTest, TheRedIndicatorShowsWhileRecording) {
+    Run("sit");
+    const std::string status = "ScreenCanvas/Desktop/Taskbar/RecordButton/RecordingStatus";
+    const Image off = Canvas();
+    Run("tap ScreenCanvas/Desktop/Taskbar/RecordButton");
+    const Image on = Canvas();
+    const glm::ivec4 rect = InImage(status, on);
+    EXPECT_GT(Pixels(on, rect, Red), Pixels(off, rect, Red) + 20) << "the red ● 录制中 is drawn";
+    Run("tap ScreenCanvas/Desktop/Taskbar/RecordButton");  // the record icon's own red shows again
+    EXPECT_NEAR(Pixels(Canvas(), rect, Red), Pixels(off, rect, Red), 10) << "gone when recording stops";
+}
+
+TEST_F(RecordingDisplayTest, TheScoreOnlyGameDrawsItsLanternsUnderTheStartPanel) {
+    Run("sit");
+    Object("ScreenCanvas/FinalLantacyWindow").SetActive(true);
+    const std::string content = "ScreenCanvas/FinalLantacyWindow/Content";
+    const Image idle = Canvas();
+    const glm::ivec4 field = InImage(content + "/PlayField", idle);
+    const glm::ivec4 button = InImage(content + "/GameOverButton", idle);
+    Photograph("lantacy_idle");
+    Run("tap " + content + "/StartGamePanel/Box/StartButton");
+    const Image running = Canvas();
+    Photograph("lantacy_running");
+    EXPECT_GT(Pixels(running, field, LanternOrange), 1000) << "lanterns light the sky";
+    EXPECT_GT(Pixels(running, field, LanternOrange), 2 * Pixels(idle, field, LanternOrange))
+        << "the start panel dims the field until a run starts";
+    EXPECT_GT(MeanDifference(idle, running, button), 20.0) << "the 结束游戏 button shows during a run";
+}
+
+}  // namespace
