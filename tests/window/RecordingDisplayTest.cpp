@@ -32,7 +32,7 @@ template <class Test>
 int Pixels(const Image& image, glm::ivec4 rect, Test test) {
     int count = 0;
     for (int y = rect.y; y < rect.y + rect.w; ++y)
-        for (int x = rect.x; x < rect.x + rect.z; ++x) count += test(image.pixel(x, y));
+        for (int x = rect.x; x < rect.x + rect.z; ++x) count += test(image.Pixel(x, y));
     return count;
 }
 
