@@ -17,7 +17,8 @@ Physics2DSettings Physics2D::settings(const Scene& scene) {
 
 std::vector<Collider2D*> Physics2D::OverlapCircle(Scene& scene, glm::vec2 center, float radius,
                                                   LayerMask layerMask) {
-    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) || radius < 0.0f) return {};
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) || radius < 0.0f)
+        return {};
     return World2D::Of(scene).OverlapCircle(center, radius, layerMask);
 }
 

@@ -23,7 +23,8 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
 
 void Rigidbody2D::SetMass(float kilograms) {
     if (!std::isfinite(kilograms) || kilograms <= 0.0f) {
-        LogError("Rigidbody2D on '" + gameObject().name + "': mass " + std::to_string(kilograms) + " ignored");
+        LogError("Rigidbody2D on '" + gameObject().name + "': mass " + std::to_string(kilograms) +
+                 " ignored");
         return;
     }
     settings_.mass = kilograms;

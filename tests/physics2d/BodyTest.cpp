@@ -64,7 +64,8 @@ TEST(BodyTest, ImpulseAndForceAreInWorldUnitsWhateverTheScale) {
         EXPECT_NEAR(ball.velocity().x, c.velocity.x, 1e-3f * c.unitsPerMetre) << what;
         EXPECT_NEAR(ball.velocity().y, c.velocity.y, 1e-3f * c.unitsPerMetre) << what;
         world.Frames(9);
-        EXPECT_NEAR(ball.position().x, c.velocity.x * 0.2f, 0.04f * c.unitsPerMetre) << what << ": moved for 0.2 s";
+        EXPECT_NEAR(ball.position().x, c.velocity.x * 0.2f, 0.04f * c.unitsPerMetre)
+            << what << ": moved for 0.2 s";
         EXPECT_NEAR(ball.transform().position().y, c.velocity.y * 0.2f, 0.04f * c.unitsPerMetre) << what;
     }
 }
@@ -88,7 +89,8 @@ TEST(BodyTest, BodyUnderAMovedTurnedScaledParentFollowsAndIsFollowed) {
     EXPECT_NEAR(car.transform().localPosition.y, -0.5f, 1e-3f) << "world +x is the turned field's local -y";
     EXPECT_NEAR(car.rotation(), 90.0f, 1e-3f);
 
-    field.transform().localPosition = {0, 0, 0};  // the game moves the field: the body goes with it, to (1, 2)
+    field.transform().localPosition = {0, 0,
+                                       0};  // the game moves the field: the body goes with it, to (1, 2)
     const auto found = Physics2D::OverlapCircle(world.scene, {1.9f, 2.9f}, 0.05f, Physics2D::kAllLayers);
     ASSERT_EQ(found.size(), 1u) << "the unit box is 2 wide under the scale";
     EXPECT_EQ(found[0]->attachedRigidbody(), &car);

@@ -2,6 +2,8 @@
 // body's object above its collider; handlers that destroy, deactivate or create; leaving the world.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/physics2d/Physics2DScene.h"
 
 namespace {
@@ -77,7 +79,8 @@ TEST_F(ContactsTest, ContactsReachTheBodysObjectAboveItsCollider) {
     EXPECT_EQ(carLog.notes, std::vector<std::string>{"enter Ground"});
     EXPECT_EQ(wheelLog.notes, std::vector<std::string>{"enter Ground"});
     EXPECT_EQ(groundLog->notes, std::vector<std::string>{"enter Wheel"});
-    EXPECT_NEAR(car.transform().position().y, 1.5f, 0.05f) << "the wheel (radius 0.5, 0.5 below) on the ground";
+    EXPECT_NEAR(car.transform().position().y, 1.5f, 0.05f)
+        << "the wheel (radius 0.5, 0.5 below) on the ground";
 }
 
 // Two cars reach a trigger in the same step; the hero's handler destroys whatever it touches, so the second
@@ -90,18 +93,19 @@ TEST_F(ContactsTest, HandlerMayDestroyWhatItTouches) {
     heroLog.react = [&](const std::string& kind, Collider2D& other) {
         if (kind == "trigger-enter" && other.tag() == "EnemyCar") world.scene.Destroy(other.gameObject());
     };
-    std::vector<ContactLog*> carLogs;
-    for (float y : {-0.6f, 0.6f}) {  // 0.2 apart, both over the hero
+    std::vector<std::string> carNotes;  // outlives the cars
+    for (float y : {-0.6f, 0.6f}) {     // 0.2 apart, both over the hero
         engine::Rigidbody2D& car = world.Body("Car", {2, y}, false, 0.0f);
         car.gameObject().tag = "EnemyCar";
         car.SetVelocity({-10, 0});
-        carLogs.push_back(&car.gameObject().AddComponent<ContactLog>());
+        car.gameObject().AddComponent<ContactLog>().react = [&](const std::string& kind, Collider2D&) {
+            carNotes.push_back(kind);
+        };
     }
 
     world.Frames(20);
     EXPECT_EQ(heroLog.notes, (std::vector<std::string>{"trigger-enter Car", "trigger-enter Car"}));
-    EXPECT_TRUE(carLogs[0]->notes.empty());
-    EXPECT_TRUE(carLogs[1]->notes.empty());
+    EXPECT_TRUE(carNotes.empty());
     EXPECT_EQ(world.scene.Find("Car"), nullptr) << "both gone at the end of the frame";
 }
 
@@ -127,8 +131,8 @@ TEST_F(ContactsTest, DeactivatedBodyLeavesAtOnceWithoutExitAndJoinsAgainWhenShow
 
     crate->gameObject().SetActive(false);
     EXPECT_FALSE(crate->inWorld());
-    EXPECT_TRUE(engine::Physics2D::OverlapCircle(world.scene, {0, 1}, 0.1f, engine::Physics2D::kAllLayers)
-                    .empty());
+    EXPECT_TRUE(
+        engine::Physics2D::OverlapCircle(world.scene, {0, 1}, 0.1f, engine::Physics2D::kAllLayers).empty());
     world.Frames(10);
     EXPECT_EQ(groundLog->notes.size(), groundBefore) << "no exit, no stay from a body that is gone";
     EXPECT_EQ(crateLog->Count("exit"), 0);
@@ -141,13 +145,26 @@ TEST_F(ContactsTest, DeactivatedBodyLeavesAtOnceWithoutExitAndJoinsAgainWhenShow
 }
 
 TEST_F(ContactsTest, DestroyedObjectsBodyLeavesBeforeTheNextStep) {
-    ASSERT_TRUE(world.FramesUntil([&] { return Landed(); }));
+    engine::Rigidbody2D& top = world.Body("Top", {0, 4.5f});
+    ASSERT_TRUE(world.FramesUntil([&] { return Landed() && std::abs(top.velocity().y) < 1e-3f; }));
     const auto groundBefore = groundLog->notes.size();
     world.scene.Destroy(crate->gameObject());
     EXPECT_TRUE(crate->inWorld()) << "until the step: the object is still usable this frame";
-    world.Frames(5);
+    world.Frames(1);
+    EXPECT_LT(top.velocity().y, -0.1f) << "the crate held nothing up in the step of its destroy";
+    world.Frames(4);
     EXPECT_EQ(groundLog->notes.size(), groundBefore) << "not even a stay in the destroy's own frame";
     EXPECT_EQ(world.scene.Find("Crate"), nullptr);
+}
+
+// Bodies never sleep: one resting on a collider that the game moves away (a scrolling platform) falls.
+TEST_F(ContactsTest, RestingBodyFallsWhenItsSupportIsMovedAway) {
+    ASSERT_TRUE(world.FramesUntil([&] { return Landed(); }));
+    world.Frames(100);  // long enough for Box2D to put a resting body to sleep
+    ground->transform().localPosition = {20, 0, 0};
+    world.Frames(10);
+    EXPECT_LT(crate->position().y, 0.8f);
+    EXPECT_EQ(crateLog->notes.back(), "exit Ground");
 }
 
 }  // namespace

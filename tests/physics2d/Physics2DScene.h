@@ -44,7 +44,8 @@ struct Physics2DScene {
 
     Physics2DScene() { scene.Start(); }
 
-    engine::GameObject& Object(const std::string& name, glm::vec2 position, engine::Transform* parent = nullptr) {
+    engine::GameObject& Object(const std::string& name, glm::vec2 position,
+                               engine::Transform* parent = nullptr) {
         engine::GameObject& object = scene.CreateObject(name, parent);
         object.transform().localPosition = glm::vec3(position, 0.0f);
         return object;

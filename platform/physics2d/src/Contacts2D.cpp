@@ -1,7 +1,8 @@
 #include "platform/physics2d/src/Contacts2D.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "platform/physics2d/src/World2D.h"
 
@@ -25,7 +26,8 @@ std::vector<ContactTracker::Event> ContactTracker::Update(b2World& world) {
         Collider2DEntry* a = EntryOf(c->GetFixtureA());
         Collider2DEntry* b = EntryOf(c->GetFixtureB());
         if (a->serial > b->serial) std::swap(a, b);
-        now.push_back({a->serial, b->serial, a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()});
+        now.push_back(
+            {a->serial, b->serial, a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()});
     }
     std::sort(now.begin(), now.end());
     std::vector<Event> events;
@@ -35,16 +37,18 @@ std::vector<ContactTracker::Event> ContactTracker::Update(b2World& world) {
             events.push_back(Message(*before, Exit(*before)));
         bool lasting = before != touching_.end() && !(pair < *before);
         if (lasting) {
-            // A collider that became a trigger (or stopped being one) ends one kind of touch, begins the other.
+            // A collider that became a trigger (or stopped being one) ends one kind of touch, begins the
+            // other.
             if (before->trigger != pair.trigger) events.push_back(Message(*before, Exit(*before)));
             lasting = before->trigger == pair.trigger;
             ++before;
         }
-        if (!pair.trigger) events.push_back(Message(pair, lasting ? Kind::CollisionStay : Kind::CollisionEnter));
-        else if (!lasting) events.push_back(Message(pair, Kind::TriggerEnter));
+        if (!pair.trigger)
+            events.push_back(Message(pair, lasting ? Kind::CollisionStay : Kind::CollisionEnter));
+        else if (!lasting)
+            events.push_back(Message(pair, Kind::TriggerEnter));
     }
-    for (; before != touching_.end(); ++before)
-        events.push_back(Message(*before, Exit(*before)));
+    for (; before != touching_.end(); ++before) events.push_back(Message(*before, Exit(*before)));
     touching_ = std::move(now);
     return events;
 }

@@ -22,9 +22,12 @@ struct WorldSlot {
 
 b2BodyType ToBox2D(BodyType2D type) {
     switch (type) {
-        case BodyType2D::Kinematic: return b2_kinematicBody;
-        case BodyType2D::Static: return b2_staticBody;
-        case BodyType2D::Dynamic: break;
+        case BodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case BodyType2D::Static:
+            return b2_staticBody;
+        case BodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -40,11 +43,21 @@ bool Leaving(const Component& component) {
 void Call(Component& receiver, ContactTracker::Kind kind, Collider2D& other) {
     using Kind = ContactTracker::Kind;
     switch (kind) {
-        case Kind::CollisionEnter: receiver.OnCollisionEnter2D(other); break;
-        case Kind::CollisionStay: receiver.OnCollisionStay2D(other); break;
-        case Kind::CollisionExit: receiver.OnCollisionExit2D(other); break;
-        case Kind::TriggerEnter: receiver.OnTriggerEnter2D(other); break;
-        case Kind::TriggerExit: receiver.OnTriggerExit2D(other); break;
+        case Kind::CollisionEnter:
+            receiver.OnCollisionEnter2D(other);
+            break;
+        case Kind::CollisionStay:
+            receiver.OnCollisionStay2D(other);
+            break;
+        case Kind::CollisionExit:
+            receiver.OnCollisionExit2D(other);
+            break;
+        case Kind::TriggerEnter:
+            receiver.OnTriggerEnter2D(other);
+            break;
+        case Kind::TriggerExit:
+            receiver.OnTriggerExit2D(other);
+            break;
     }
 }
 
@@ -67,7 +80,8 @@ World2D& World2D::Of(Scene& scene) {
 
 World2D* World2D::Find(const Scene& scene) { return scene.State<WorldSlot>().world.get(); }
 
-World2D::World2D(const Physics2DSettings& settings) : settings_(settings), world_(ToMetres(settings.gravity)) {
+World2D::World2D(const Physics2DSettings& settings)
+    : settings_(settings), world_(ToMetres(settings.gravity)) {
     world_.SetAllowSleeping(false);
 }
 
@@ -77,7 +91,9 @@ void World2D::Configure(const Physics2DSettings& wanted) {
     const bool finite = std::isfinite(wanted.gravity.x) && std::isfinite(wanted.gravity.y) &&
                         std::isfinite(wanted.unitsPerMetre) && std::isfinite(wanted.fixedTimeStep);
     if (!finite || wanted.unitsPerMetre <= 0.0f || wanted.fixedTimeStep <= 0.0f) {
-        LogError("Physics2D: settings ignored (gravity, units per metre and time step must be finite, the last two above zero)");
+        LogError(
+            "Physics2D: settings ignored (gravity, units per metre and time step must be finite, the last "
+            "two above zero)");
         return;
     }
     if (wanted.unitsPerMetre != settings_.unitsPerMetre && !empty()) {
@@ -161,7 +177,8 @@ void World2D::ApplyBodySettings(Rigidbody2D& rigidbody) {
 Body2DEntry* World2D::NearestBody(const Collider2D& collider) const {
     for (const Transform* t = &collider.transform(); t; t = t->parent())
         for (const auto& component : t->gameObject().components())
-            if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(component.get()); rigidbody && rigidbody->inWorld())
+            if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(component.get());
+                rigidbody && rigidbody->inWorld())
                 return rigidbody->link_.entry;
     return nullptr;
 }
@@ -371,10 +388,12 @@ std::vector<Collider2D*> World2D::OverlapCircle(glm::vec2 center, float radius, 
             bare.m_radius = 0.0f;
             shape = &bare;
         }
-        if (b2TestOverlap(&circle, 0, shape, 0, at, fixture->GetBody()->GetTransform())) found.push_back(&collider);
+        if (b2TestOverlap(&circle, 0, shape, 0, at, fixture->GetBody()->GetTransform()))
+            found.push_back(&collider);
     }
-    std::sort(found.begin(), found.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->creationOrder() < b->creationOrder(); });
+    std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
+        return a->creationOrder() < b->creationOrder();
+    });
     return found;
 }
 

@@ -19,15 +19,15 @@ class Rigidbody2D;
 
 struct Body2DEntry {
     b2Body* body = nullptr;
-    GameObject* object = nullptr;       // whose Transform it follows
-    Rigidbody2D* rigidbody = nullptr;   // null for the static body of a collider standing alone
-    Pose2D pose;                        // as last taken from, or given to, the Transform
-    Pose2D placed;                      // as last given to, or taken from, Box2D
+    GameObject* object = nullptr;      // whose Transform it follows
+    Rigidbody2D* rigidbody = nullptr;  // null for the static body of a collider standing alone
+    Pose2D pose;                       // as last taken from, or given to, the Transform
+    Pose2D placed;                     // as last given to, or taken from, Box2D
 };
 
 struct Collider2DEntry {
     Collider2D* collider = nullptr;
-    uint64_t serial = 0;       // new at every join: names this stay in the world
+    uint64_t serial = 0;          // new at every join: names this stay in the world
     Body2DEntry* body = nullptr;  // its rigidbody's, or `alone`
     std::unique_ptr<Body2DEntry> alone;
     b2Fixture* fixture = nullptr;
@@ -92,7 +92,7 @@ private:
 
     Physics2DSettings settings_;
     b2World world_;
-    std::vector<std::unique_ptr<Body2DEntry>> bodies_;  // of rigidbodies, in join order
+    std::vector<std::unique_ptr<Body2DEntry>> bodies_;         // of rigidbodies, in join order
     std::vector<std::unique_ptr<Collider2DEntry>> colliders_;  // in join order
     ContactTracker contacts_;
     double unstepped_ = 0.0;  // seconds not yet stepped
