@@ -40,25 +40,14 @@ bool Leaving(const Component& component) {
     return false;
 }
 
+// The handler of each kind of message, in ContactTracker::Kind's order.
+using Handler = void (Component::*)(Collider2D&);
+constexpr Handler kHandlers[] = {&Component::OnCollisionEnter2D, &Component::OnCollisionStay2D,
+                                 &Component::OnCollisionExit2D, &Component::OnTriggerEnter2D,
+                                 &Component::OnTriggerExit2D};
+
 void Call(Component& receiver, ContactTracker::Kind kind, Collider2D& other) {
-    using Kind = ContactTracker::Kind;
-    switch (kind) {
-        case Kind::CollisionEnter:
-            receiver.OnCollisionEnter2D(other);
-            break;
-        case Kind::CollisionStay:
-            receiver.OnCollisionStay2D(other);
-            break;
-        case Kind::CollisionExit:
-            receiver.OnCollisionExit2D(other);
-            break;
-        case Kind::TriggerEnter:
-            receiver.OnTriggerEnter2D(other);
-            break;
-        case Kind::TriggerExit:
-            receiver.OnTriggerExit2D(other);
-            break;
-    }
+    (receiver.*kHandlers[static_cast<int>(kind)])(other);
 }
 
 template <class Entry>
