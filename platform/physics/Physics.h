@@ -1,19 +1,16 @@
 #pragma once
-// 3D collision queries against the box colliders of a scene (see BoxCollider.h). Layers are
-// GameObject::layer (0..31); a mask has bit n set for layer n. Queries see trigger colliders too, and
-// cost one broadphase walk plus an exact test per candidate. Main thread only.
-#include <cstdint>
+// 3D collision queries against the box colliders of a scene (see BoxCollider.h), on the layers of a mask
+// (LayerMask.h). Queries see trigger colliders too, and cost one broadphase walk plus an exact test per
+// candidate. Main thread only.
 #include <glm/vec3.hpp>
+
+#include "platform/scene/LayerMask.h"
 
 namespace engine {
 
 class BoxCollider;
 class Scene;
 class Transform;
-
-using LayerMask = uint32_t;
-
-constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? LayerMask{1} << layer : 0; }
 
 struct RaycastHit {
     glm::vec3 point{0.0f};   // world units

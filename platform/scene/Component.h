@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Scene;
+class Collider2D;
 
 class Component {
 public:
@@ -34,6 +35,13 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
+    // 2D contacts of a collider on this object (or of a body here with colliders below it), delivered after
+    // a physics step (platform/physics2d/Physics2D.h); `other` is the collider on the other side.
+    virtual void OnCollisionEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnCollisionStay2D(Collider2D& other) { (void)other; }
+    virtual void OnCollisionExit2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
 
@@ -61,6 +69,7 @@ public:
     T* GetComponent() const;
 
     const LifetimeToken& lifetime() const { return life_; }
+    bool destroyRequested() const { return destroyRequested_; }
     int executionOrder() const { return executionOrder_; }
     uint64_t creationOrder() const { return serial_; }  // increases with every component attached
 

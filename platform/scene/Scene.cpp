@@ -167,7 +167,15 @@ void Scene::Step(double elapsedSeconds) {
     RunStarts();
     RunUpdates();
     RunRoutinesAndDelayedCalls();
+    RunLateSteps();
     ApplyDestroys();
+}
+
+void Scene::AddLateStep(std::function<void()> step) { lateSteps_.push_back(std::move(step)); }
+
+// By index: a late step may add another, which runs in this pass.
+void Scene::RunLateSteps() {
+    for (size_t i = 0; i < lateSteps_.size(); ++i) lateSteps_[i]();
 }
 
 void Scene::RunStarts() {

@@ -4,6 +4,7 @@
 // Costs: a frame's updates visit only components whose type has an Update of its own (the others leave the
 // list after their first frame); a destroy costs its own subtree, plus one pass over the update list in a
 // frame that destroys anything.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,10 @@ public:
     std::vector<GameObject*> Roots() const;
     size_t objectCount() const { return objects_.size() - freeSlots_; }
 
+    // Runs `step` in every later Step, after routines and delayed calls and before destroys take effect, in
+    // the order added: a module's own pass over the scene (the 2D physics step). Kept for the scene's life.
+    void AddLateStep(std::function<void()> step);
+
     // State that a module keeps for each scene (a registry), made on first use, gone with the scene.
     template <class T>
     T& State() const;
@@ -77,6 +82,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunRoutinesAndDelayedCalls();
+    void RunLateSteps();
     void ApplyDestroys();
     void TearDown(Component& component);
     void TearDown(GameObject& object, std::vector<GameObject*>& released);
@@ -103,6 +109,7 @@ private:
     std::vector<Component*> destroyComponents_;
     std::vector<RoutineEntry> routines_;
     std::vector<DelayedCall> delayedCalls_;
+    std::deque<std::function<void()>> lateSteps_;  // a deque: one may be added while another runs
     uint64_t nextSerial_ = 1;
     bool started_ = false;
 };
