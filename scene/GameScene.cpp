@@ -22,5 +22,6 @@ SceneParts BuildPlaces(engine::Scene& scene, const SceneOptions& options) {
 
 void ConnectPlaces(engine::Scene& scene, const SceneParts& parts) {
     WireGameControl(parts.managers, parts.hud, parts.laptopScreen);
-    BuildPlayer(scene, parts.room, parts.hud);
+    WireGameStore(parts.laptopScreen);
+    BuildPlayer(scene, parts.room, parts.hud, parts.laptopScreen);
 }

@@ -41,17 +41,18 @@ engine::Text& BuildInteractPrompt(engine::GameObject& hud) {
 }
 
 // Hunger, stamina and money, top left; the player's status fills them in.
-engine::GameObject& BuildStatusPanel(engine::GameObject& hud) {
+void BuildStatusPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, palette::kGlass);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(panel, "HungerLabel", "饱腹", {{0, 1}, {24, -24}, {120, 56}}, 40, palette::kWhite);
-    ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
+    parts.hungerSlider = &ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
     ui::MakeLabel(panel, "StaminaLabel", "体力", {{0, 1}, {24, -98}, {120, 56}}, 40, palette::kWhite);
-    ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
+    parts.staminaSlider =
+        &ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
     ui::MakeLabel(panel, "MoneyLabel", "金币", {{0, 1}, {24, -172}, {120, 56}}, 40, palette::kGold);
-    ui::MakeLabel(panel, "MoneyText", "10", {{0, 1}, {156, -172}, {370, 56}}, 44, palette::kWhite,
-                  engine::TextAnchor::MiddleLeft);
-    return panel;
+    parts.moneyText = &ui::MakeLabel(panel, "MoneyText", "10", {{0, 1}, {156, -172}, {370, 56}}, 44,
+                                     palette::kWhite, engine::TextAnchor::MiddleLeft);
+    parts.statusPanel = &panel;
 }
 
 void BuildIngameInfoPanel(engine::GameObject& hud, HudParts& parts) {
@@ -95,7 +96,7 @@ HudParts BuildHud(engine::Scene& scene) {
     parts.canvas = &hud;
     BuildControls(hud, parts);
     parts.interactPrompt = &BuildInteractPrompt(hud);
-    parts.statusPanel = &BuildStatusPanel(hud);
+    BuildStatusPanel(hud, parts);
     BuildIngameInfoPanel(hud, parts);
     BuildQuitPanel(hud, parts);
     BuildGameOverPanel(hud, parts);

@@ -17,5 +17,6 @@ constexpr glm::vec4 kTrack{0.15f, 0.12f, 0.18f, 0.55f};    // the empty part of 
 constexpr glm::vec4 kHunger{0.98f, 0.62f, 0.25f, 1.0f};
 constexpr glm::vec4 kStamina{0.40f, 0.80f, 0.45f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.84f, 0.30f, 1.0f};
+constexpr glm::vec4 kCharged{0.36f, 0.82f, 0.42f, 1.0f};  // a battery's fill; kDanger when low
 
 }  // namespace palette
