@@ -62,7 +62,7 @@ void PowerController::UpdatePower() {
 void PowerController::LosePower() {
     if (timer < losePowerInterval) return;
     timer = 0.0f;
-    currenPower -= 1.0f;
+    currenPower = std::max(currenPower - 1.0f, 0.0f);  // the game is over at 0; it goes on running
 }
 
 void PowerController::RecoverPower() {

@@ -4,6 +4,6 @@
 
 #include "player/PlayerStatus.h"
 
-void WalletDisplay::Update() {
+void WalletDisplay::Show() {
     if (moneyText) moneyText->text = std::to_string(PlayerStatus::money);
 }

@@ -8,5 +8,9 @@ class WalletDisplay : public engine::ComponentOf<WalletDisplay> {
 public:
     engine::Ref<engine::Text> moneyText;  // shows PlayerStatus::money as a plain decimal integer
 
-    void Update() override;
+    void OnEnable() override { Show(); }  // right as the window opens, not a frame later
+    void Update() override { Show(); }
+
+private:
+    void Show();
 };
