@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::array kShelfApps{9, 6, 7, 0, 8};  // app IDs in shelf order
 constexpr int kCardsPerRow = 3;
-constexpr glm::vec2 kCard{380.0f, 600.0f};
+constexpr glm::vec2 kCard{380.0f, 550.0f};  // the second row's top shows below the first
 constexpr float kCardGap = 30.0f;
 constexpr float kMargin = 30.0f;
 constexpr float kTitleBar = 120.0f;      // the window's title bar, over the content
@@ -62,23 +62,24 @@ void BuildCard(GameObject& cards, const AppEntry& app, const App* record) {
     GameObject& card = ui::MakePanel(cards, std::string(app.key) + "Card", {{0, 1}, {0, 0}, kCard}, kCardFace);
     auto& display = card.AddComponent<NewGameDisplay>();
     if (record) display.app = *record;
-    GameObject& art = ui::MakePanel(card, "Art", {{0.5f, 1}, {0, -10}, {kCard.x - 20, 230}}, app.colour);
+    GameObject& art = ui::MakePanel(card, "Art", {{0.5f, 1}, {0, -10}, {kCard.x - 20, 190}}, app.colour);
     engine::Image* picture = nullptr;
-    MakeSimpleImage(art, "Picture", {{0.5f, 0.5f}, {0, 0}, {170, 170}}, record ? record->appIcon : app.fallbackIcon,
+    MakeSimpleImage(art, "Picture", {{0.5f, 0.5f}, {0, 0}, {156, 156}}, record ? record->appIcon : app.fallbackIcon,
                     picture);
     display.gameImage = picture;
     display.gameNameText = &ui::MakeLabel(card, "Name", record ? record->appName : app.fallbackName,
-                                          {{0.5f, 1}, {0, -258}, {kCard.x - 30, 60}}, 42, palette::kInk);
+                                          {{0.5f, 1}, {0, -208}, {kCard.x - 30, 60}}, 42, palette::kInk);
     display.gameDescriptionText = &ui::MakeLabel(card, "Description", record ? record->description : "",
-                                                 {{0.5f, 1}, {0, -326}, {kCard.x - 40, 140}}, 30, kSoftInk,
+                                                 {{0.5f, 1}, {0, -270}, {kCard.x - 40, 130}}, 28, kSoftInk,
                                                  engine::TextAnchor::UpperLeft);
-    display.pirceText = &ui::MakeLabel(card, "Price", "", {{0, 0}, {22, 24}, {150, 120}}, 50, kPrice,
+    display.pirceText = &ui::MakeLabel(card, "Price", "", {{0, 0}, {22, 20}, {150, 120}}, 46, kPrice,
                                        engine::TextAnchor::MiddleLeft);
-    engine::Button& buy = ui::MakeButton(card, "BuyButton", NewGameDisplay::kBuyText, {{1, 0}, {-18, 24}, {190, 120}},
+    engine::Button& buy = ui::MakeButton(card, "BuyButton", NewGameDisplay::kBuyText, {{1, 0}, {-18, 20}, {190, 120}},
                                          palette::kAccent);
     buy.AddListener(display, &NewGameDisplay::PurchaseGame);
     display.purchaseButton = &buy;
     display.buttonText = engine::ChildComponent<engine::Text>(buy.gameObject(), 0);
+    display.buttonText->fontSize = 40;  // "暂未上架" on one line
 }
 
 void BuildShelf(GameObject& content, const std::vector<App>& records) {
