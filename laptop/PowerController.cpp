@@ -56,7 +56,11 @@ std::string PowerController::PercentText(float percent) {
 void PowerController::UpdatePower() {
     if (powerSlider) powerSlider->SetValue(currenPower / maxPower);
     if (fillImage) fillImage->color = ShownFraction() >= kLowAbove ? chargedColor : lowColor;
-    if (powerPercentage) powerPercentage->text = PercentText(currenPower / maxPower * 100.0f);
+    const float percent = currenPower / maxPower * 100.0f;
+    if (powerPercentage && shownPercent_ != percent) {
+        powerPercentage->text = PercentText(percent);
+        shownPercent_ = percent;
+    }
 }
 
 void PowerController::LosePower() {
