@@ -56,10 +56,11 @@ void BuildStatusPanel(engine::GameObject& hud, HudParts& parts) {
 }
 
 void BuildIngameInfoPanel(engine::GameObject& hud, HudParts& parts) {
-    engine::GameObject& panel = ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -70}, {1000, 210}}, palette::kPaper);
+    // Below the status panel, so that the bars it may warn about stay in view; the text over the button.
+    engine::GameObject& panel = ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -320}, {1000, 290}}, palette::kPaper);
     parts.ingameInfoPanel = &panel;
-    parts.ingameInfoText = &ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -20}, {920, 110}}, 40, palette::kInk);
-    ui::MakeButton(panel, "CloseButton", "知道了", {{0.5f, 0}, {0, 20}, {240, 120}}, palette::kCalm)
+    parts.ingameInfoText = &ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -24}, {920, 120}}, 40, palette::kInk);
+    ui::MakeButton(panel, "CloseButton", "知道了", {{0.5f, 0}, {0, 24}, {240, 120}}, palette::kCalm)
         .AddListener(panel, &engine::GameObject::SetActive, false);
     panel.SetActive(false);
 }
