@@ -7,6 +7,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
+#include "player/GameSlots.h"
 #include "scene/Desktop.h"
 #include "scene/GameScene.h"
 #include "scene/NeededPart.h"
@@ -23,6 +24,14 @@ using engine::GameObject;
 namespace {
 
 constexpr std::array kShelfApps{9, 6, 7, 0, 8};  // app IDs in shelf order
+
+// A card's purchase is kept only in its game's slot.
+constexpr bool EveryCardHasASlot() {
+    for (int appID : kShelfApps)
+        if (GameSlotOf(appID) < 0) return false;
+    return true;
+}
+static_assert(EveryCardHasASlot(), "the shelf sells only the game apps, each with its slot");
 constexpr int kCardsPerRow = 3;
 constexpr glm::vec2 kCard{380.0f, 550.0f};  // the second row's top shows below the first
 constexpr float kCardGap = 30.0f;
