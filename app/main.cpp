@@ -1,12 +1,16 @@
 // The game binary. Windowed (the default) it opens the game's window and plays in real time; headless
 // (--headless) it runs the scene without a window, GPU or sound device, each frame advancing the clock
 // by --dt, as fast as it can. A script (--script) drives either with the fixed step --dt, and when the
-// script ends the game quits the normal way, which saves. With --app it shows one app's window alone.
-#include <fstream>
+// script ends the game quits the normal way, which saves; so does the headless game on SIGTERM or SIGINT
+// (the window's quit event does it for the windowed one). With --app it shows one app's window alone.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 
 #include "app/GameConsoles.h"
 #include "app/Options.h"
+#include "app/QuitSignals.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -21,16 +25,21 @@ namespace {
 int RunScript(engine::Console& console, const std::string& script) {
     // The first frame loads the save: a script starts with the game as the player first sees it.
     console.RunFrames(1);
-    if (script == "-") return console.RunScript(std::cin, "stdin");
-    std::ifstream file(script);
-    if (!file) {
+    const int fd = script == "-" ? STDIN_FILENO : open(script.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         engine::LogError("Cannot open script " + script);
         return 2;
     }
-    return console.RunScript(file, script);
+    QuitAwareInput input(fd);
+    std::istream lines(&input);
+    const int status = console.RunScript(lines, script == "-" ? "stdin" : script);
+    if (fd != STDIN_FILENO) close(fd);
+    return status;
 }
 
 int RunHeadless(engine::Application& app, const Options& options) {
+    InstallQuitSignals();
+    QuitOnSignal(app);
     const std::unique_ptr<engine::Console> console = MakeGameConsole(app, options.dt);
     int status = 0;
     if (options.script)

@@ -56,13 +56,17 @@ std::string PowerController::PercentText(float percent) {
 void PowerController::UpdatePower() {
     if (powerSlider) powerSlider->SetValue(currenPower / maxPower);
     if (fillImage) fillImage->color = ShownFraction() >= kLowAbove ? chargedColor : lowColor;
-    if (powerPercentage) powerPercentage->text = PercentText(currenPower / maxPower * 100.0f);
+    const float percent = currenPower / maxPower * 100.0f;
+    if (powerPercentage && shownPercent_ != percent) {
+        powerPercentage->text = PercentText(percent);
+        shownPercent_ = percent;
+    }
 }
 
 void PowerController::LosePower() {
     if (timer < losePowerInterval) return;
     timer = 0.0f;
-    currenPower -= 1.0f;
+    currenPower = std::max(currenPower - 1.0f, 0.0f);  // the game is over at 0; it goes on running
 }
 
 void PowerController::RecoverPower() {

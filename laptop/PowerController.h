@@ -3,6 +3,7 @@
 // as a slider with a green or red fill and a percentage, warns at 20 %, 10 % and 5 % (each once until the
 // next refill) and ends the game when flat. Owning product 12 keeps it full.
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 
 #include "core/save/IDataPersistence.h"
@@ -65,6 +66,8 @@ public:
 
 private:
     float ShownFraction() const;
+    // The percentage the label shows, so that it is formatted only when the charge changes.
+    std::optional<float> shownPercent_;
     void Warn(float shown);
     void ReleaseRecharge(float shown);
 };

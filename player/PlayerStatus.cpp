@@ -60,7 +60,10 @@ void PlayerStatus::Update() {
 }
 
 void PlayerStatus::ShowMoneyAndMeters() {
-    if (moneyText) moneyText->text = std::to_string(money);
+    if (moneyText && shownMoney_ != money) {
+        moneyText->text = std::to_string(money);
+        shownMoney_ = money;
+    }
     if (!hungerSlider || !hungerSlider->gameObject().activeInHierarchy()) return;
     hungerSlider->SetValue(currentHunger / 100.0f);
     if (staminaSlider) staminaSlider->SetValue(currrentStamina / 100.0f);

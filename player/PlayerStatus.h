@@ -3,6 +3,7 @@
 // them and the money, warns once when hunger runs low and ends the game on starving; 0.2 s after start it
 // rebuilds the room's bought objects, the prizes and the owned games from the flags. The statics are the
 // game-wide money and ownership flags, which outlive a scene reload and are replaced at every load.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ public:
 
 private:
     void ShowMoneyAndMeters();
+    // The money the label shows, so that the label is written (a number formatted) only on a change.
+    std::optional<int> shownMoney_;
     void WarnWhenHungry();
     void SetProductObjectActive(int index, bool active);
 };

@@ -13,5 +13,5 @@ void BuildAppScene(engine::Scene& scene, const desktop::AppEntry& app) {
     wallpaper.GetComponent<engine::RectTransform>()->Stretch();
     wallpaper.GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     engine::GameObject& games = desktop::BuildGames(scene);
-    desktop::BuildAppWindow(screen, app, desktop::FindRecord(records, app.appID), games).SetActive(true);
+    desktop::BuildAppWindow(screen, app, records, games).SetActive(true);
 }

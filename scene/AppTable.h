@@ -23,9 +23,10 @@ struct AppEntry {
     const char* fallbackIcon;
     glm::vec4 colour;  // the title bar's, and the settings sliders' fill
     bool builtInIcon;  // on the desktop from the start; games come with the store
-    // Fills the window's "Content" (the window may take the app's control); nullptr leaves it empty (a
-    // game's play field comes later).
-    void (*buildContent)(engine::GameObject& window, engine::GameObject& content, const AppEntry& app);
+    // Fills the window's "Content" (the window may take the app's control and further children after its
+    // title bar); nullptr leaves it empty (a game's play field comes later). `records` are all the apps'.
+    void (*buildContent)(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                         const std::vector<App>& records);
     int gameNumber;  // index of the game's objects among the children of "Games", or kNoGame
 };
 
@@ -54,8 +55,13 @@ std::vector<App> AddAppRecords(engine::Scene& scene);
 int CheckRecords(const std::vector<App>& records);
 
 // The settings window's content: the volume and look sensitivity sliders.
-void BuildSettingsContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app);
+void BuildSettingsContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                          const std::vector<App>& records);
+// The game store's window: the shelf of game cards, the owned-games list and the money.
+void BuildStoreContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                       const std::vector<App>& records);
 // The score-only game's window content: its play field, start panel and controller.
-void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app);
+void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                              const std::vector<App>& records);
 
 }  // namespace desktop

@@ -53,14 +53,20 @@ GameObject& BuildIcons(GameObject& desktop, const std::vector<App>& records) {
     return icons;
 }
 
-// Inactive templates: the taskbar's icon (returned), and the desktop icon that the game store copies for a
-// bought game.
-GameObject& BuildTemplates(engine::Scene& scene, GameObject& desktop) {
+struct Templates {
+    GameObject* taskbarIcon;
+    GameObject* desktopIcon;
+};
+
+// Inactive templates on the desktop's layer, outside the canvas: the taskbar's icon, and the desktop icon
+// that the game store copies for a bought game. A copy is placed by the parent it is made under (the
+// taskbar's or the desktop's grid) and shown there.
+Templates BuildTemplates(engine::Scene& scene, GameObject& desktop) {
     GameObject& templates = scene.CreateObject("DesktopTemplates");
     templates.layer = desktop.layer;
     templates.SetActive(false);
-    MakeDesktopIcon(templates, "DesktopIcon", "", "");
-    return MakeTaskbarIcon(templates, "TaskbarIcon");
+    GameObject& desktopIcon = MakeDesktopIcon(templates, "DesktopIcon", "", "");
+    return {&MakeTaskbarIcon(templates, "TaskbarIcon"), &desktopIcon};
 }
 
 }  // namespace
@@ -73,8 +79,9 @@ DesktopParts BuildDesktop(GameObject& screen, const std::vector<App>& records) {
     wallpaper.GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     const TaskbarParts taskbar = BuildTaskbar(desktop);
     GameObject& icons = BuildIcons(desktop, records);  // the third child
-    taskbar.openApps->appPrefab = &BuildTemplates(desktop.scene(), desktop);
-    return {&desktop, taskbar, &icons};
+    const Templates templates = BuildTemplates(desktop.scene(), desktop);
+    taskbar.openApps->appPrefab = templates.taskbarIcon;
+    return {&desktop, taskbar, &icons, templates.desktopIcon};
 }
 
 }  // namespace desktop

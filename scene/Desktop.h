@@ -35,13 +35,16 @@ struct TaskbarParts {
 struct DesktopParts {
     engine::GameObject* desktop = nullptr;
     TaskbarParts taskbar;
-    engine::GameObject* icons = nullptr;  // the game store adds its icons here
+    engine::GameObject* icons = nullptr;         // the game store adds its icons here
+    engine::GameObject* iconTemplate = nullptr;  // "DesktopTemplates/DesktopIcon", which it copies
 };
 
 struct WindowParts {
     std::vector<engine::GameObject*> windows;  // by app ID
     engine::GameObject* games = nullptr;        // "Games": child i is game number i's own objects
 };
+// The window of the app with this key, or nullptr.
+engine::GameObject* FindWindow(const WindowParts& parts, std::string_view key);
 
 // Child 0 of the screen canvas.
 DesktopParts BuildDesktop(engine::GameObject& screen, const std::vector<App>& records);
@@ -51,8 +54,8 @@ TaskbarParts BuildTaskbar(engine::GameObject& desktop);
 engine::GameObject& BuildGames(engine::Scene& scene);
 // The app's window as the next child of `screen`, hidden; a game's window shows its game under `games`
 // while it is shown.
-engine::GameObject& BuildAppWindow(engine::GameObject& screen, const AppEntry& app, const App* record,
-                                   engine::GameObject& games);
+engine::GameObject& BuildAppWindow(engine::GameObject& screen, const AppEntry& app,
+                                   const std::vector<App>& records, engine::GameObject& games);
 // Children 1 to 10, one per table app, and the games.
 WindowParts BuildAppWindows(engine::GameObject& screen, const std::vector<App>& records);
 

@@ -1,6 +1,7 @@
 // The taskbar along the desktop's bottom edge, left to right: the start button, the open apps, the record
 // switch, and the clock over the battery.
 #include "laptop/ApplicationsControl.h"
+#include "laptop/PowerController.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "laptop/TaskbarClock.h"
 #include "platform/ui/Slider.h"
@@ -21,7 +22,6 @@ constexpr glm::vec4 kBar{0.13f, 0.11f, 0.22f, 0.86f};
 constexpr glm::vec4 kRecordFace{0.32f, 0.27f, 0.42f, 1.0f};
 constexpr glm::vec4 kRecordRed{1.0f, 0.30f, 0.30f, 1.0f};
 constexpr glm::vec4 kRecordingBack{0.16f, 0.10f, 0.16f, 1.0f};
-constexpr glm::vec4 kCharged{0.36f, 0.82f, 0.42f, 1.0f};
 
 engine::Image& SimpleImage(GameObject& parent, const std::string& name, const ui::Placement& at,
                            const std::string& sprite, glm::vec4 colour = palette::kWhite) {
@@ -66,19 +66,25 @@ RecordSwitchParts BuildRecordSwitch(GameObject& taskbar) {
 }
 
 // The battery as a status bar: its second child's first child is the fill, whose colour the battery sets.
+// The battery's own component is on the bar, which is shown from the start: it drains and saves whether
+// or not the player sits at the laptop.
 void BuildBattery(GameObject& status) {
     GameObject& slider = ui::MakeRect(status, "PowerSlider", {{0, 0}, {0, 10}, {84, 40}});
     SimpleImage(slider, "Background", {}, "battery").GetComponent<engine::RectTransform>()->Stretch();
     GameObject& area = ui::MakeRect(slider, "Fill Area", {});
     area.GetComponent<engine::RectTransform>()->Stretch(8, 8, 16, 8);
-    engine::Image& fill = SimpleImage(area, "Fill", {}, "", kCharged);
+    engine::Image& fill = SimpleImage(area, "Fill", {}, "", palette::kCharged);
     fill.GetComponent<engine::RectTransform>()->Stretch();
     auto& bar = slider.AddComponent<engine::Slider>();
     bar.interactable = false;
     bar.fillRect = fill.GetComponent<engine::RectTransform>();
     bar.SetValue(1.0f);
-    ui::MakeLabel(status, "PowerPercentage", "100%", {{1, 0}, {0, 8}, {90, 44}}, 28, palette::kWhite,
-                  engine::TextAnchor::MiddleRight);
+    auto& battery = slider.AddComponent<PowerController>();
+    battery.powerSlider = &bar;
+    battery.powerPercentage = &ui::MakeLabel(status, "PowerPercentage", "100%", {{1, 0}, {0, 8}, {90, 44}}, 28,
+                                             palette::kWhite, engine::TextAnchor::MiddleRight);
+    battery.chargedColor = palette::kCharged;
+    battery.lowColor = palette::kDanger;
 }
 
 void BuildStatus(GameObject& taskbar) {

@@ -61,23 +61,30 @@ GameObject& BuildGames(engine::Scene& scene) {
     return games;
 }
 
-GameObject& BuildAppWindow(GameObject& screen, const AppEntry& app, const App* record, GameObject& games) {
+GameObject& BuildAppWindow(GameObject& screen, const AppEntry& app, const std::vector<App>& records,
+                           GameObject& games) {
+    const App* record = FindRecord(records, app.appID);
     GameObject& window = ui::MakePanel(screen, WindowName(app), {}, palette::kPaper);
     window.GetComponent<engine::RectTransform>()->Stretch(40, kTaskbarHeight + 24, 40, 30);
     GameObject& content = ui::MakeRect(window, "Content", {});
     content.GetComponent<engine::RectTransform>()->Stretch(0, 0, 0, kTitleHeight);
     BuildTitleBar(window, app, record);
     window.SetActive(false);  // hidden before its controls are added, so that they set up when first shown
-    if (app.buildContent) app.buildContent(window, content, app);
+    if (app.buildContent) app.buildContent(window, content, app, records);
     AddGameSwitch(window, app, games);
     return window;
+}
+
+GameObject* FindWindow(const WindowParts& parts, std::string_view key) {
+    const AppEntry* app = FindApp(key);
+    return app && static_cast<size_t>(app->appID) < parts.windows.size() ? parts.windows[app->appID] : nullptr;
 }
 
 WindowParts BuildAppWindows(GameObject& screen, const std::vector<App>& records) {
     WindowParts parts;
     parts.games = &BuildGames(screen.scene());
     for (const AppEntry& app : AppTable())
-        parts.windows.push_back(&BuildAppWindow(screen, app, FindRecord(records, app.appID), *parts.games));
+        parts.windows.push_back(&BuildAppWindow(screen, app, records, *parts.games));
     return parts;
 }
 

@@ -103,7 +103,7 @@ void BindCloseButton(GameObject& window, FinalLantacyGameControl& control) {
 
 }  // namespace
 
-void BuildFinalLantacyContent(GameObject& window, GameObject& content, const AppEntry& app) {
+void BuildFinalLantacyContent(GameObject& window, GameObject& content, const AppEntry& app, const std::vector<App>&) {
     auto& control = window.AddComponent<FinalLantacyGameControl>();
     BuildSky(content);
     GameObject& scoreBox = ui::MakePanel(content, "ScoreBox", {{0, 1}, {30, -30}, {300, 110}}, palette::kDim);

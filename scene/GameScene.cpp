@@ -25,5 +25,6 @@ void ConnectPlaces(engine::Scene& scene, const SceneParts& parts) {
     WireGameControl(parts.managers, parts.hud, parts.laptopScreen);
     WireRecordSwitch(parts.laptopScreen);
     WireMiniGames(parts);
-    BuildPlayer(scene, parts.room, parts.hud);
+    WireGameStore(parts.laptopScreen);
+    BuildPlayer(scene, parts.room, parts.hud, parts.laptopScreen);
 }

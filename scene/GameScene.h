@@ -8,6 +8,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scene/Desktop.h"
 
@@ -34,6 +35,8 @@ struct ManagerParts {
 struct RoomParts {
     engine::GameObject* playerSpawn = nullptr;     // where the body stands at start
     engine::GameObject* watchScreenPos = nullptr;  // the seated view of the laptop's screen
+    engine::GameObject* productObjects = nullptr;  // child i: what product i shows in the room
+    engine::GameObject* prizeObjects = nullptr;    // child 0: 100,000 fans, child 1: 1,000,000
 };
 
 struct HudParts {
@@ -42,6 +45,9 @@ struct HudParts {
     engine::GameObject* interactButton = nullptr;
     engine::Text* interactPrompt = nullptr;
     engine::GameObject* statusPanel = nullptr;
+    engine::Slider* hungerSlider = nullptr;
+    engine::Slider* staminaSlider = nullptr;
+    engine::Text* moneyText = nullptr;
     engine::GameObject* ingameInfoPanel = nullptr;
     engine::Text* ingameInfoText = nullptr;
     engine::GameObject* quitGamePanel = nullptr;
@@ -90,4 +96,8 @@ RecordingParts BuildRecording(engine::Scene& scene);
 void WireRecordSwitch(const LaptopScreenParts& screen);
 // The managers and touch controls of every game window's controller.
 void WireMiniGames(const SceneParts& parts);
-void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud);
+// The player's body and wealth show on the HUD; its restore step refills the room and the game store.
+void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud,
+                 const LaptopScreenParts& screen);
+// The game store's window takes the desktop's icon template for the icons of bought games.
+void WireGameStore(const LaptopScreenParts& screen);

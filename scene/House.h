@@ -12,9 +12,12 @@ void BuildShell(engine::GameObject& house);
 engine::GameObject& BuildFurniture(engine::GameObject& house);
 // Lets the laptop's screen take touches through the camera while the player is seated.
 void MakeSeatedScreen(engine::GameObject& screen);
-// The objects that appear when a product is owned, under "ProductObjects" (child i = product i), and
-// the two prizes under "PrizeObjects".
-void BuildProducts(engine::GameObject& house);
+struct ProductHolders {
+    engine::GameObject* products = nullptr;  // "ProductObjects": child i is product i's object
+    engine::GameObject* prizes = nullptr;    // "PrizeObjects": the 100,000 and the 1,000,000 fans prize
+};
+// The objects that appear when a product is owned and the two prizes, all hidden.
+ProductHolders BuildProducts(engine::GameObject& house);
 // Outside: the ground, fences, barrels with the outdoor food, trees, hills, the shed, the sun and the
 // four scene cameras.
 void BuildYard(engine::Scene& scene);

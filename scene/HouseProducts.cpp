@@ -189,7 +189,7 @@ GameObject& Plaque(GameObject& prizes, const std::string& name, float x, glm::ve
 
 }  // namespace
 
-void BuildProducts(GameObject& house) {
+ProductHolders BuildProducts(GameObject& house) {
     GameObject& products = Group(house, "ProductObjects", {0, 0, 0});
     const std::array<FoodLook, 8> foods{{
         {"Bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100)},
@@ -227,6 +227,7 @@ void BuildProducts(GameObject& house) {
     GameObject& prizes = Group(house, "PrizeObjects", {0, 0, 0});
     Plaque(prizes, "SilverPlaque", -3.1f, Rgb(210, 214, 222)).SetActive(false);  // 100,000 fans
     Plaque(prizes, "GoldPlaque", -2.5f, Rgb(240, 196, 70)).SetActive(false);     // 1,000,000 fans
+    return {&products, &prizes};
 }
 
 }  // namespace house

@@ -41,24 +41,26 @@ engine::Text& BuildInteractPrompt(engine::GameObject& hud) {
 }
 
 // Hunger, stamina and money, top left; the player's status fills them in.
-engine::GameObject& BuildStatusPanel(engine::GameObject& hud) {
+void BuildStatusPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, palette::kGlass);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(panel, "HungerLabel", "饱腹", {{0, 1}, {24, -24}, {120, 56}}, 40, palette::kWhite);
-    ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
+    parts.hungerSlider = &ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
     ui::MakeLabel(panel, "StaminaLabel", "体力", {{0, 1}, {24, -98}, {120, 56}}, 40, palette::kWhite);
-    ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
+    parts.staminaSlider =
+        &ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
     ui::MakeLabel(panel, "MoneyLabel", "金币", {{0, 1}, {24, -172}, {120, 56}}, 40, palette::kGold);
-    ui::MakeLabel(panel, "MoneyText", "10", {{0, 1}, {156, -172}, {370, 56}}, 44, palette::kWhite,
-                  engine::TextAnchor::MiddleLeft);
-    return panel;
+    parts.moneyText = &ui::MakeLabel(panel, "MoneyText", "10", {{0, 1}, {156, -172}, {370, 56}}, 44,
+                                     palette::kWhite, engine::TextAnchor::MiddleLeft);
+    parts.statusPanel = &panel;
 }
 
 void BuildIngameInfoPanel(engine::GameObject& hud, HudParts& parts) {
-    engine::GameObject& panel = ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -70}, {1000, 210}}, palette::kPaper);
+    // Below the status panel, so that the bars it may warn about stay in view; the text over the button.
+    engine::GameObject& panel = ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -320}, {1000, 290}}, palette::kPaper);
     parts.ingameInfoPanel = &panel;
-    parts.ingameInfoText = &ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -20}, {920, 110}}, 40, palette::kInk);
-    ui::MakeButton(panel, "CloseButton", "知道了", {{0.5f, 0}, {0, 20}, {240, 120}}, palette::kCalm)
+    parts.ingameInfoText = &ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -24}, {920, 120}}, 40, palette::kInk);
+    ui::MakeButton(panel, "CloseButton", "知道了", {{0.5f, 0}, {0, 24}, {240, 120}}, palette::kCalm)
         .AddListener(panel, &engine::GameObject::SetActive, false);
     panel.SetActive(false);
 }
@@ -95,7 +97,7 @@ HudParts BuildHud(engine::Scene& scene) {
     parts.canvas = &hud;
     BuildControls(hud, parts);
     parts.interactPrompt = &BuildInteractPrompt(hud);
-    parts.statusPanel = &BuildStatusPanel(hud);
+    BuildStatusPanel(hud, parts);
     BuildIngameInfoPanel(hud, parts);
     BuildQuitPanel(hud, parts);
     BuildGameOverPanel(hud, parts);

@@ -3,12 +3,15 @@
 // "WatchScreenPos", walked by the HUD's joystick; it uses what its camera looks at through the HUD's
 // interact button and prompt. The stand-up button sits on a canvas of its own under the HUD, so that the
 // HUD's panels (game over above all) cover it, at the top centre of the screen, where app windows have
-// only their titles (their buttons are at the corners).
+// only their titles (their buttons are at the corners). Its status shows on the HUD's status panel and,
+// 0.2 s after start, shows the room's owned products and prizes and puts the owned games back into the
+// game store.
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/MouseLook.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerMovement.h"
+#include "player/PlayerStatus.h"
 #include "player/SeatedControls.h"
 #include "scene/GameScene.h"
 #include "scene/HouseLayers.h"
@@ -85,9 +88,30 @@ void AddStandUpButton(engine::Scene& scene, engine::GameObject& player, PlayerMo
     player.AddComponent<SeatedControls>().shownWhileSeated = {&button.gameObject()};
 }
 
+// The holder's children in order, as many as it has.
+std::vector<engine::Ref<engine::GameObject>> ChildrenOf(const engine::GameObject* holder) {
+    std::vector<engine::Ref<engine::GameObject>> children;
+    if (holder)
+        for (engine::Transform* child : holder->transform().children()) children.emplace_back(&child->gameObject());
+    return children;
+}
+
+void AddStatus(engine::GameObject& player, const RoomParts& room, const HudParts& hud,
+               const LaptopScreenParts& screen) {
+    constexpr std::string_view who = "the player's status";
+    auto& status = player.AddComponent<PlayerStatus>();
+    status.hungerSlider = Needed(hud.hungerSlider, "HUDCanvas", "StatusPanel/HungerSlider", who);
+    status.staminaSlider = Needed(hud.staminaSlider, "HUDCanvas", "StatusPanel/StaminaSlider", who);
+    status.moneyText = Needed(hud.moneyText, "HUDCanvas", "StatusPanel/MoneyText", who);
+    status.productGameObjects = ChildrenOf(Needed(room.productObjects, "the room", "ProductObjects", who));
+    status.prizesGameObject = ChildrenOf(Needed(room.prizeObjects, "the room", "PrizeObjects", who));
+    status.rirazPanel = Needed(desktop::FindWindow(screen.windows, "Riraz"), "ScreenCanvas", "RirazWindow", who);
+}
+
 }  // namespace
 
-void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud) {
+void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud,
+                 const LaptopScreenParts& screen) {
     engine::GameObject& player = scene.CreateObject("Player");
     player.tag = "Player";
     PlaceAtSpawn(player, Needed(room.playerSpawn, "the room", "PlayerSpawn", "the player's start"));
@@ -101,5 +125,6 @@ void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hu
     AddCamera(player, Needed(room.watchScreenPos, "the room", "WatchScreenPos", "the seated view"));
     WireControls(movement, hud);
     AddInteraction(player, hud);
+    AddStatus(player, room, hud, screen);
     AddStandUpButton(scene, player, movement);
 }

@@ -26,7 +26,9 @@ RoomParts BuildRoom(engine::Scene& scene) {
     engine::GameObject& house = house::Group(scene, "House", {0, 0, 0});
     house::BuildShell(house);
     parts.watchScreenPos = &house::BuildFurniture(house);
-    house::BuildProducts(house);
+    const house::ProductHolders products = house::BuildProducts(house);
+    parts.productObjects = products.products;
+    parts.prizeObjects = products.prizes;
     parts.playerSpawn = &house::Group(house, "PlayerSpawn", {0, 0, -1.2f});
     house::BuildYard(scene);
     return parts;

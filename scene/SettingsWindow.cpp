@@ -38,7 +38,8 @@ engine::Slider& BuildSettingRow(GameObject& content, const std::string& name, co
 
 }  // namespace
 
-void BuildSettingsContent(GameObject& window, GameObject& content, const AppEntry& app) {
+void BuildSettingsContent(GameObject& window, GameObject& content, const AppEntry& app,
+                          const std::vector<App>&) {
     auto& control = window.AddComponent<SettingsControl>();
     engine::Text* value = nullptr;
     engine::Slider& volume = BuildSettingRow(content, "Volume", "音量", -90, app.colour, value);

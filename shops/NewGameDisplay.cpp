@@ -2,6 +2,7 @@
 
 #include "core/control/AudioManager.h"
 #include "core/control/InfoPanelManager.h"
+#include "core/save/DataPersistenceManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "player/GameSlots.h"
@@ -24,6 +25,7 @@ void NewGameDisplay::Start() {
     if (app) ShowRecord();
     rirazControl = scene().FindObjectOfType<RirazControl>();
     infoPanelManager = scene().FindObjectOfType<InfoPanelManager>();
+    dataPersistenceManager = scene().FindObjectOfType<DataPersistenceManager>();
 }
 
 void NewGameDisplay::ShowRecord() {
@@ -62,5 +64,6 @@ void NewGameDisplay::PurchaseGame() {
     isBought = true;
     ShowBought();
     if (rirazControl) rirazControl->PurchaseGame(app->appID);
+    if (dataPersistenceManager) dataPersistenceManager->SaveGame();
     Play(audioManager, &AudioManager::purchaseAudio);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 
 class AudioManager;
+class DataPersistenceManager;
 class InfoPanelManager;
 class RirazControl;
 
@@ -37,9 +38,10 @@ public:
     RirazControl* rirazControl = nullptr;
     InfoPanelManager* infoPanelManager = nullptr;
     AudioManager* audioManager = nullptr;
+    DataPersistenceManager* dataPersistenceManager = nullptr;  // saves the game after a purchase
 
     // Bound to the purchase button in the scene. Refused with a message for the game not on sale, for too little money
-    // and for a card already bought.
+    // and for a card already bought. A purchase saves the game at once: a phone may end the app without notice.
     void PurchaseGame();
 
     void Awake() override;

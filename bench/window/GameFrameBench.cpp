@@ -1,6 +1,8 @@
 // What the real game costs per frame, measured side by side in one run:
 //   StartUpToFirstFrame   the scene built, the window and renderer made, the first frame presented;
 //   HeadlessStep          one frame of the scene without a window (the game's own work);
+//   HeadlessStepWithoutBodyAndBattery  the same with the player's status and the battery taken out: what
+//                         the two cost a frame is 1 - Without / HeadlessStep (medians);
 //   RoomFrame / SeatedFrame  a whole windowed frame at 1280x720 (step, draw, present, events), standing
 //                         in the room and seated at the laptop, with draw calls per frame as counters;
 //   ...WithoutUi          the same with the screen canvases and the laptop's canvas switched off: the UI
@@ -17,11 +19,13 @@
 #include <string>
 
 #include "app/GameConsoles.h"
+#include "laptop/PowerController.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/console/Console.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/WindowedRuntime.h"
+#include "player/PlayerStatus.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -103,6 +107,16 @@ void HeadlessStep(benchmark::State& state) {
     for (auto _ : state) game.app->RunFrame(kStep);
 }
 
+void HeadlessStepWithoutBodyAndBattery(benchmark::State& state) {
+    Game game(false);
+    game.console->RunFrames(60);
+    engine::Scene& scene = game.app->scene();
+    scene.Destroy(*scene.FindObjectOfType<PlayerStatus>());
+    scene.Destroy(*scene.FindObjectOfType<PowerController>());
+    game.console->RunFrames(1);
+    for (auto _ : state) game.app->RunFrame(kStep);
+}
+
 void Frames(benchmark::State& state, bool seated, bool ui) {
     Game& game = Windowed();
     if (!game.runtime) {
@@ -133,6 +147,7 @@ void SeatedFrameWithoutUi(benchmark::State& state) { Frames(state, true, false);
 
 BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(HeadlessStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessStepWithoutBodyAndBattery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(RoomFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SeatedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -2,8 +2,13 @@
 // at least 120 units (48 dp) each way and 20 units (8 dp) from the controls shown with it.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "laptop/ApplicationsControl.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "tests/laptop/DesktopFixture.h"
 
@@ -15,15 +20,43 @@ constexpr float kGap = 20.0f;
 struct Control {
     std::string name;
     engine::Rect rect;
+    const engine::GameObject* object;
 };
 
-// The controls under `root` that show together with it, leaving out other windows and panels.
-void Collect(const engine::GameObject& object, std::vector<Control>& out, bool descendIntoHidden) {
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+// The controls under `root` that show together with it, leaving out other windows and panels. A scroll
+// view holds controls and is dragged, not tapped; what its mask cuts off at the present scroll position
+// does not show.
+void Collect(const engine::GameObject& object, std::vector<Control>& out, bool descendIntoHidden,
+             std::optional<engine::Rect> clip = std::nullopt) {
     if (!descendIntoHidden && !object.activeSelf()) return;
+    const engine::Rect rect = object.GetComponent<engine::RectTransform>()->CanvasRect();
     const auto* control = object.GetComponent<engine::Selectable>();
-    if (control && control->interactable)  // the battery is a status bar, not a control
-        out.push_back({object.name, object.GetComponent<engine::RectTransform>()->CanvasRect()});
-    for (const engine::Transform* child : object.transform().children()) Collect(child->gameObject(), out, false);
+    const bool shown = !clip || Inside(rect, *clip);
+    if (control && control->interactable && !object.GetComponent<engine::ScrollRect>() && shown)
+        out.push_back({object.name, rect, &object});  // the battery is a status bar, not a control
+    if (object.GetComponent<engine::RectMask>()) clip = rect;
+    for (const engine::Transform* child : object.transform().children())
+        Collect(child->gameObject(), out, false, clip);
+}
+
+std::vector<engine::ScrollRect*> ScrollViews(const engine::GameObject& object) {
+    std::vector<engine::ScrollRect*> views;
+    if (auto* view = object.GetComponent<engine::ScrollRect>()) views.push_back(view);
+    for (const engine::Transform* child : object.transform().children())
+        for (engine::ScrollRect* view : ScrollViews(child->gameObject())) views.push_back(view);
+    return views;
+}
+
+// Every control of the subtree, whether a mask shows it now or not.
+size_t CountControls(const engine::GameObject& object) {
+    const auto* control = object.GetComponent<engine::Selectable>();
+    size_t count = control && control->interactable && !object.GetComponent<engine::ScrollRect>() ? 1 : 0;
+    for (const engine::Transform* child : object.transform().children()) count += CountControls(child->gameObject());
+    return count;
 }
 
 float Distance(const engine::Rect& a, const engine::Rect& b) {
@@ -53,14 +86,25 @@ TEST_F(DesktopFixture, TheDesktopWithEveryAppOpenKeepsItsControlsPhoneSized) {
     ExpectPhoneSized(controls, {{0, 0}, {1920, 1080}});
 }
 
+// Each window shown, at both ends of its scroll views: every control is reached at one of them.
 TEST_F(DesktopFixture, EveryWindowKeepsItsControlsPhoneSized) {
     const engine::Transform& screen = Object("ScreenCanvas").transform();
     for (int i = 1; i <= 10; ++i) {
-        std::vector<Control> controls;
-        Collect(screen.GetChild(i)->gameObject(), controls, true);
-        SCOPED_TRACE(screen.GetChild(i)->gameObject().name);
-        ASSERT_FALSE(controls.empty());
-        ExpectPhoneSized(controls, {{0, 0}, {1920, 1080}});
+        engine::GameObject& window = screen.GetChild(i)->gameObject();
+        SCOPED_TRACE(window.name);
+        window.SetActive(true);
+        Run("frames 1");  // the layouts arrange what they hold
+        std::set<const engine::GameObject*> reached;
+        for (const float end : {0.0f, 1.0f}) {
+            for (engine::ScrollRect* view : ScrollViews(window)) view->SetNormalizedPosition({end, end});
+            std::vector<Control> controls;
+            Collect(window, controls, true);
+            ASSERT_FALSE(controls.empty());
+            ExpectPhoneSized(controls, {{0, 0}, {1920, 1080}});
+            for (const Control& c : controls) reached.insert(c.object);
+        }
+        EXPECT_EQ(reached.size(), CountControls(window)) << "a control no scroll position shows";
+        window.SetActive(false);
         // A window leaves the taskbar free, so its controls never cover the taskbar's.
         EXPECT_GE(screen.GetChild(i)->gameObject().GetComponent<engine::RectTransform>()->CanvasRect().min.y,
                   140.0f + kGap);

@@ -7,12 +7,14 @@
 #include "core/control/InputManager.h"
 #include "player/FridgeControl.h"
 #include "player/PlayerInteract.h"
+#include "player/PlayerStatus.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace {
 
 constexpr const char* kLaptop = "House/Laptop";
 constexpr const char* kFridge = "House/ProductObjects/Fridge";
+constexpr int kFridgeProduct = 4;
 constexpr const char* kDoor = "House/ProductObjects/Fridge/DoorHinge/FridgeDoor";
 constexpr const char* kDoorNote = "House/ProductObjects/Fridge/DoorHinge/FridgeDoor/Leaf/Note";
 constexpr const char* kPrompt = "HUDCanvas/InteractPrompt";
@@ -34,9 +36,11 @@ protected:
         Run(std::string("aim ") + kLaptop);
         Run("frames 1");
     }
-    // In front of the fridge (a product, hidden until owned), facing its door.
+    // In front of the fridge (product 4, hidden until owned: the restore step shows only owned ones),
+    // facing its door.
     void StandAtTheFridge() {
-        Object(kFridge).SetActive(true);
+        Find<PlayerStatus>()->CollectedProduct(kFridgeProduct);
+        ASSERT_TRUE(Active(kFridge));
         Run("teleport 2.0 0.05 -1.75");
         Run("frames 5");
         Run(std::string("aim ") + kDoorNote);

@@ -152,6 +152,18 @@ TEST_F(StoreTest, MoneyEqualToThePriceBuysTheGameAndLeavesNothing) {
     EXPECT_EQ(DesktopIcons(), std::vector<int>{9});
 }
 
+// The app may be ended without a quit notice right after: the money and the slot are on disk already.
+TEST_F(StoreTest, APurchaseIsSavedAtOnce) {
+    LaunchStore();
+    PlayerStatus::money = 10;
+    OpenStore();
+    Buy(9);
+    const std::optional<GameData> saved = GameDataFromJson(ReadSave());
+    ASSERT_TRUE(saved) << "written before any quit";
+    EXPECT_EQ(saved->money, 0);
+    EXPECT_TRUE(saved->gamesBought[3]);
+}
+
 TEST_F(StoreTest, EachGameAppSetsItsOwnSlot) {
     const int expected[][2] = {{9, 3}, {7, 2}, {0, 0}, {6, 1}};
     for (const auto& [appID, slot] : expected) {
