@@ -1,6 +1,7 @@
 #include "app/GameConsoles.h"
 
 #include "app/DesktopConsole.h"
+#include "app/EditorConsole.h"
 #include "app/GameConsole.h"
 #include "app/PlayerConsole.h"
 #include "app/RecordingConsole.h"
@@ -11,5 +12,6 @@ std::unique_ptr<engine::Console> MakeGameConsole(engine::Application& app, doubl
     AddDesktopConsole(*console, app);
     AddPlayerConsole(*console, app);
     AddRecordingConsole(*console, app);
+    AddEditorConsole(*console, app);
     return console;
 }

@@ -60,6 +60,9 @@ void BuildSettingsContent(engine::GameObject& window, engine::GameObject& conten
 // The game store's window: the shelf of game cards, the owned-games list and the money.
 void BuildStoreContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                        const std::vector<App>& records);
+// Lr's window content: the editor's states, its file lists, message box and the editing game.
+void BuildLrContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                    const std::vector<App>& records);
 // The score-only game's window content: its play field, start panel and controller.
 void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                               const std::vector<App>& records);

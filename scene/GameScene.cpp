@@ -25,6 +25,7 @@ void ConnectPlaces(engine::Scene& scene, const SceneParts& parts) {
     WireGameControl(parts.managers, parts.hud, parts.laptopScreen);
     WireRecordSwitch(parts.laptopScreen);
     WireMiniGames(parts);
+    WireEditor(parts);
     WireGameStore(parts.laptopScreen);
     BuildPlayer(scene, parts.room, parts.hud, parts.laptopScreen);
 }

@@ -96,6 +96,8 @@ RecordingParts BuildRecording(engine::Scene& scene);
 void WireRecordSwitch(const LaptopScreenParts& screen);
 // The managers and touch controls of every game window's controller.
 void WireMiniGames(const SceneParts& parts);
+// The editing game in Lr's window steers with the HUD's joystick and hides its interact button.
+void WireEditor(const SceneParts& parts);
 // The player's body and wealth show on the HUD; its restore step refills the room and the game store.
 void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud,
                  const LaptopScreenParts& screen);

@@ -3,3 +3,5 @@
 int ZodadivoManager::fansCount = 0;
 int ZodadivoManager::days = 0;
 int ZodadivoManager::incomeSoFar = 0;
+
+void ZodadivoManager::ChooseRawVideo(int rawVideoID) { chosenRawVideoID = rawVideoID; }

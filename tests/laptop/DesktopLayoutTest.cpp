@@ -51,11 +51,14 @@ std::vector<engine::ScrollRect*> ScrollViews(const engine::GameObject& object) {
     return views;
 }
 
-// Every control of the subtree, whether a mask shows it now or not.
-size_t CountControls(const engine::GameObject& object) {
+// Every control shown with the subtree's root, whether a mask shows it now or not: a panel the window
+// opens later (a modal list, a message box) and item templates are not shown with it.
+size_t CountControls(const engine::GameObject& object, bool isRoot = true) {
+    if (!isRoot && !object.activeSelf()) return 0;
     const auto* control = object.GetComponent<engine::Selectable>();
     size_t count = control && control->interactable && !object.GetComponent<engine::ScrollRect>() ? 1 : 0;
-    for (const engine::Transform* child : object.transform().children()) count += CountControls(child->gameObject());
+    for (const engine::Transform* child : object.transform().children())
+        count += CountControls(child->gameObject(), false);
     return count;
 }
 

@@ -1,0 +1,45 @@
+#include "editor/FileControl.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "editor/EditManager.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
+#include "videosite/ZodadivoManager.h"
+
+namespace {
+
+std::optional<int> ParseId(const std::string& name) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+    return id;
+}
+
+}  // namespace
+
+void FileControl::Awake() {
+    editManager = scene().FindObjectOfType<EditManager>();
+    zodadivoManager = scene().FindObjectOfType<ZodadivoManager>();
+}
+
+void FileControl::Start() {
+    if (chooseFileButton) chooseFileButton->AddListener(*this, &FileControl::ChooseFile);
+}
+
+void FileControl::ChooseFile() {
+    const engine::Transform* label = transform().GetChild(1);
+    const std::optional<int> id = label ? ParseId(label->gameObject().name) : std::nullopt;
+    if (!id) {
+        engine::LogError(gameObject().name + ": the item names no file, the click is ignored");
+        return;
+    }
+    if (isVideoFile && zodadivoManager)
+        zodadivoManager->ChooseRawVideo(*id);
+    else if (!isVideoFile && editManager)
+        editManager->StartEdit(*id);
+    else
+        engine::LogError(gameObject().name + ": nobody takes file " + std::to_string(*id) + ", the click is ignored");
+}
