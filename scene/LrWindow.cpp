@@ -97,11 +97,16 @@ GameObject& BuildMessageBox(GameObject& content, EditManager& manager) {
     return panel;
 }
 
+struct TopBar {
+    engine::Button& chooseFile;
+    engine::Button& rawVideos;
+};
+
 // The top bar: the choose-file button and, in its place while editing, the chosen file; the raw videos.
-void BuildTopBar(GameObject& content, EditManager& manager, GameObject& chooseFilePanel, GameObject& rawVideoPanel) {
+// Built before the panels that its buttons open, so that those cover it.
+TopBar BuildTopBar(GameObject& content, EditManager& manager) {
     engine::Button& choose =
         ui::MakeButton(content, "ChooseFileButton", "选择录像文件", {{0, 1}, {40, -30}, {420, kTouch}}, palette::kAccent);
-    choose.AddListener(chooseFilePanel, &GameObject::SetActive, true);
     manager.chooseFileButton = &choose.gameObject();
     GameObject& chosen = ui::MakePanel(content, "FileChosenIcon", {{0, 1}, {40, -30}, {520, kTouch}}, kItemFace);
     ui::MakePanel(chosen, "Icon", {{0, 0.5f}, {16, 0}, {80, 80}}, palette::kCalm, "button");
@@ -109,8 +114,7 @@ void BuildTopBar(GameObject& content, EditManager& manager, GameObject& chooseFi
                                             palette::kWhite, engine::TextAnchor::MiddleLeft);
     chosen.SetActive(false);
     manager.fileChosenIcon = &chosen;
-    ui::MakeButton(content, "RawVideoButton", "我的视频", {{1, 1}, {-40, -30}, {320, kTouch}}, palette::kCalm)
-        .AddListener(rawVideoPanel, &GameObject::SetActive, true);
+    return {choose, ui::MakeButton(content, "RawVideoButton", "我的视频", {{1, 1}, {-40, -30}, {320, kTouch}}, palette::kCalm)};
 }
 
 void BuildEditingText(GameObject& content, EditManager& manager, EditGameControl& control) {
@@ -138,12 +142,14 @@ void BuildLrContent(GameObject& window, GameObject& content, const AppEntry&, co
     back.GetComponent<engine::RectTransform>()->Stretch();
     BuildLrTrack(content, control);
     BuildEditingText(content, manager, control);
+    const TopBar bar = BuildTopBar(content, manager);
     GameObject& templates = ui::MakeRect(window, "ItemTemplates", {});
     GameObject& chooseFilePanel = BuildList(content, kGameFiles, templates);
     GameObject& rawVideoPanel = BuildList(content, kRawVideos, templates);
     templates.SetActive(false);
     manager.chooseFilePanel = &chooseFilePanel;
-    BuildTopBar(content, manager, chooseFilePanel, rawVideoPanel);
+    bar.chooseFile.AddListener(chooseFilePanel, &GameObject::SetActive, true);
+    bar.rawVideos.AddListener(rawVideoPanel, &GameObject::SetActive, true);
     manager.infoPanel = &BuildMessageBox(content, manager);
 }
 
