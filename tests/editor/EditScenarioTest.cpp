@@ -113,6 +113,25 @@ TEST_F(EditScenarioTest, StandingTheEditLeavesTheRoomsControls) {
     EXPECT_EQ(Object("HUDCanvas/InteractButton").activeSelf(), interactShown);
 }
 
+// A game window opened during the edit keeps the controls it sets; once it closes (hiding the joystick
+// as a game does), the edit shows the joystick again.
+TEST_F(EditScenarioTest, AGameWindowKeepsItsControlsAndTheEditTakesThemBackAfter) {
+    MakeFiles({{3, 10}});
+    OpenLr();
+    ChooseFirstFile();
+    engine::GameObject& game = Object("ScreenCanvas/FinalLantacyWindow");
+    game.SetActive(true);
+    Object("HUDCanvas/Joystick").SetActive(false);  // as a game steered by the interact button alone
+    Object("HUDCanvas/InteractButton").SetActive(true);
+    Run("frames 2");
+    EXPECT_FALSE(Object("HUDCanvas/Joystick").activeSelf()) << "the open game's controls";
+    EXPECT_TRUE(Object("HUDCanvas/InteractButton").activeSelf());
+    game.SetActive(false);
+    Run("frames 1");
+    EXPECT_TRUE(Object("HUDCanvas/Joystick").activeSelf());
+    EXPECT_FALSE(Object("HUDCanvas/InteractButton").activeSelf());
+}
+
 // A source that passes the end line (a frame's move beyond the wall) stops as at the wall, so the edit
 // goes on to its end however fast the sources run.
 TEST_F(EditScenarioTest, PassingTheEndLineStopsTheSource) {
