@@ -10,6 +10,7 @@
 #include "editor/TrackSource.h"
 #include "minigames/MiniGameFrame.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
 
 void EditGameControl::Awake() {
@@ -41,7 +42,7 @@ void EditGameControl::GenerateSources() {
         return;
     }
     const int type = DrawType();
-    const int lane = std::uniform_int_distribution<int>(0, kTypes - 1)(random_);
+    const int lane = engine::Random::Range(0, kTypes);
     engine::GameObject& copy = scene().Instantiate(*trackSources[type], &sourcesParent->transform());
     copy.SetActive(true);
     copy.transform().SetPosition(spawnPos[lane]->transform().position());
@@ -97,9 +98,8 @@ void EditGameControl::Update() {
 }
 
 int EditGameControl::DrawType() {
-    std::uniform_int_distribution<int> draw(0, kTypes - 1);
-    int type = draw(random_);
-    while (eachTypeCount[type] >= kPerType) type = draw(random_);
+    int type = engine::Random::Range(0, kTypes);
+    while (eachTypeCount[type] >= kPerType) type = engine::Random::Range(0, kTypes);
     return type;
 }
 

@@ -5,7 +5,6 @@
 // window open, the joystick steers the sources and the interact button is hidden; standing, the touch
 // controls are the room's and the editor leaves them alone.
 #include <array>
-#include <random>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -66,5 +65,4 @@ private:
 
     bool editing_ = false;
     bool trackChecked_ = false;
-    std::mt19937 random_{std::random_device{}()};
 };
