@@ -178,4 +178,30 @@ TEST_F(EditScenarioTest, AMisauthoredTrackEndsTheEditAtOnce) {
     EXPECT_EQ(SavedRawVideos(ReadSave()), (std::vector<RawVideo>{{0, 3, 10, 0.0f}}));
 }
 
+// A save whose raw video counter lags behind its raw videos must not hand out an ID twice; the raw video
+// IDs are a counter apart from the game files': raw video 6 can come from game file 0.
+TEST_F(EditScenarioTest, ARawVideoCounterBelowAStoredIdIsRaisedAboveIt) {
+    GameData damaged;
+    damaged.gameFiles = {{0, 3, 40}};
+    damaged.gameFileID = 1;
+    damaged.rawVideos = {{5, 3, 10, 50.0f}, {1, 2, 20, 25.0f}};
+    damaged.rawVideoID = 2;
+    Quit();
+    WriteSave(GameDataToJson(damaged));
+    Launch();
+    EXPECT_TRUE(HasLogLine("EditManager: the saved rawVideoID 2 is not above every stored raw video"));
+    OpenLr();
+    ChooseFirstFile();
+    for (int i = 0; i < 16 && Editing(); ++i) {
+        ActiveSource()->transform().localPosition.x = -6.0f;
+        Run("frames 2");
+    }
+    ASSERT_FALSE(Editing());
+    const std::optional<GameData> saved = GameDataFromJson(ReadSave());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->rawVideos.back().rawVideoID, 6);
+    EXPECT_EQ(saved->rawVideos.back().gameScore, 40);
+    EXPECT_EQ(saved->rawVideoID, 7);
+}
+
 }  // namespace
