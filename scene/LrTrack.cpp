@@ -18,7 +18,7 @@ namespace {
 constexpr float kPixelsPerUnit = 180.0f;
 constexpr float kTrackLength = 10.0f;
 constexpr float kSpawnX = 4.6f;
-constexpr float kWallFront = -4.5f;
+constexpr float kWallFront = -4.2f;
 constexpr float kWallThickness = 0.8f;
 constexpr glm::vec2 kTrackCentre{0, -60};
 

@@ -143,7 +143,7 @@ TEST_F(EditScenarioTest, PassingTheEndLineStopsTheSource) {
     first->transform().localPosition.x = -8.0f;
     Run("frames 1");
     EXPECT_FALSE(first->isActive);
-    EXPECT_GE(first->transform().localPosition.x, -5.3f) << "held at the end line";
+    EXPECT_GE(first->transform().localPosition.x, -5.0f) << "held at the end line";
     EXPECT_EQ(Sources().size(), 2u);
     EXPECT_NE(ActiveSource(), nullptr) << "the next source is under way";
 }
