@@ -63,5 +63,8 @@ void BuildStoreContent(engine::GameObject& window, engine::GameObject& content, 
 // The score-only game's window content: its play field, start panel and controller.
 void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                               const std::vector<App>& records);
+// The car race's window content: its road, cars, score, start panel and controller.
+void BuildRaceContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                      const std::vector<App>& records);
 
 }  // namespace desktop
