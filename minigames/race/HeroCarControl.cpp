@@ -24,8 +24,6 @@ void HeroCarControl::Update() {
 
 void HeroCarControl::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.tag() != kEnemyTag || !raceGameControl) return;
-    if (crashFrame_ == engine::Time::frameCount) return;
-    crashFrame_ = engine::Time::frameCount;
     engine::LogInfo("Hit");
     raceGameControl->GameOver();
 }

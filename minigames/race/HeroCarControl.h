@@ -1,9 +1,8 @@
 #pragma once
 // The hero car: moved by the on-screen joystick during a run, `speed` units per second at full
 // deflection, and held on the visible road (parking off-road would earn points with no risk). Touching a
-// car tagged "EnemyCar" ends the run; later touches of the same physics step are ignored, so that one
-// crash records one game over.
-#include <cstdint>
+// car tagged "EnemyCar" ends the run. Later touches of the same physics step are not delivered: the game
+// over's reset has destroyed every enemy car, and contacts of going objects are dropped.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -30,7 +29,4 @@ public:
     void Awake() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
-
-private:
-    int64_t crashFrame_ = -1;  // the frame whose contacts already ended a run
 };

@@ -47,7 +47,9 @@ void RaceGameControl::OnDisable() {
 
 void RaceGameControl::StartGame() {
     MiniGameFrame::StartGame();
-    if (audioManager) PlayIfSilent(audioManager->carVroomAudio);
+    if (!audioManager || !audioManager->carVroomAudio) return;
+    audioManager->carVroomAudio->loop = true;  // the engine runs as long as the run
+    PlayIfSilent(audioManager->carVroomAudio);
 }
 
 void RaceGameControl::GameOver() {
