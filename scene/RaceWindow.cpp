@@ -48,7 +48,8 @@ constexpr glm::vec4 kTailLight{0.90f, 0.10f, 0.10f, 1.0f};
 // A shape in field units, centred `at` from its parent's centre.
 GameObject& Shape(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 colour,
                   const std::string& sprite = "panel") {
-    GameObject& shape = ui::MakePanel(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels}, colour, sprite);
+    GameObject& shape =
+        ui::MakePanel(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels}, colour, sprite);
     shape.GetComponent<engine::Image>()->raycastTarget = false;
     if (sprite != "panel") shape.GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     return shape;
@@ -70,13 +71,15 @@ void BuildVerge(GameObject& piece, float side) {
         Shape(piece, "Kerb" + std::to_string(i), {-width / 2 + (i + 0.5f) * width / 24, kerbY},
               {width / 24, 0.08f}, i % 2 ? kKerbWhite : kKerbRed, "");
     for (int i = 0; i < 5; ++i)
-        Shape(piece, "Bush" + std::to_string(i), {-width / 2 + 0.9f + i * 1.9f, side * (kRoadHalfHeight + 0.2f)},
-              {0.26f, 0.2f}, kTree, "joystick_handle");
+        Shape(piece, "Bush" + std::to_string(i),
+              {-width / 2 + 0.9f + i * 1.9f, side * (kRoadHalfHeight + 0.2f)}, {0.26f, 0.2f}, kTree,
+              "joystick_handle");
 }
 
 GameObject& BuildRoadPiece(GameObject& road, int index, RaceGameControl& control) {
     const float width = RoadMapMove::kWrapX;
-    GameObject& piece = FieldObject(road, "RoadPiece" + std::to_string(index), {index * width, 0}, {width, 3});
+    GameObject& piece =
+        FieldObject(road, "RoadPiece" + std::to_string(index), {index * width, 0}, {width, 3});
     piece.AddComponent<RoadMapMove>().raceGameControl = &control;
     Shape(piece, "Grass", {0, 0}, {width + 0.02f, 3.0f}, kGrass, "");
     Shape(piece, "Asphalt", {0, 0}, {width + 0.02f, kRoadHalfHeight * 2}, kAsphalt, "");
@@ -84,8 +87,8 @@ GameObject& BuildRoadPiece(GameObject& road, int index, RaceGameControl& control
     BuildVerge(piece, -1);
     for (float lane : kLaneLines)
         for (int i = 0; i < 8; ++i)
-            Shape(piece, "Dash" + std::to_string(i), {-width / 2 + (i + 0.25f) * width / 8, lane}, {0.6f, 0.05f},
-                  kLine, "");
+            Shape(piece, "Dash" + std::to_string(i), {-width / 2 + (i + 0.25f) * width / 8, lane},
+                  {0.6f, 0.05f}, kLine, "");
     return piece;
 }
 
@@ -119,8 +122,8 @@ HeroCarControl& BuildHeroCar(GameObject& content, RaceGameControl& control) {
     AddCollider(car, false);
     auto& hero = car.AddComponent<HeroCarControl>();
     hero.raceGameControl = &control;
-    const glm::vec2 reach = glm::vec2(kVisibleHalfWidth, RaceGameControl::kSpawnHalfSpread) -
-                            glm::vec2(kCarSize.x / 2, 0.0f);
+    const glm::vec2 reach =
+        glm::vec2(kVisibleHalfWidth, RaceGameControl::kSpawnHalfSpread) - glm::vec2(kCarSize.x / 2, 0.0f);
     hero.roadMin = -reach;
     hero.roadMax = reach;
     return hero;

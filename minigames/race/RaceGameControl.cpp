@@ -30,7 +30,8 @@ void RaceGameControl::Awake() {
 
 void RaceGameControl::Start() {
     if (!heroCarControl) engine::LogError(gameObject().name + ": the race has no hero car");
-    if (!enemySpawnPos || !enemyCarPrefab) engine::LogError(gameObject().name + ": the race has no enemy cars");
+    if (!enemySpawnPos || !enemyCarPrefab)
+        engine::LogError(gameObject().name + ": the race has no enemy cars");
     WriteScore();
 }
 

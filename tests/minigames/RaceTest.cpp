@@ -76,8 +76,8 @@ protected:
     void InteractButton(bool hold) {
         const engine::Rect rect =
             Object("HUDCanvas/InteractButton").GetComponent<engine::RectTransform>()->PixelRect();
-        Run(std::string("touch ") + (hold ? "began" : "ended") + " 3 " + std::to_string(rect.center().x) + " " +
-            std::to_string(rect.center().y));
+        Run(std::string("touch ") + (hold ? "began" : "ended") + " 3 " + std::to_string(rect.center().x) +
+            " " + std::to_string(rect.center().y));
         Run("frames 2");
     }
 
