@@ -4,6 +4,8 @@
 #include "laptop/GameFileManager.h"
 #include "laptop/RecordControl.h"
 #include "minigames/MiniGameFrame.h"
+#include "minigames/race/HeroCarControl.h"
+#include "minigames/race/RaceGameControl.h"
 #include "platform/console/DumpJson.h"
 
 namespace {
@@ -27,6 +29,34 @@ std::string RecordingSection(engine::Application& app) {
     });
 }
 
+void WritePoint(Writer& w, const char* key, glm::vec3 at) {
+    w.Key(key);
+    w.StartArray();
+    w.Double(at.x);
+    w.Double(at.y);
+    w.EndArray();
+}
+
+// The hero's world position and each enemy car's position from the spawn point, in spawn order.
+void WriteRace(Writer& w, const RaceGameControl& race) {
+    if (race.heroCarControl) WritePoint(w, "hero", race.heroCarControl->transform().position());
+    w.Key("enemies");
+    w.StartArray();
+    if (race.enemySpawnPos)
+        for (const engine::Transform* car : race.enemySpawnPos->transform().children()) {
+            w.StartObject();
+            WritePoint(w, "position", car->localPosition);
+            w.EndObject();
+        }
+    w.EndArray();
+    w.Key("isAccelerating");
+    w.Bool(race.isAccelerating);
+    w.Key("generateInterval");
+    w.Double(race.generateInterval);
+    w.Key("timer");
+    w.Double(race.timer);
+}
+
 void WriteGame(Writer& w, const MiniGameFrame& game) {
     w.StartObject();
     w.Key("gameNumber");
@@ -37,6 +67,7 @@ void WriteGame(Writer& w, const MiniGameFrame& game) {
     w.Bool(game.gameStarted);
     w.Key("score");
     w.Double(game.score);
+    if (const auto* race = dynamic_cast<const RaceGameControl*>(&game)) WriteRace(w, *race);
     w.EndObject();
 }
 

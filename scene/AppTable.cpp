@@ -23,7 +23,7 @@ constexpr std::array kApps{
     AppEntry{6, "Lairo", "莱罗大冒险", "icon_lairo", {0.30f, 0.64f, 0.94f, 1.0f}, false, nullptr, 1},
     AppEntry{7, "CLGO", "CLGO全球突击", "icon_clgo", {0.38f, 0.46f, 0.30f, 1.0f}, false, nullptr, 2},
     AppEntry{8, "FinalLantacy", "最终幻灯", "icon_lantacy", {0.30f, 0.24f, 0.56f, 1.0f}, false, BuildFinalLantacyContent, 4},
-    AppEntry{9, "Race", "极速狂飙", "icon_race", {0.88f, 0.30f, 0.26f, 1.0f}, false, nullptr, 3},
+    AppEntry{9, "Race", "极速狂飙", "icon_race", {0.88f, 0.30f, 0.26f, 1.0f}, false, BuildRaceContent, 3},
 };
 // clang-format on
 

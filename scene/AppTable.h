@@ -66,5 +66,8 @@ void BuildLrContent(engine::GameObject& window, engine::GameObject& content, con
 // The score-only game's window content: its play field, start panel and controller.
 void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                               const std::vector<App>& records);
+// The car race's window content: its road, cars, score, start panel and controller.
+void BuildRaceContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                      const std::vector<App>& records);
 
 }  // namespace desktop

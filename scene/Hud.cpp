@@ -22,6 +22,9 @@ void BuildControls(engine::GameObject& hud, HudParts& parts) {
                                               palette::kGlass);
     interact.onPress.AddListener(&InputManager::PointerDown);
     interact.onRelease.AddListener(&InputManager::PointerUp);
+    // The games read a held interact button as the space key (the race's accelerator).
+    interact.onPress.AddListener(&InputManager::SpacePress);
+    interact.onRelease.AddListener(&InputManager::SpaceRelease);
     interact.gameObject().SetActive(false);
     parts.joystick = &joystick;
     parts.interactButton = &interact.gameObject();

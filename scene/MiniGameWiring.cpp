@@ -1,6 +1,8 @@
 // Hands every game window's controller what the scene authors for it: the recording, the desktop's
 // messages and the room's touch controls.
 #include "minigames/MiniGameFrame.h"
+#include "minigames/race/HeroCarControl.h"
+#include "minigames/race/RaceGameControl.h"
 #include "scene/GameScene.h"
 #include "scene/NeededPart.h"
 
@@ -13,6 +15,10 @@ void WireFrame(MiniGameFrame& frame, const ManagerParts& managers, const Recordi
     frame.infoPanelManager = Needed(managers.info, "the scene", "InfoPanelManager", who);
     frame.joystickGameObject = Needed(hud.joystick, "HUDCanvas", "Joystick", who);
     frame.interactButtonGameObject = Needed(hud.interactButton, "HUDCanvas", "InteractButton", who);
+    // The race's hero steers with the room's joystick, which is hidden until a game shows it.
+    auto* race = dynamic_cast<RaceGameControl*>(&frame);
+    if (race && race->heroCarControl && hud.joystick)
+        race->heroCarControl->fixedJoystick = hud.joystick->GetComponent<engine::Joystick>();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 //   HeadlessStep          one frame of the scene without a window (the game's own work);
 //   HeadlessStepWithoutBodyAndBattery  the same with the player's status and the battery taken out: what
 //                         the two cost a frame is 1 - Without / HeadlessStep (medians);
+//   HeadlessStepRacing    the same seated with the car race running (its hero held at the top of the road,
+//                         so the run goes on), and ...WithoutRacePhysics with the race's body and colliders
+//                         taken out: the 2D physics' share of the racing step is 1 - Without / Racing;
 //   RoomFrame / SeatedFrame  a whole windowed frame at 1280x720 (step, draw, present, events), standing
 //                         in the room and seated at the laptop, with draw calls per frame as counters;
 //   ...WithoutUi          the same with the screen canvases and the laptop's canvas switched off: the UI
@@ -20,6 +23,9 @@
 
 #include "app/GameConsoles.h"
 #include "laptop/PowerController.h"
+#include "minigames/race/HeroCarControl.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/console/Console.h"
@@ -117,6 +123,40 @@ void HeadlessStepWithoutBodyAndBattery(benchmark::State& state) {
     for (auto _ : state) game.app->RunFrame(kStep);
 }
 
+// Seated, the race's window shown and a run started, the hero steered above the road, out of every enemy
+// car's way, so that the run lasts however long the measure takes.
+void StartRace(Game& game) {
+    game.console->RunFrames(60);
+    game.console->RunLine("sit");
+    game.console->FindObject("ScreenCanvas/RaceWindow")->SetActive(true);
+    game.console->RunLine("tap ScreenCanvas/RaceWindow/Content/StartGamePanel/Box/StartButton");
+    game.app->scene().FindObjectOfType<HeroCarControl>()->roadMax.y = 3.0f;
+    game.console->RunLine("joystick 0 1");
+    game.console->RunLine("wait 1");
+    game.console->RunLine("joystick 0 0");
+}
+
+void RaceStep(benchmark::State& state, bool physics) {
+    Game game(false);
+    engine::Scene& scene = game.app->scene();
+    if (!physics)
+        for (const char* path : {"ScreenCanvas/RaceWindow/Content/HeroCar",
+                                 "ScreenCanvas/RaceWindow/Content/Templates/EnemyCar"})
+            if (engine::GameObject* car = scene.FindIncludingInactive(path)) {
+                if (auto* body = car->GetComponent<engine::Rigidbody2D>()) scene.Destroy(*body);
+                if (auto* box = car->GetComponent<engine::Collider2D>()) scene.Destroy(*box);
+            }
+    StartRace(game);
+    for (auto _ : state) game.app->RunFrame(kStep);
+    state.counters["enemy_cars"] = static_cast<double>(
+        game.console->FindObject("ScreenCanvas/RaceWindow/Content/EnemySpawnPos")->transform().children().size());
+    if (game.console->FindObject("ScreenCanvas/RaceWindow/Content/StartGamePanel")->activeSelf())
+        state.SkipWithError("the run ended during the measure");
+}
+
+void HeadlessStepRacing(benchmark::State& state) { RaceStep(state, true); }
+void HeadlessStepRacingWithoutRacePhysics(benchmark::State& state) { RaceStep(state, false); }
+
 void Frames(benchmark::State& state, bool seated, bool ui) {
     Game& game = Windowed();
     if (!game.runtime) {
@@ -148,6 +188,8 @@ void SeatedFrameWithoutUi(benchmark::State& state) { Frames(state, true, false);
 BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(HeadlessStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessStepWithoutBodyAndBattery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessStepRacing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessStepRacingWithoutRacePhysics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(RoomFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SeatedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -12,4 +12,10 @@ void Button::OnPointerUp(glm::vec2, bool over) {
     if (over && isActiveAndEnabled()) Click();
 }
 
+void Button::OnDisable() {
+    if (!pressed()) return;
+    CancelPresses();
+    if (interactable) onRelease.Invoke();
+}
+
 }  // namespace engine

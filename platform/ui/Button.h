@@ -1,6 +1,7 @@
 #pragma once
 // A button: a press and release over it, while it is active and interactable, clicks it.
-// Press and release events serve on-screen controls that act while held (the interact button).
+// Press and release events serve on-screen controls that act while held (the interact button): a button
+// hidden or disabled while held sends its release then (no click), so that nothing stays held.
 #include <utility>
 
 #include "platform/scene/Event.h"
@@ -25,6 +26,7 @@ public:
 
     void OnPointerDown(glm::vec2 pixel) override;
     void OnPointerUp(glm::vec2 pixel, bool over) override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -107,6 +107,7 @@ Selectable* EventSystem::HandOffDrag(Press& press, Selectable& control, glm::vec
     --control.pressedCount_;
     control.OnPointerUp(pixel, false);
     press.control = Ref<Selectable>(taker);
+    press.cancellations = taker->cancellations_;
     ++taker->pressedCount_;
     taker->OnPointerDown(press.start);
     return taker;
@@ -116,7 +117,8 @@ void EventSystem::HandlePointer(int key, TouchPhase phase, glm::vec2 pixel, Canv
     if (phase == TouchPhase::Began) {
         const Hit hit = RaycastFor(canvas, pixel);
         if (!hit.graphic) return;
-        presses_[key] = {Ref<Selectable>(hit.control), Ref<Canvas>(canvas), pixel};
+        presses_[key] = {Ref<Selectable>(hit.control), Ref<Canvas>(canvas), pixel,
+                         hit.control ? hit.control->cancellations_ : 0};
         if (hit.control) {
             ++hit.control->pressedCount_;
             hit.control->OnPointerDown(pixel);
@@ -126,6 +128,7 @@ void EventSystem::HandlePointer(int key, TouchPhase phase, glm::vec2 pixel, Canv
     auto it = presses_.find(key);
     if (it == presses_.end()) return;
     Selectable* control = it->second.control.Get();
+    if (control && control->cancellations_ != it->second.cancellations) control = nullptr;
     if (phase == TouchPhase::Moved) {
         if (control && !control->WantsDrag()) control = HandOffDrag(it->second, *control, pixel);
         if (control) control->OnDrag(pixel);
@@ -137,6 +140,11 @@ void EventSystem::HandlePointer(int key, TouchPhase phase, glm::vec2 pixel, Canv
     --control->pressedCount_;
     const bool over = phase == TouchPhase::Ended && RaycastFor(canvas, pixel).control == control;
     control->OnPointerUp(pixel, over);
+}
+
+void Selectable::CancelPresses() {
+    pressedCount_ = 0;
+    ++cancellations_;
 }
 
 }  // namespace engine

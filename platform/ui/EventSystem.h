@@ -44,6 +44,7 @@ private:
         Ref<Selectable> control;
         Ref<Canvas> canvas;  // null for the screen canvases
         glm::vec2 start{0.0f};
+        unsigned cancellations = 0;  // the control's count when it took the press
     };
     struct CanvasPointer {
         Ref<Canvas> canvas;

@@ -20,9 +20,14 @@ public:
     // a long drag on to the nearest such control above them.
     virtual bool WantsDrag() const { return false; }
 
+protected:
+    // Forgets every press held on it: the event system delivers none of their releases.
+    void CancelPresses();
+
 private:
     friend class EventSystem;
     int pressedCount_ = 0;
+    unsigned cancellations_ = 0;  // a press taken before the latest cancellation is forgotten
 };
 
 }  // namespace engine

@@ -152,6 +152,26 @@ TEST_F(EventPathTest, TwoFingersPressTwoButtonsIndependently) {
     EXPECT_FALSE(button->pressed());
 }
 
+// An on-screen control held while it is hidden (a game closing under the finger) must not stay held.
+TEST_F(EventPathTest, AButtonHiddenWhileHeldSendsItsReleaseOnceAndNoClick) {
+    int presses = 0;
+    int releases = 0;
+    button->onPress.AddListener([&presses] { ++presses; });
+    button->onRelease.AddListener([&releases] { ++releases; });
+    Touch(0, TouchPhase::Began, {150, 150});
+    button->gameObject().SetActive(false);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(button->pressed());
+    button->gameObject().SetActive(true);
+    Touch(0, TouchPhase::Ended, {150, 150});  // the finger lifts over the shown button again
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(clicks.empty());
+    Tap({150, 150});  // a later press works as before
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
 TEST_F(EventPathTest, ButtonDestroyedWhilePressedIsForgotten) {
     Touch(0, TouchPhase::Began, {150, 150});
     app.scene().Destroy(button->gameObject());
