@@ -9,7 +9,8 @@
 //   RoomFrame / SeatedFrame  a whole windowed frame at 1280x720 (step, draw, present, events), standing
 //                         in the room and seated at the laptop, with draw calls per frame as counters;
 //   ...WithoutUi          the same with the screen canvases and the laptop's canvas switched off: the UI
-//                         and text share of a frame is 1 - WithoutUi / Frame (medians).
+//                         and text share of a frame is 1 - WithoutUi / Frame (medians);
+//   SeatedFrameRacing     the seated frame with the car race running in its window, against SeatedFrame.
 // Resident memory after the windowed frames is the counter rss_mb.
 // Run: xvfb-run -a -s "-screen 0 1920x1080x24" window_game_bench --benchmark_repetitions=5
 //          --benchmark_report_aggregates_only=true
@@ -157,18 +158,13 @@ void RaceStep(benchmark::State& state, bool physics) {
 void HeadlessStepRacing(benchmark::State& state) { RaceStep(state, true); }
 void HeadlessStepRacingWithoutRacePhysics(benchmark::State& state) { RaceStep(state, false); }
 
-void Frames(benchmark::State& state, bool seated, bool ui) {
-    Game& game = Windowed();
-    if (!game.runtime) {
-        state.SkipWithError("no window (run under xvfb-run)");
-        return;
-    }
-    game.console->RunLine(seated ? "sit" : "stand");
+void ShowCanvases(Game& game, bool ui) {
     for (const char* canvas : {"HUDCanvas", "ScreenCanvas", "StandUpCanvas"})
         if (engine::GameObject* object = game.app->scene().FindIncludingInactive(canvas))
             object->SetActive(ui);
-    game.console->RunFrames(5);
-    for (auto _ : state) game.app->RunFrame(kStep);
+}
+
+void CountDraws(benchmark::State& state, const Game& game) {
     const auto& stats = game.runtime->lastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["scene_draws"] = stats.sceneDrawCalls;
@@ -176,6 +172,36 @@ void Frames(benchmark::State& state, bool seated, bool ui) {
     state.counters["ui_draws"] = stats.uiDrawCalls;
     state.counters["triangles"] = stats.triangles;
     state.counters["rss_mb"] = ResidentMegabytes();
+}
+
+void Frames(benchmark::State& state, bool seated, bool ui) {
+    Game& game = Windowed();
+    if (!game.runtime) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    game.console->RunLine(seated ? "sit" : "stand");
+    ShowCanvases(game, ui);
+    game.console->RunFrames(5);
+    for (auto _ : state) game.app->RunFrame(kStep);
+    CountDraws(state, game);
+}
+
+// Seated with the race running in its window, against SeatedFrame (no game open); the race's window is
+// closed again afterwards, so that the other windowed measures see the desktop.
+void SeatedFrameRacing(benchmark::State& state) {
+    Game& game = Windowed();
+    if (!game.runtime) {
+        state.SkipWithError("no window (run under xvfb-run)");
+        return;
+    }
+    ShowCanvases(game, true);
+    StartRace(game);
+    for (auto _ : state) game.app->RunFrame(kStep);
+    CountDraws(state, game);
+    const bool ended = game.console->FindObject("ScreenCanvas/RaceWindow/Content/StartGamePanel")->activeSelf();
+    game.console->RunLine("tap ScreenCanvas/RaceWindow/TitleBar/CloseButton");
+    if (ended) state.SkipWithError("the run ended during the measure");
 }
 
 void RoomFrame(benchmark::State& state) { Frames(state, false, true); }
@@ -194,5 +220,6 @@ BENCHMARK(RoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)
 BENCHMARK(RoomFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SeatedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SeatedFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(SeatedFrameRacing)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 BENCHMARK_MAIN();
