@@ -65,6 +65,12 @@ void MiniGameFrame::SetControlsWhileSeated(const IPlayerSeat* seat, Control joys
     Apply(interactButtonGameObject, interactButton);
 }
 
+void MiniGameFrame::KeepControlsOnSitting(const IPlayerSeat* seat, Control joystick, Control interactButton) {
+    const bool seated = seat && seat->IsSeated();
+    if (seated && !wasSeated_) SetControlsWhileSeated(seat, joystick, interactButton);
+    wasSeated_ = seated;
+}
+
 void MiniGameFrame::Apply(const engine::Ref<engine::GameObject>& control, Control wanted) {
     if (control && wanted != Control::Leave) control->SetActive(wanted == Control::Show);
 }

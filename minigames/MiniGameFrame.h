@@ -57,7 +57,11 @@ protected:
     // Sets each touch control as asked while `seat` reports the player seated; standing, the controls
     // are the room's and stay as they are. A missing seat counts as standing.
     void SetControlsWhileSeated(const IPlayerSeat* seat, Control joystick, Control interactButton);
+    // For a game shown while the player stands up and sits down again: sitting hides the room's controls,
+    // so each frame that finds the player newly seated sets them as asked again. Call from Update.
+    void KeepControlsOnSitting(const IPlayerSeat* seat, Control joystick, Control interactButton);
 
 private:
+    bool wasSeated_ = false;
     static void Apply(const engine::Ref<engine::GameObject>& control, Control wanted);
 };

@@ -73,6 +73,7 @@ void RaceGameControl::Reset() {
 }
 
 void RaceGameControl::Update() {
+    KeepControlsOnSitting(playerSeat_, Control::Show, Control::Show);
     if (!gameStarted) return;
     generateInterval = isAccelerating ? temp - 0.3f : temp;
     timer += engine::Time::deltaTime;

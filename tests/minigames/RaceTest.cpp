@@ -195,6 +195,19 @@ TEST_F(RaceTest, TheEngineSoundFollowsTheRunningWindow) {
     EXPECT_FALSE(Object("HUDCanvas/InteractButton").activeSelf());
 }
 
+// Sitting down hides the room's controls; with the race still shown, they come back for it.
+TEST_F(RaceTest, StandingUpAndSittingDownAgainGivesTheRaceItsControlsBack) {
+    StartOutOfTheWay();
+    Run("stand");
+    Run("frames 2");
+    EXPECT_TRUE(Object("HUDCanvas/Joystick").activeSelf()) << "the room's own, for walking";
+    Run("sit");
+    Run("frames 2");
+    EXPECT_TRUE(Object("HUDCanvas/Joystick").activeSelf());
+    EXPECT_TRUE(Object("HUDCanvas/InteractButton").activeSelf());
+    EXPECT_TRUE(Race()["gameStarted"].GetBool());
+}
+
 TEST_F(RaceTest, ARecordedRunMakesAFileOfGameThree) {
     PressRecord();
     StartOutOfTheWay();
