@@ -10,7 +10,9 @@
 //                         in the room and seated at the laptop, with draw calls per frame as counters;
 //   ...WithoutUi          the same with the screen canvases and the laptop's canvas switched off: the UI
 //                         and text share of a frame is 1 - WithoutUi / Frame (medians);
-//   SeatedFrameRacing     the seated frame with the car race running in its window, against SeatedFrame.
+//   SeatedFrameRacing     the seated frame with the car race running in its window, against SeatedFrame;
+//   HeadlessStepEditing / SeatedFrameEditing  the same with an edit running in Lr (a fixed count of frames,
+//                         as an edit ends once its sources have run).
 // Resident memory after the windowed frames is the counter rss_mb.
 // Run: xvfb-run -a -s "-screen 0 1920x1080x24" window_game_bench --benchmark_repetitions=5
 //          --benchmark_report_aggregates_only=true
@@ -24,6 +26,7 @@
 
 #include "app/GameConsoles.h"
 #include "laptop/PowerController.h"
+#include "editor/EditManager.h"
 #include "minigames/race/HeroCarControl.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -155,6 +158,31 @@ void RaceStep(benchmark::State& state, bool physics) {
         state.SkipWithError("the run ended during the measure");
 }
 
+bool Editing(const Game& game) {
+    const auto* edits = game.app->scene().FindObjectOfType<EditManager>();
+    return edits && edits->editing();
+}
+
+// Seated, a recording made (the record switch on and off) and its edit started in Lr; true while it runs.
+bool StartEdit(Game& game) {
+    game.console->RunFrames(60);
+    game.console->RunLine("sit");
+    for (const char* line : {"tap ScreenCanvas/Desktop/Taskbar/RecordButton",
+                             "tap ScreenCanvas/Desktop/Taskbar/RecordButton", "tap ScreenCanvas/InfoPanel/CloseButton",
+                             "tap ScreenCanvas/Desktop/Icons/LrIcon", "tap ScreenCanvas/LrWindow/Content/ChooseFileButton",
+                             "tap ScreenCanvas/LrWindow/Content/ChooseFilePanel/Box/List/Content/FileIcon"})
+        game.console->RunLine(line);
+    return Editing(game);
+}
+
+// A fixed count of frames (half a minute of play): an edit ends once its sixteen sources have run.
+void HeadlessStepEditing(benchmark::State& state) {
+    Game game(false);
+    if (!StartEdit(game)) return state.SkipWithError("the edit did not start");
+    for (auto _ : state) game.app->RunFrame(kStep);
+    if (!Editing(game)) state.SkipWithError("the edit ended during the measure");
+}
+
 void HeadlessStepRacing(benchmark::State& state) { RaceStep(state, true); }
 void HeadlessStepRacingWithoutRacePhysics(benchmark::State& state) { RaceStep(state, false); }
 
@@ -206,6 +234,19 @@ void SeatedFrameRacing(benchmark::State& state) {
 
 void RoomFrame(benchmark::State& state) { Frames(state, false, true); }
 void RoomFrameWithoutUi(benchmark::State& state) { Frames(state, false, false); }
+// Seated with an edit running in Lr, against SeatedFrame (no game open); Lr is closed again afterwards.
+void SeatedFrameEditing(benchmark::State& state) {
+    Game& game = Windowed();
+    if (!game.runtime) return state.SkipWithError("no window (run under xvfb-run)");
+    ShowCanvases(game, true);
+    if (!StartEdit(game)) return state.SkipWithError("the edit did not start");
+    for (auto _ : state) game.app->RunFrame(kStep);
+    CountDraws(state, game);
+    const bool ended = !Editing(game);
+    game.console->RunLine("tap ScreenCanvas/LrWindow/TitleBar/CloseButton");
+    if (ended) state.SkipWithError("the edit ended during the measure");
+}
+
 void SeatedFrame(benchmark::State& state) { Frames(state, true, true); }
 void SeatedFrameWithoutUi(benchmark::State& state) { Frames(state, true, false); }
 
@@ -221,5 +262,7 @@ BENCHMARK(RoomFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 BENCHMARK(SeatedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SeatedFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SeatedFrameRacing)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(HeadlessStepEditing)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+BENCHMARK(SeatedFrameEditing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
 BENCHMARK_MAIN();
