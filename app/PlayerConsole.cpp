@@ -6,7 +6,11 @@
 
 #include "app/SceneComponents.h"
 #include "platform/console/DumpJson.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TimedFade.h"
 #include "player/MouseLook.h"
+#include "player/NextDayPanel.h"
+#include "player/PlayerInteract.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerStatus.h"
 
@@ -91,6 +95,44 @@ std::string VitalsSection(engine::Application& app) {
         w.Int(PlayerStatus::money);
         w.Key("lowHealthWarned");
         w.Bool(status->lowHealthWarned);
+        const auto* interact = FirstIncludingInactive<PlayerInteract>(app.scene());
+        w.Key("hasFallen");
+        w.Bool(interact && interact->hasFallen);
+        w.EndObject();
+    });
+}
+
+bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+// Left out while the scene has no PlayerInteract.
+std::string PromptSection(engine::Application& app) {
+    const auto* interact = FirstIncludingInactive<PlayerInteract>(app.scene());
+    if (!interact) return {};
+    const engine::Text* label = interact->infoText.Get();
+    return engine::WriteDumpJson([&](Writer& w) {
+        w.StartObject();
+        w.Key("active");
+        w.Bool(label && Shown(&label->gameObject()));
+        w.Key("text");
+        engine::WriteDumpString(w, label ? label->text : std::string());
+        w.EndObject();
+    });
+}
+
+// The bike's note and the next-day panel. Left out while the scene has no PlayerInteract.
+std::string SleepSection(engine::Application& app) {
+    const auto* interact = FirstIncludingInactive<PlayerInteract>(app.scene());
+    if (!interact) return {};
+    const auto* nextDay = FirstIncludingInactive<NextDayPanel>(app.scene());
+    const engine::TimedFade* fade = nextDay ? nextDay->GetComponent<engine::TimedFade>() : nullptr;
+    return engine::WriteDumpJson([&](Writer& w) {
+        w.StartObject();
+        w.Key("cyclePanel");
+        w.Bool(Shown(interact->cyclePanel.Get()));
+        w.Key("nextDayPanel");
+        w.Bool(nextDay && Shown(&nextDay->gameObject()));
+        w.Key("fadeSeconds");
+        w.Double(fade && Shown(&nextDay->gameObject()) ? fade->elapsed() : 0.0);
         w.EndObject();
     });
 }
@@ -138,4 +180,6 @@ void AddPlayerConsole(engine::Console& console, engine::Application& app) {
     });
     console.AddDumpSection("player", [&app] { return PlayerSection(app); });
     console.AddDumpSection("vitals", [&app] { return VitalsSection(app); });
+    console.AddDumpSection("prompt", [&app] { return PromptSection(app); });
+    console.AddDumpSection("sleep", [&app] { return SleepSection(app); });
 }

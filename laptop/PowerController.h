@@ -11,12 +11,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/LaptopCharger.h"
 
 class GameManager;
 class InfoPanelManager;
 class GoodsShopRecords;
 
-class PowerController : public engine::ComponentOf<PowerController>, public IDataPersistence {
+class PowerController : public engine::ComponentOf<PowerController>, public IDataPersistence, public LaptopCharger {
 public:
     static constexpr int kEverFullProduct = 12;
     static constexpr int kRechargeProduct = 10;
@@ -51,7 +52,7 @@ public:
     void UpdatePower();
     void LosePower();
     // Full again, and every warning can come again. The bike and the recharge product call it.
-    void RecoverPower();
+    void RecoverPower() override;
     // The shown charge in percent: up to 7 significant digits, no trailing zeros ("87%", "33.33333%").
     static std::string PercentText(float percent);
 

@@ -3,12 +3,19 @@
 #include <array>
 #include <string_view>
 
+#include "core/control/AudioManager.h"
+#include "core/control/InfoPanelManager.h"
 #include "core/control/InputManager.h"
+#include "core/save/DataPersistenceManager.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/scene/Scene.h"
+#include "player/DayChange.h"
 #include "player/FridgeControl.h"
+#include "player/LaptopCharger.h"
 #include "player/PlayerMovement.h"
+#include "player/PlayerStatus.h"
 
 namespace {
 
@@ -46,6 +53,19 @@ void OpenOrCloseFridge(engine::GameObject& door) {
         engine::LogError("The object '" + door.name + "' is tagged Fridge but has no FridgeControl");
 }
 
+void PlayUnlessPlaying(const AudioManager* audio, AudioManager::Cue AudioManager::*cue) {
+    if (!audio) return;
+    const AudioManager::Cue& source = audio->*cue;
+    if (source && !source->isPlaying()) source->Play();
+}
+
+template <class Peer>
+Peer* Found(engine::Scene& scene, const char* what) {
+    Peer* peer = scene.FindObjectOfType<Peer>();
+    if (!peer) engine::LogError(std::string("PlayerInteract: no ") + what + " in the scene; its part is left out");
+    return peer;
+}
+
 }  // namespace
 
 void PlayerInteract::Start() {
@@ -53,6 +73,15 @@ void PlayerInteract::Start() {
     playerMovement = GetComponent<PlayerMovement>();
     if (!playerMovement)
         engine::LogError("PlayerInteract: no PlayerMovement beside it; the player counts as free");
+    playerStatus = GetComponent<PlayerStatus>();
+    if (!playerStatus) engine::LogError("PlayerInteract: no PlayerStatus beside it; no bike, sleep or fainting");
+    audioManager = Found<AudioManager>(scene(), "AudioManager");
+    powerController = Found<LaptopCharger>(scene(), "laptop battery");
+    // Until the video site's manager stands in the scene the day simply does not change: not an error.
+    zodadivoManager = scene().FindObjectOfType<DayChange>();
+    if (!zodadivoManager) engine::LogInfo("PlayerInteract: no day change in the scene; sleep leaves the day as it is");
+    dataPersistenceManager = Found<DataPersistenceManager>(scene(), "DataPersistenceManager");
+    infoPanelManager = Found<InfoPanelManager>(scene(), "InfoPanelManager");
 }
 
 void PlayerInteract::Update() {
@@ -60,6 +89,7 @@ void PlayerInteract::Update() {
         OnRayCast();
     else
         ShowPrompt(false);
+    CheckFainting();
 }
 
 void PlayerInteract::OnRayCast() {
@@ -85,13 +115,87 @@ void PlayerInteract::Interact(engine::Transform& hit) {
         case Use::Laptop:
             if (playerMovement) playerMovement->Sit();
             break;
+        case Use::Bike:
+            Pedal();
+            break;
+        case Use::Bed:
+            Sleep(hit, kBedStamina, 0);
+            break;
+        case Use::SimpleBed:
+            Sleep(hit, kSimpleBedStamina, kSimpleBedHunger);
+            break;
         case Use::Fridge:
             OpenOrCloseFridge(hit.gameObject());
             break;
-        default:  // the bike and the beds are used through the player's stamina
+        case Use::None:
             break;
     }
     InputManager::pointerDown = false;
+}
+
+engine::Routine PlayerInteract::sleep(engine::Transform& hit) {
+    engine::Transform& body = transform();
+    const glm::vec3 stoodAt = body.position();
+    auto* controller = GetComponent<engine::CharacterController>();
+    if (controller) controller->SetEnabled(false);
+    if (hit.children().size() > kLyingPlaceChild) {
+        const engine::Transform& lyingPlace = *hit.children()[kLyingPlaceChild];
+        body.SetPosition(lyingPlace.position());
+        body.SetRotation(lyingPlace.rotation());
+    } else {
+        engine::LogError("The bed '" + hit.gameObject().name + "' has no lying place (child 1); the player stays put");
+    }
+    co_await engine::WaitForSeconds{kLyingSeconds};
+    body.SetPosition(stoodAt);
+    body.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (controller) controller->SetEnabled(true);
+}
+
+void PlayerInteract::Pedal() {
+    if (!playerStatus) return;
+    if (!playerStatus->ChangeStamina(-kBikeStamina)) {
+        Message(kNotEnoughStamina);
+        return;
+    }
+    if (powerController) powerController->RecoverPower();
+    PlayUnlessPlaying(audioManager, &AudioManager::cycleAudio);
+    if (cyclePanel) cyclePanel->SetActive(true);
+    Save();
+}
+
+// The day change saves with the stamina already raised, before the player lies down.
+void PlayerInteract::Sleep(engine::Transform& bed, int stamina, int hunger) {
+    if (!playerStatus) return;
+    if (playerStatus->GetStamina() > kSleepBelow) {
+        Message(kTooRestedToSleep);
+        return;
+    }
+    playerStatus->ChangeStamina(stamina);
+    if (hunger > 0) playerStatus->ChangeHunger(-hunger);  // refused, and skipped, when too hungry
+    if (zodadivoManager) zodadivoManager->NextDay();
+    PlayUnlessPlaying(audioManager, &AudioManager::sleepAudio);
+    StartCoroutine(sleep(bed));
+}
+
+// Runs after the use of this frame, so that a bike ridden down to 0 stamina faints in the same frame step.
+void PlayerInteract::CheckFainting() {
+    if (!playerStatus) return;
+    if (playerStatus->GetStamina() <= kFallWarningAt && !hasFallen) {
+        Message(kFallen);
+        hasFallen = true;
+    }
+    if (playerStatus->GetStamina() > kFaintAt) return;
+    playerStatus->ChangeStamina(kFaintStamina);
+    playerStatus->ChangeHunger(-kFaintHunger);  // refused, and skipped, when too hungry
+    if (zodadivoManager) zodadivoManager->NextDay();
+}
+
+void PlayerInteract::Message(const char* text) {
+    if (infoPanelManager) infoPanelManager->PopInGameInfo(text);
+}
+
+void PlayerInteract::Save() {
+    if (dataPersistenceManager) dataPersistenceManager->SaveGame();
 }
 
 void PlayerInteract::ShowPrompt(bool shown) {

@@ -50,6 +50,8 @@ struct HudParts {
     engine::Text* moneyText = nullptr;
     engine::GameObject* ingameInfoPanel = nullptr;
     engine::Text* ingameInfoText = nullptr;
+    engine::GameObject* cyclePanel = nullptr;    // the bike's charge note; hides itself
+    engine::GameObject* nextDayPanel = nullptr;  // shown by the day change; fades and hides itself
     engine::GameObject* quitGamePanel = nullptr;
     engine::Button* cancelQuitButton = nullptr;
     engine::Button* quitButton = nullptr;

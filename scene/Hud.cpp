@@ -1,7 +1,10 @@
 // The room's screen canvas: the on-screen controls, the interaction prompt, the in-room message panel,
-// the quit panel and the game-over panel (drawn over everything else).
+// the bike's charge note, the next-day panel, the quit panel and the game-over panel (drawn over
+// everything else).
 #include "core/control/InputManager.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/TimedFade.h"
+#include "player/NextDayPanel.h"
 #include "scene/GameScene.h"
 #include "scene/UiFactory.h"
 
@@ -68,6 +71,36 @@ void BuildIngameInfoPanel(engine::GameObject& hud, HudParts& parts) {
     panel.SetActive(false);
 }
 
+constexpr float kShownSeconds = 2.0f;  // the charge note and the next-day panel
+
+// A note above the prompt once the bike has charged the laptop; it goes after kShownSeconds.
+void BuildCyclePanel(engine::GameObject& hud, HudParts& parts) {
+    engine::GameObject& panel = ui::MakePanel(hud, "CyclePanel", {{0.5f, 0.5f}, {0, 60}, {760, 150}}, palette::kPaper);
+    panel.GetComponent<engine::Image>()->raycastTarget = false;
+    ui::MakeLabel(panel, "Text", "蹬车发电，笔记本充满电啦！", {{0.5f, 0.5f}, {0, 0}, {720, 120}}, 44, palette::kInk);
+    auto& fade = panel.AddComponent<engine::TimedFade>();
+    fade.seconds = kShownSeconds;
+    fade.endAlpha = 1.0f;  // stays as it is, then goes at once
+    fade.onFaded.AddListener(panel, &engine::GameObject::SetActive, false);
+    panel.SetActive(false);
+    parts.cyclePanel = &panel;
+}
+
+// Night over the whole room that fades into the new day; its fade's end hides it (NextDayPanel). Under
+// the message panel, whose fainting message may still be up, and open to touches, so that the player may
+// close that message or walk on.
+void BuildNextDayPanel(engine::GameObject& hud, HudParts& parts) {
+    engine::GameObject& panel = ui::MakeBackdrop(hud, "NextDayPanel", palette::kNight);
+    panel.GetComponent<engine::Image>()->raycastTarget = false;
+    ui::MakeLabel(panel, "Text", "新的一天开始了", {{0.5f, 0.5f}, {0, 0}, {1200, 200}}, 88, palette::kWhite);
+    auto& nextDay = panel.AddComponent<NextDayPanel>();
+    auto& fade = panel.AddComponent<engine::TimedFade>();
+    fade.seconds = kShownSeconds;
+    fade.onFaded.AddListener(nextDay, &NextDayPanel::UponFade);
+    panel.SetActive(false);
+    parts.nextDayPanel = &panel;
+}
+
 void BuildQuitPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakeBackdrop(hud, "QuitGamePanel", palette::kDim);
     engine::GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {820, 420}}, palette::kPaper);
@@ -101,7 +134,9 @@ HudParts BuildHud(engine::Scene& scene) {
     BuildControls(hud, parts);
     parts.interactPrompt = &BuildInteractPrompt(hud);
     BuildStatusPanel(hud, parts);
+    BuildNextDayPanel(hud, parts);
     BuildIngameInfoPanel(hud, parts);
+    BuildCyclePanel(hud, parts);
     BuildQuitPanel(hud, parts);
     BuildGameOverPanel(hud, parts);
     return parts;

@@ -77,6 +77,7 @@ void AddInteraction(engine::GameObject& player, const HudParts& hud) {
     auto& interact = player.AddComponent<PlayerInteract>();
     interact.infoText = Needed(hud.interactPrompt, "HUDCanvas", "InteractPrompt", "the player's interaction");
     interact.interactable = house::kInteractableMask;
+    interact.cyclePanel = Needed(hud.cyclePanel, "HUDCanvas", "CyclePanel", "the player's interaction");
 }
 
 void AddStandUpButton(engine::Scene& scene, engine::GameObject& player, PlayerMovement& movement) {

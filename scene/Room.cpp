@@ -17,9 +17,28 @@
 // "LaptopScreen" shows the canvas "ScreenCanvas" and takes touches while the player is seated.
 // Layers and tags: HouseLayers.h; the product and prize objects: HouseProducts.cpp; the yard and the
 // outdoor food: Yard.cpp.
+#include "platform/base/Log.h"
+#include "player/SimpleBedControl.h"
 #include "scene/GameScene.h"
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"
+
+namespace {
+
+constexpr int kBedProduct = 3;
+
+// The makeshift bed gives way once the real bed (product 3) stands on its place.
+void LetTheBedReplaceTheMakeshiftOne(engine::GameObject& house, const engine::GameObject& products) {
+    engine::Transform* simpleBed = house.transform().Find("SimpleBed");
+    const auto& productChildren = products.transform().children();
+    if (!simpleBed || productChildren.size() <= kBedProduct) {
+        engine::LogError("The room has no makeshift bed or no bed product; the makeshift bed stays for good");
+        return;
+    }
+    simpleBed->gameObject().AddComponent<SimpleBedControl>().bed = &productChildren[kBedProduct]->gameObject();
+}
+
+}  // namespace
 
 RoomParts BuildRoom(engine::Scene& scene) {
     RoomParts parts;
@@ -29,6 +48,7 @@ RoomParts BuildRoom(engine::Scene& scene) {
     const house::ProductHolders products = house::BuildProducts(house);
     parts.productObjects = products.products;
     parts.prizeObjects = products.prizes;
+    LetTheBedReplaceTheMakeshiftOne(house, *products.products);
     parts.playerSpawn = &house::Group(house, "PlayerSpawn", {0, 0, -1.2f});
     house::BuildYard(scene);
     return parts;
