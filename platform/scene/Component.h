@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Scene;
+class BoxCollider;
 class Collider2D;
 
 class Component {
@@ -42,6 +43,9 @@ public:
     virtual void OnCollisionExit2D(Collider2D& other) { (void)other; }
     virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+    // A 3D trigger box (BoxCollider with isTrigger) on this object, or another box it now touches, after
+    // the frame's routines (platform/FRAME.md); `other` is the collider on the other side.
+    virtual void OnTriggerEnter(BoxCollider& other) { (void)other; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
@@ -98,6 +99,35 @@ struct DeepestOverlap : btCollisionWorld::ContactResultCallback {
     btVector3 push{0, 0, 0};
 };
 
+// The colliders that touch the query object, by body id.
+struct Touching : btCollisionWorld::ContactResultCallback {
+    explicit Touching(const btCollisionObject& query) : query(&query) {}
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() > 0) return 0;
+        const btCollisionObject* a = first->getCollisionObject();
+        ids.insert((a == query ? second->getCollisionObject() : a)->getUserIndex());
+        return 0;
+    }
+    const btCollisionObject* query;
+    std::set<int> ids;
+};
+
+// The late step of each scene that has had a collider: the scene's world, while it has one, delivers.
+struct TriggerStep {
+    bool added = false;
+};
+
+// To the enabled components of an object still active: an earlier handler may have deactivated it.
+void DeliverEnter(Component& to, BoxCollider& other) {
+    GameObject& object = to.gameObject();
+    if (!object.activeInHierarchy()) return;
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : object.components()) handlers.emplace_back(component.get());
+    for (const Ref<Component>& handler : handlers)
+        if (handler && handler->enabled()) handler->OnTriggerEnter(other);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() = default;
@@ -117,12 +147,20 @@ PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
 }
 
 int PhysicsWorld::Add(BoxCollider& collider) {
-    std::unique_ptr<PhysicsWorld>& world = worlds()[&collider.scene()];
+    Scene& scene = collider.scene();
+    std::unique_ptr<PhysicsWorld>& world = worlds()[&scene];
     if (!world) world = std::make_unique<PhysicsWorld>();
+    if (TriggerStep& step = scene.State<TriggerStep>(); !step.added) {
+        step.added = true;
+        scene.AddLateStep([&scene] {
+            if (PhysicsWorld* found = Find(scene)) found->DeliverTriggerEnters();
+        });
+    }
     const int id = world->nextId_++;
     Body& body = world->bodies_[id];
     body.object = std::make_unique<btCollisionObject>();
     body.object->setUserPointer(&collider);
+    body.object->setUserIndex(id);
     world->Place(body, collider);
     world->world_.addCollisionObject(body.object.get());
     return id;
@@ -146,6 +184,29 @@ void PhysicsWorld::Remove(const BoxCollider& collider, int id) {
     world.world_.removeCollisionObject(it->second.object.get());
     world.bodies_.erase(it);
     if (world.bodies_.empty()) worlds().erase(found);
+}
+
+void PhysicsWorld::DeliverTriggerEnters() {
+    std::set<std::pair<int, int>> touching;
+    for (auto& [id, body] : bodies_) {
+        if (body.object->hasContactResponse()) continue;
+        Touching test(*body.object);
+        world_.contactTest(body.object.get(), test);
+        for (int other : test.ids)  // two triggers that touch make one pair
+            if (other != id && (bodies_.at(other).object->hasContactResponse() || id < other))
+                touching.insert({id, other});
+    }
+    std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>> entered;
+    for (const auto& [trigger, other] : touching)
+        if (!touchingTriggers_.contains({trigger, other}))
+            entered.emplace_back(const_cast<BoxCollider*>(ColliderOf(bodies_.at(trigger).object.get())),
+                                 const_cast<BoxCollider*>(ColliderOf(bodies_.at(other).object.get())));
+    touchingTriggers_ = std::move(touching);
+    // The handlers may take colliders out of this world, or end it: nothing of it is used from here on.
+    for (const auto& [trigger, other] : entered) {
+        if (trigger && other) DeliverEnter(*trigger, *other);
+        if (trigger && other) DeliverEnter(*other, *trigger);
+    }
 }
 
 void PhysicsWorld::Place(Body& body, BoxCollider& collider) {

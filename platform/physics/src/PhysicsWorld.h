@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "platform/physics/Physics.h"
 
@@ -46,6 +48,11 @@ public:
     // The centre moved so that the capsule no longer overlaps solid colliders (a few push-outs at most).
     glm::vec3 Depenetrate(const Capsule& capsule, glm::vec3 center) const;
 
+    // Calls OnTriggerEnter on the components of both objects of every pair of a trigger and another
+    // collider that touch now and did not at the last call. Handlers may deactivate and destroy. Costs one
+    // contact test per trigger.
+    void DeliverTriggerEnters();
+
     size_t bodyCount() const { return bodies_.size(); }
 
 private:
@@ -63,6 +70,7 @@ private:
     btDbvtBroadphase broadphase_;
     mutable btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
     std::map<int, Body> bodies_;
+    std::set<std::pair<int, int>> touchingTriggers_;  // (trigger id, other id) at the last delivery
     int nextId_ = 0;
 };
 
