@@ -17,7 +17,9 @@ class GameManager;
 class InfoPanelManager;
 class GoodsShopRecords;
 
-class PowerController : public engine::ComponentOf<PowerController>, public IDataPersistence, public LaptopCharger {
+class PowerController : public engine::ComponentOf<PowerController>,
+                        public IDataPersistence,
+                        public LaptopCharger {
 public:
     static constexpr int kEverFullProduct = 12;
     static constexpr int kRechargeProduct = 10;

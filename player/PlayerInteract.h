@@ -20,8 +20,8 @@ class PlayerStatus;
 
 class PlayerInteract : public engine::ComponentOf<PlayerInteract> {
 public:
-    static constexpr int kBikeStamina = 50;       // spent by one use of the bike
-    static constexpr float kSleepBelow = 30.0f;    // stamina at most this lets the player sleep
+    static constexpr int kBikeStamina = 50;      // spent by one use of the bike
+    static constexpr float kSleepBelow = 30.0f;  // stamina at most this lets the player sleep
     static constexpr int kBedStamina = 100;
     static constexpr int kSimpleBedStamina = 60;
     static constexpr int kSimpleBedHunger = 2;     // cost of a night on the makeshift bed
@@ -30,15 +30,15 @@ public:
     static constexpr int kFaintStamina = 50;
     static constexpr int kFaintHunger = 3;
     static constexpr float kLyingSeconds = 2.0f;
-    static constexpr int kLyingPlaceChild = 1;     // of a bed
+    static constexpr int kLyingPlaceChild = 1;  // of a bed
     static constexpr const char* kNotEnoughStamina = "体力不够！";
     static constexpr const char* kTooRestedToSleep = "体力低于30才可以睡觉";
     static constexpr const char* kFallen = "你体力不支，累倒了！";
 
     // Scene values.
-    float rayCastDistance = 1.7f;              // reach of the ray, world units
-    engine::Ref<engine::Text> infoText;        // the prompt; its object is shown while the ray meets something
-    engine::LayerMask interactable = 0;        // the layers the ray can meet
+    float rayCastDistance = 1.7f;        // reach of the ray, world units
+    engine::Ref<engine::Text> infoText;  // the prompt; its object is shown while the ray meets something
+    engine::LayerMask interactable = 0;  // the layers the ray can meet
     engine::Ref<engine::GameObject> cyclePanel;  // shown when the bike has been used; it hides itself
 
     // The fainting message has been shown and not yet re-armed (by the next-day panel's fade).

@@ -35,7 +35,8 @@ void LetTheBedReplaceTheMakeshiftOne(engine::GameObject& house, const engine::Ga
         engine::LogError("The room has no makeshift bed or no bed product; the makeshift bed stays for good");
         return;
     }
-    simpleBed->gameObject().AddComponent<SimpleBedControl>().bed = &productChildren[kBedProduct]->gameObject();
+    simpleBed->gameObject().AddComponent<SimpleBedControl>().bed =
+        &productChildren[kBedProduct]->gameObject();
 }
 
 }  // namespace

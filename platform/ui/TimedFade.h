@@ -1,8 +1,8 @@
 #pragma once
-// Fades its object's graphics (images and labels) out over `seconds` from each activation, then calls `onFaded` once: a panel
-// that shows for a moment and goes (the bike's charge note, the next-day panel). The graphics take back
-// their own alpha on the next activation. Time is the frame's elapsed seconds, so the end falls on the
-// first frame at or after `seconds`.
+// Fades its object's graphics (images and labels) out over `seconds` from each activation, then calls
+// `onFaded` once: a panel that shows for a moment and goes (the bike's charge note, the next-day panel). The
+// graphics take back their own alpha on the next activation. Time is the frame's elapsed seconds, so the end
+// falls on the first frame at or after `seconds`.
 #include <vector>
 
 #include "platform/scene/Component.h"

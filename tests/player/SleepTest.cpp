@@ -75,8 +75,12 @@ protected:
         Run("frames 1");
         Run("key up space");
     }
-    std::string Prompt() const { return Object("HUDCanvas/InteractPrompt").GetComponent<engine::Text>()->text; }
-    std::string RoomMessage() const { return Object("HUDCanvas/IngameInfoPanel/Text").GetComponent<engine::Text>()->text; }
+    std::string Prompt() const {
+        return Object("HUDCanvas/InteractPrompt").GetComponent<engine::Text>()->text;
+    }
+    std::string RoomMessage() const {
+        return Object("HUDCanvas/IngameInfoPanel/Text").GetComponent<engine::Text>()->text;
+    }
     int Cue(AudioManager::Cue AudioManager::*cue) const { return (Find<AudioManager>()->*cue)->playCount(); }
     PowerController& Battery() const { return *Find<PowerController>(); }
     float SavedNumber(const char* field) const {
@@ -146,7 +150,8 @@ TEST_F(SleepTest, TheBedTakesThePlayerAtThirtyAndRefusesAtThirtyPointFive) {
     EXPECT_FLOAT_EQ(status->currentHunger, 40) << "the real bed costs no hunger";
     EXPECT_EQ(day->days, 1);
     EXPECT_EQ(Cue(&AudioManager::sleepAudio), sleepCues + 1);
-    const engine::Transform& lyingPlace = *Object(kBed).transform().children()[PlayerInteract::kLyingPlaceChild];
+    const engine::Transform& lyingPlace =
+        *Object(kBed).transform().children()[PlayerInteract::kLyingPlaceChild];
     EXPECT_LT(glm::distance(Position(), lyingPlace.position()), 1e-4f) << "lying on the bed";
     EXPECT_FALSE(movement->controller->enabled());
 
@@ -230,7 +235,8 @@ TEST_F(SleepTest, ASecondFaintingMessageWaitsForTheNextDayPanelsFade) {
     SetVitals(1, 50);
     Run("frames 1");
     EXPECT_TRUE(Active(kNextDayPanel));
-    EXPECT_GT(Object(kNextDayPanel).GetComponent<engine::Image>()->color.a, 0.9f) << "the next night starts dark";
+    EXPECT_GT(Object(kNextDayPanel).GetComponent<engine::Image>()->color.a, 0.9f)
+        << "the next night starts dark";
 }
 
 TEST_F(SleepTest, TheMakeshiftBedGivesWayToTheRealBed) {
