@@ -5,6 +5,7 @@
 #include "app/GameConsole.h"
 #include "app/PlayerConsole.h"
 #include "app/RecordingConsole.h"
+#include "app/SiteConsole.h"
 
 std::unique_ptr<engine::Console> MakeGameConsole(engine::Application& app, double frameSeconds) {
     auto console = std::make_unique<engine::Console>(app, frameSeconds);
@@ -13,5 +14,6 @@ std::unique_ptr<engine::Console> MakeGameConsole(engine::Application& app, doubl
     AddPlayerConsole(*console, app);
     AddRecordingConsole(*console, app);
     AddEditorConsole(*console, app);
+    AddSiteConsole(*console, app);
     return console;
 }

@@ -3,11 +3,12 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/EditManager.h"
+#include "editor/RawVideoChooser.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
-#include "videosite/ZodadivoManager.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ std::optional<int> ParseId(const std::string& name) {
 
 void FileControl::Awake() {
     editManager = scene().FindObjectOfType<EditManager>();
-    zodadivoManager = scene().FindObjectOfType<ZodadivoManager>();
+    const std::vector<RawVideoChooser*> choosers = scene().FindObjectsOfType<RawVideoChooser>();
+    rawVideoChooser = choosers.empty() ? nullptr : choosers.front();
 }
 
 void FileControl::Start() {
@@ -36,8 +38,8 @@ void FileControl::ChooseFile() {
         engine::LogError(gameObject().name + ": the item names no file, the click is ignored");
         return;
     }
-    if (isVideoFile && zodadivoManager)
-        zodadivoManager->ChooseRawVideo(*id);
+    if (isVideoFile && rawVideoChooser)
+        rawVideoChooser->ChooseRawVideo(*id);
     else if (!isVideoFile && editManager)
         editManager->StartEdit(*id);
     else

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 
 class EditManager;
-class ZodadivoManager;
+class RawVideoChooser;
 
 class FileControl : public engine::ComponentOf<FileControl> {
 public:
@@ -14,7 +14,7 @@ public:
 
     // Found at set-up.
     EditManager* editManager = nullptr;
-    ZodadivoManager* zodadivoManager = nullptr;
+    RawVideoChooser* rawVideoChooser = nullptr;  // the video site
 
     // A name that is no whole number, or a missing manager, is logged and the click ignored.
     void ChooseFile();

@@ -63,6 +63,10 @@ void BuildStoreContent(engine::GameObject& window, engine::GameObject& content, 
 // Lr's window content: the editor's states, its file lists, message box and the editing game.
 void BuildLrContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                     const std::vector<App>& records);
+// The video site's window content: the home page, the upload page and the site's message panel; the
+// manager goes on an object of its own, active at start-up.
+void BuildZodadivoContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                          const std::vector<App>& records);
 // The score-only game's window content: its play field, start panel and controller.
 void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                               const std::vector<App>& records);

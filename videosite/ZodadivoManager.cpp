@@ -1,7 +1,241 @@
 #include "videosite/ZodadivoManager.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "core/control/AudioManager.h"
+#include "core/save/DataPersistenceManager.h"
+#include "editor/EditManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Saturating.h"
+#include "platform/scene/Scene.h"
+#include "player/PlayerStatus.h"
+#include "videosite/ParcelSender.h"
+#include "videosite/ShortCount.h"
+
 int ZodadivoManager::fansCount = 0;
 int ZodadivoManager::days = 0;
 int ZodadivoManager::incomeSoFar = 0;
 
-void ZodadivoManager::ChooseRawVideo(int rawVideoID) { chosenRawVideoID = rawVideoID; }
+namespace {
+
+constexpr const char* kRawVideoLabel = "视频文件";
+constexpr float kProductBoost = 1.1f;
+constexpr float kCoverMatch = 1.05f;
+constexpr float kEveryVideoBoost = 1.05f;
+constexpr float kEditWeight = 0.6f;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Show(const engine::Ref<engine::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+float Boost(int productID) {
+    const bool bought = productID < static_cast<int>(PlayerStatus::productsBought.size()) &&
+                        PlayerStatus::productsBought[productID];
+    return bought ? kProductBoost : 1.0f;
+}
+
+template <typename T>
+T* FirstOf(const std::vector<T*>& found) {
+    return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace
+
+void ZodadivoManager::Awake() {
+    editManager = scene().FindObjectOfType<EditManager>();
+    audioManager = scene().FindObjectOfType<AudioManager>();
+    dataPersistenceManager = scene().FindObjectOfType<DataPersistenceManager>();
+    packageManager = FirstOf(scene().FindObjectsOfType<ParcelSender>());
+}
+
+void ZodadivoManager::ChooseRawVideo(int rawVideoID) {
+    if (!editManager || !editManager->FindRawVideoByID(rawVideoID)) {
+        engine::LogError("ZodadivoManager: no raw video " + std::to_string(rawVideoID) + " to choose, ignored");
+        return;
+    }
+    chosenRawVideoID = rawVideoID;
+    SetShown(videoChosenPanel, true);
+    Show(videoChosenNameText, kRawVideoLabel + std::to_string(rawVideoID));
+    SetShown(uploadIcon, false);
+    SetShown(chooseVideoPanel, false);
+}
+
+void ZodadivoManager::ChooseCoverSpriteNum(int num) {
+    if (num < 0 || num >= kCoverCount) {
+        engine::LogError("ZodadivoManager: no cover " + std::to_string(num) + ", ignored");
+        return;
+    }
+    chosenCoverSpriteNum = num;
+    SetShown(chosenCover, true);
+    SetShown(chooseCoverPanel, false);
+}
+
+void ZodadivoManager::SubmitUpload() {
+    const std::optional<RawVideo> rawVideo =
+        chosenRawVideoID && editManager ? editManager->FindRawVideoByID(*chosenRawVideoID) : std::nullopt;
+    if (!rawVideo) return PopInfo(kNoVideoText);
+    if (!videoNameInput || videoNameInput->text().empty()) return PopInfo(kNoTitleText);
+    if (chosenCoverSpriteNum == -1) return PopInfo(kNoCoverText);
+    CreateNewVideo(*rawVideo);
+    // Saved again once the raw video is gone: a kill between the two saves must not leave it to upload twice.
+    editManager->RemoveRawVideoByID(rawVideo->rawVideoID);
+    Save();
+    ResetUploadPage();
+}
+
+void ZodadivoManager::CreateNewVideo(const RawVideo& rawVideo) {
+    const float growthScore = GrowthScore(rawVideo);
+    engine::LogInfo("Grow Score:" + std::to_string(growthScore));
+    videos.emplace_back(videoNameInput->text(), videoID, growthScore, chosenCoverSpriteNum);
+    videoID += 1;
+    PopInfo(kUploadedText);
+    Save();
+}
+
+float ZodadivoManager::GrowthScore(const RawVideo& rawVideo) const {
+    const float match = rawVideo.gameNum == chosenCoverSpriteNum ? kCoverMatch : 1.0f;
+    const float quality = rawVideo.editScore / 100.0f * kEditWeight + 1.0f;
+    const float score = quality * static_cast<float>(rawVideo.gameScore) * Boost(0) * Boost(1) * kEveryVideoBoost;
+    return engine::Random::Range(0.98f, 1.02f) * (score * match);
+}
+
+void ZodadivoManager::ResetUploadPage() {
+    chosenRawVideoID.reset();
+    chosenCoverSpriteNum = -1;
+    if (videoNameInput) videoNameInput->SetText("");
+    SetShown(chosenCover, false);
+    SetShown(videoChosenPanel, false);
+    SetShown(uploadIcon, true);
+}
+
+Video* ZodadivoManager::FindVideoByID(int id) {
+    auto found = std::find_if(videos.begin(), videos.end(), [id](const Video& video) { return video.videoID == id; });
+    return found == videos.end() ? nullptr : &*found;
+}
+
+void ZodadivoManager::EnterVideoPage(Video& video) {
+    video.views = engine::SaturatingAdd(video.views, 1);
+    SetShown(managementPagePanel, false);
+    SetShown(videoPagePanel, true);
+    shownVideoID = video.videoID;
+    Show(commentCountText, ConvertNum(static_cast<int64_t>(video.comments.size())) + " 评论");
+}
+
+void ZodadivoManager::PopInfo(const std::string& info) {
+    SetShown(infoPanel, true);
+    Show(infoText, info);
+    if (audioManager && audioManager->popInfoAudio) audioManager->popInfoAudio->Play();
+}
+
+void ZodadivoManager::CreateNewComment() {
+    const std::string text = commentInput ? commentInput->text() : std::string();
+    if (text.empty()) return PopInfo(kEmptyCommentText);
+    Video* video = shownVideoID ? FindVideoByID(*shownVideoID) : nullptr;
+    if (!video) {
+        engine::LogError("ZodadivoManager: the video page shows no video that exists, the comment is dropped");
+        return;
+    }
+    video->comments.emplace_back(text, upName);
+    Show(commentCountText, ConvertNum(static_cast<int64_t>(video->comments.size())) + " 评论");
+}
+
+void ZodadivoManager::NextDay() {
+    SetShown(nextDayPanel, true);
+    if (managementPagePanel) {
+        if (engine::Transform* fourth = managementPagePanel->transform().GetChild(3)) fourth->gameObject().SetActive(false);
+    }
+    days = engine::SaturatingAdd(days, 1);
+    for (Video& video : videos) video.Grow();
+    UpdateHomePageStats(true);
+    AskFanPrizes();
+    Save();
+}
+
+ZodadivoManager::Totals ZodadivoManager::ChannelTotals() const {
+    Totals totals;
+    for (const Video& video : videos) {
+        totals.views += video.views;
+        totals.comments += static_cast<int64_t>(video.comments.size());
+        totals.likes += video.likes;
+        totals.coins += video.coins;
+        totals.collections += video.collections;
+        totals.income += video.newIncome;
+    }
+    return totals;
+}
+
+void ZodadivoManager::UpdateHomePageStats(bool pay) {
+    Show(dayCounterText, "成为up主的第" + std::to_string(days) + "天");
+    const Totals totals = ChannelTotals();
+    if (pay) {
+        PlayerStatus::MoneyChange(engine::SaturateToInt(totals.income));
+        incomeSoFar = engine::SaturatingAdd(incomeSoFar, totals.income);
+    }
+    const int64_t figures[] = {fansCount, totals.views, totals.comments, totals.likes, totals.coins, totals.collections};
+    for (size_t i = 0; i < homeFigureTexts.size(); ++i) Show(homeFigureTexts[i], GroupThousands(figures[i]));
+    Show(dayIncomeText, GroupThousands(totals.income));
+    Show(incomeSoFarText, GroupThousands(incomeSoFar));
+}
+
+void ZodadivoManager::AskFanPrizes() {
+    const auto unlocked = [](size_t prize) {
+        return prize < PlayerStatus::prizesUnlocked.size() && PlayerStatus::prizesUnlocked[prize];
+    };
+    if (fansCount >= kFirstPrizeFans && !unlocked(0)) {
+        engine::LogInfo("exceed");
+        SendPrize(18, "10万粉丝奖牌");
+    }
+    if (fansCount >= kSecondPrizeFans && !unlocked(1)) SendPrize(19, "100万粉丝奖牌");
+}
+
+void ZodadivoManager::SendPrize(int packageId, const char* name) {
+    if (packageManager)
+        packageManager->GeneratePackage(Package(packageId, name));
+    else
+        engine::LogError("ZodadivoManager: no parcel manager, prize parcel " + std::to_string(packageId) + " waits");
+}
+
+void ZodadivoManager::SetName(const std::string& name) {
+    upName = name;
+    UpdateNameTexts();
+    Save();
+}
+
+void ZodadivoManager::UpdateNameTexts() {
+    for (const engine::Ref<engine::Text>& label : nameTexts) Show(label, upName);
+}
+
+void ZodadivoManager::LoadData(GameData& data) {
+    videos = data.videos;
+    upName = data.upName;
+    days = data.days;
+    fansCount = data.fansCount;
+    incomeSoFar = data.incomeSoFar;
+    videoID = data.videoID;
+    for (const Video& video : videos) videoID = std::max(videoID, video.videoID + 1);
+    UpdateNameTexts();
+    if (upName == kNoName) SetShown(enterNamePanel, true);
+    UpdateHomePageStats(false);
+}
+
+void ZodadivoManager::SaveData(GameData& data) {
+    data.videos = videos;
+    data.upName = upName;
+    data.days = days;
+    data.fansCount = fansCount;
+    data.incomeSoFar = incomeSoFar;
+    data.videoID = videoID;
+}
+
+void ZodadivoManager::Save() {
+    if (dataPersistenceManager)
+        dataPersistenceManager->SaveGame();
+    else
+        engine::LogError("ZodadivoManager: no DataPersistenceManager in the scene, the channel is not saved");
+}

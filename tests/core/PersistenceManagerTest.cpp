@@ -15,11 +15,11 @@ namespace {
 class MoneyKeeper : public engine::ComponentOf<MoneyKeeper>, public IDataPersistence {
 public:
     int money = 0;
-    std::vector<Video>* videos = nullptr;
+    std::vector<Package>* packages = nullptr;
     int loads = 0;
     void LoadData(GameData& data) override {
         money = data.money;
-        videos = &data.videos;
+        packages = &data.packages;
         ++loads;
     }
     void SaveData(GameData& data) override { data.money = money; }
@@ -46,18 +46,18 @@ TEST_F(PersistenceManagerTest, FirstStartHandsAFreshRecordAndLogsNothing) {
 TEST_F(PersistenceManagerTest, ParticipantsShareTheListsAndTheirStateIsSavedAndLoaded) {
     LaunchWithKeeper();
     keeper->money = 4321;
-    keeper->videos->emplace_back("我的第一个视频", 0, 1.5f, 2);
+    keeper->packages->emplace_back(18, "我的第一个奖牌");
     Quit();
     const std::string text = ReadSave();
     EXPECT_EQ(text.find("{\n  \"money\": 4321"), 0u) << text.substr(0, 40);
-    EXPECT_NE(text.find("我的第一个视频"), std::string::npos);
+    EXPECT_NE(text.find("我的第一个奖牌"), std::string::npos);
     const size_t last = text.rfind("\"videoID\"");
     EXPECT_EQ(text.find('"', last + 10), std::string::npos) << "videoID is the last member";
 
     LaunchWithKeeper();
     EXPECT_EQ(keeper->money, 4321);
-    ASSERT_EQ(keeper->videos->size(), 1u);
-    EXPECT_EQ((*keeper->videos)[0].name, "我的第一个视频");
+    ASSERT_EQ(keeper->packages->size(), 1u);
+    EXPECT_EQ((*keeper->packages)[0].packageName, "我的第一个奖牌");
 }
 
 TEST_F(PersistenceManagerTest, ScrambledSaveIsNotPlainJsonAndReadsBackOnlyScrambled) {

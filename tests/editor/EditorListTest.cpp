@@ -2,9 +2,12 @@
 // the raw videos' list, and the hints of empty lists.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "editor/ChooseFileContentControl.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/editor/EditorFixture.h"
+#include "videosite/ZodadivoManager.h"
 
 namespace {
 
@@ -77,9 +80,9 @@ TEST_F(EditorListTest, TheRawVideoListNamesEachVideoAndHintsWhenEmpty) {
     EXPECT_EQ(Label(content, 0, 1), "视频文件2");
     EXPECT_EQ(content.transform().GetChild(0)->GetChild(1)->gameObject().name, "2");
     EXPECT_EQ(Height(content), 90.0f);
-    // Nothing takes the choice until the video site is in the scene: a log line, no crash.
+    // The video site takes the choice by ID.
     Tap(std::string(kContent) + "RawVideoPanel/Box/List/Content/VideoFile");
-    EXPECT_TRUE(HasLogLine("VideoFile: nobody takes file 2"));
+    EXPECT_EQ(Find<ZodadivoManager>()->chosenRawVideoID, std::optional<int>(2));
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// The site in the real game: its manager is active from start-up, so the channel reaches the save on disk
+// and comes back, and the upload goes through the window's real controls.
+#include <gtest/gtest.h>
+
+#include "core/save/GameDataJson.h"
+#include "editor/EditManager.h"
+#include "tests/support/GameFixture.h"
+#include "videosite/ZodadivoManager.h"
+
+namespace {
+
+class SiteInGameTest : public GameFixture {};
+
+TEST_F(SiteInGameTest, TheChannelIsSavedAndLoadedWhileTheSiteWindowIsHidden) {
+    Launch();
+    auto* site = Find<ZodadivoManager>();
+    ASSERT_TRUE(site) << "the manager must be active at start-up";
+    site->SetName("小窝UP");
+    ZodadivoManager::fansCount = 123456;
+    site->NextDay();
+    EXPECT_EQ(DumpSection("site")["home"]["fans"].GetString(), std::string("123,456")) << "shown before the growth's fans";
+    Quit();
+    const GameData saved = GameDataFromJson(ReadSave()).value();
+    EXPECT_EQ(saved.upName, "小窝UP");
+    EXPECT_EQ(saved.days, 1);
+
+    ZodadivoManager::days = 0;
+    Launch();
+    const rapidjson::Document shown = DumpSection("site");
+    EXPECT_EQ(shown["name"].GetString(), std::string("小窝UP"));
+    EXPECT_EQ(shown["days"].GetInt(), 1);
+    EXPECT_EQ(shown["home"]["dayCounter"].GetString(), std::string("成为up主的第1天"));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "videosite/ShortCount.h"
+
+namespace {
+
+constexpr int64_t kShortFrom = 10000;
+
+}  // namespace
+
+std::string ConvertNum(int64_t num) {
+    if (num < kShortFrom) return std::to_string(num);
+    const int64_t tenths = (num + 500) / 1000;  // num stays far below the int64 range: it comes from ints or their sums
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "万";
+}
+
+std::string GroupThousands(int64_t num) {
+    const std::string digits = std::to_string(num);
+    const size_t signWidth = num < 0 ? 1 : 0;
+    std::string grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        const size_t left = digits.size() - i;
+        if (i > signWidth && left % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
