@@ -27,5 +27,6 @@ void ConnectPlaces(engine::Scene& scene, const SceneParts& parts) {
     WireMiniGames(parts);
     WireEditor(parts);
     WireGameStore(parts.laptopScreen);
+    WireDayChange(scene, parts.hud);
     BuildPlayer(scene, parts.room, parts.hud, parts.laptopScreen);
 }

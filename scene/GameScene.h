@@ -100,6 +100,8 @@ void WireRecordSwitch(const LaptopScreenParts& screen);
 void WireMiniGames(const SceneParts& parts);
 // The editing game in Lr's window steers with the HUD's joystick and hides its interact button.
 void WireEditor(const SceneParts& parts);
+// The site's manager shows the HUD's next-day panel at each day change that sleep or fainting calls.
+void WireDayChange(engine::Scene& scene, const HudParts& hud);
 // The player's body and wealth show on the HUD; its restore step refills the room and the game store.
 void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud,
                  const LaptopScreenParts& screen);

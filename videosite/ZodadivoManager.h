@@ -12,6 +12,7 @@
 #include "core/save/IDataPersistence.h"
 #include "core/save/Video.h"
 #include "editor/RawVideoChooser.h"
+#include "player/DayChange.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InputField.h"
@@ -22,7 +23,8 @@ class DataPersistenceManager;
 class EditManager;
 class ParcelSender;
 
-class ZodadivoManager : public engine::ComponentOf<ZodadivoManager>, public IDataPersistence, public RawVideoChooser {
+class ZodadivoManager : public engine::ComponentOf<ZodadivoManager>, public IDataPersistence, public RawVideoChooser,
+                        public DayChange {
 public:
     static constexpr const char* kNoName = "nullName";
     static constexpr int kCoverCount = 5;
@@ -90,7 +92,7 @@ public:
     void CreateNewComment();
     // One day for the channel: every video grows oldest first, the summed income is paid, the fan prizes
     // asked for, the game saved.
-    void NextDay();
+    void NextDay() override;
     void SetName(const std::string& name);
     void UpdateNameTexts();
 

@@ -1,6 +1,5 @@
 // The bike, the beds, fainting and the next-day panel, in the real scene through the real input path.
-// The video site's day change is not part of this scene yet; a stand-in counts the calls and shows the
-// next-day panel as the day change does.
+// The day change is the video site's own: its day counter tells how many days passed.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -9,10 +8,10 @@
 #include "core/control/InputManager.h"
 #include "laptop/PowerController.h"
 #include "platform/ui/TimedFade.h"
-#include "player/DayChange.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerStatus.h"
 #include "tests/player/PlayerFixture.h"
+#include "videosite/ZodadivoManager.h"
 
 namespace {
 
@@ -24,31 +23,18 @@ constexpr const char* kCyclePanel = "HUDCanvas/CyclePanel";
 constexpr const char* kButton = "HUDCanvas/InteractButton";
 constexpr int kBedProduct = 3;
 
-class CountedDayChange : public engine::ComponentOf<CountedDayChange>, public DayChange {
-public:
-    int days = 0;
-    engine::Ref<engine::GameObject> nextDayPanel;
-    void NextDay() override {
-        ++days;
-        if (nextDayPanel) nextDayPanel->SetActive(true);
-    }
-};
-
 class SleepTest : public PlayerFixture {
 protected:
     void SetUp() override {
         InputManager::pointerDown = false;  // the flag outlives scenes
-        Launch(PlainSave(), [](engine::Scene& scene) {
-            auto& day = scene.CreateObject("DayChange").AddComponent<CountedDayChange>();
-            day.nextDayPanel = scene.FindIncludingInactive(kNextDayPanel);
-        });
+        Launch(PlainSave());
         movement = Find<PlayerMovement>();
         look = Find<MouseLook>();
         status = Find<PlayerStatus>();
         interact = Find<PlayerInteract>();
-        day = Find<CountedDayChange>();
+        day = Find<ZodadivoManager>();
         ASSERT_TRUE(movement && look && status && interact && day);
-        ASSERT_EQ(interact->zodadivoManager, day);
+        ASSERT_EQ(interact->zodadivoManager, static_cast<DayChange*>(day));
     }
 
     // Meters as given, with no drain tick due in the next frames.
@@ -92,7 +78,7 @@ protected:
 
     PlayerStatus* status = nullptr;
     PlayerInteract* interact = nullptr;
-    CountedDayChange* day = nullptr;
+    ZodadivoManager* day = nullptr;  // its days count the day changes; a fresh save starts at 0
 };
 
 TEST_F(SleepTest, TheBikeAtExactlyFiftyChargesTheLaptopAndThePlayerFaintsInTheSameFrame) {
