@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/save/DataPersistenceManager.h"
+#include "core/save/IdCounter.h"
 #include "editor/EditGameControl.h"
 #include "laptop/GameFileManager.h"
 #include "platform/base/Log.h"
@@ -77,7 +78,8 @@ void EditManager::RemoveRawVideoByID(int id) {
 
 void EditManager::LoadData(GameData& data) {
     rawVideos = data.rawVideos;
-    rawVideoID = CounterAbove(data.rawVideoID);
+    rawVideoID = CounterAbove(data.rawVideoID, rawVideos, &RawVideo::rawVideoID, "EditManager", "rawVideoID",
+                              "raw video");
 }
 
 void EditManager::SaveData(GameData& data) {
@@ -98,14 +100,4 @@ void EditManager::Save() {
     else
         engine::LogError("EditManager: no DataPersistenceManager in the scene, raw video " +
                          std::to_string(rawVideoID - 1) + " is not saved");
-}
-
-int EditManager::CounterAbove(int savedCounter) const {
-    int counter = savedCounter;
-    for (const RawVideo& video : rawVideos)
-        if (video.rawVideoID >= counter) counter = video.rawVideoID + 1;
-    if (counter != savedCounter)
-        engine::LogError("EditManager: the saved rawVideoID " + std::to_string(savedCounter) +
-                         " is not above every stored raw video, the next one gets " + std::to_string(counter));
-    return counter;
 }

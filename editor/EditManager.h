@@ -64,6 +64,4 @@ public:
 private:
     void ShowEditing(bool editing);
     void Save();
-    // The counter as loaded, raised above every stored ID so that a damaged save cannot hand one out twice.
-    int CounterAbove(int savedCounter) const;
 };

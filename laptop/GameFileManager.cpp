@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/save/DataPersistenceManager.h"
+#include "core/save/IdCounter.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -39,20 +40,11 @@ void GameFileManager::RemoveGameFileByID(int id) {
 
 void GameFileManager::LoadData(GameData& data) {
     gameFiles = data.gameFiles;
-    fileID = CounterAbove(data.gameFileID);
+    fileID =
+        CounterAbove(data.gameFileID, gameFiles, &GameFile::fileID, "GameFileManager", "gameFileID", "file");
 }
 
 void GameFileManager::SaveData(GameData& data) {
     data.gameFiles = gameFiles;
     data.gameFileID = fileID;
-}
-
-int GameFileManager::CounterAbove(int savedCounter) const {
-    int counter = savedCounter;
-    for (const GameFile& file : gameFiles)
-        if (file.fileID >= counter) counter = file.fileID + 1;
-    if (counter != savedCounter)
-        engine::LogError("GameFileManager: the saved gameFileID " + std::to_string(savedCounter) +
-                         " is not above every stored file, the next file gets " + std::to_string(counter));
-    return counter;
 }

@@ -36,6 +36,4 @@ public:
     void Awake() override;
 
 private:
-    // The counter as loaded, raised above every stored ID so that a damaged save cannot hand one out twice.
-    int CounterAbove(int savedCounter) const;
 };

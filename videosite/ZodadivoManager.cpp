@@ -1,5 +1,6 @@
 #include "videosite/ZodadivoManager.h"
 
+#include "core/save/IdCounter.h"
 #include <algorithm>
 #include <charconv>
 
@@ -217,8 +218,7 @@ void ZodadivoManager::LoadData(GameData& data) {
     days = data.days;
     fansCount = data.fansCount;
     incomeSoFar = data.incomeSoFar;
-    videoID = data.videoID;
-    for (const Video& video : videos) videoID = std::max(videoID, video.videoID + 1);
+    videoID = CounterAbove(data.videoID, videos, &Video::videoID, "ZodadivoManager", "videoID", "video");
     UpdateNameTexts();
     if (upName == kNoName) SetShown(enterNamePanel, true);
     UpdateHomePageStats(false);
