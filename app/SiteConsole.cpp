@@ -59,6 +59,12 @@ std::string SiteSection(engine::Application& app) {
         w.StartObject();
         w.Key("name");
         engine::WriteDumpString(w, site->upName);
+        w.Key("page");
+        const int shown = site->sitePages ? site->sitePages->shown() : -1;
+        if (shown >= 0 && site->sitePages->pages[shown].page)
+            engine::WriteDumpString(w, site->sitePages->pages[shown].page->name);
+        else
+            w.Null();
         const std::pair<const char*, int> counters[] = {{"days", ZodadivoManager::days},
                                                          {"fans", ZodadivoManager::fansCount},
                                                          {"incomeSoFar", ZodadivoManager::incomeSoFar},

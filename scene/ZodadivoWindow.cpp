@@ -1,15 +1,14 @@
-// The video site's window: the home page (day counter, six channel figures, income), the upload page
-// (chosen raw video, title input, five covers, upload button) and the site's message panel, in the site's
-// pink. The manager sits on an object of its own at the scene's root: it must be active at start-up to
-// take part in saving, and the window starts hidden.
+// The video site's window: the site's top bar with its tabs and the uploader's name, the pages under it (one
+// shown at a time) and the site's message panel, in the site's pink. The manager sits on an object of its
+// own at the scene's root: it must be active at start-up to take part in saving, and the window starts hidden.
 #include <array>
 #include <string>
 
 #include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
+#include "platform/ui/PageGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/AppTable.h"
-#include "scene/Palette.h"
+#include "scene/SitePages.h"
 #include "scene/UiFactory.h"
 #include "videosite/ZodadivoManager.h"
 
@@ -19,74 +18,47 @@ namespace {
 
 using engine::GameObject;
 
-constexpr glm::vec4 kAccent{251 / 255.0f, 114 / 255.0f, 153 / 255.0f, 1.0f};
-constexpr glm::vec4 kSiteBack{0.97f, 0.97f, 0.98f, 1.0f};
-constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kInk{0.13f, 0.13f, 0.16f, 1.0f};
-constexpr glm::vec4 kMuted{0.46f, 0.47f, 0.52f, 1.0f};
-constexpr std::array<const char*, 6> kFigureCaptions{"粉丝", "播放", "评论", "点赞", "投币", "收藏"};
+struct Tab {
+    const char* name;
+    const char* caption;
+    SitePage page;
+};
+constexpr std::array<Tab, 4> kTabs{{{"HomeTab", "首页", SitePage::Home},
+                                    {"ManagementTab", "稿件管理", SitePage::Management},
+                                    {"UploadTab", "投稿", SitePage::Upload},
+                                    {"StatsTab", "统计", SitePage::Stats}}};
+constexpr glm::vec2 kTabSize{220, site::kTopBarHeight};
+constexpr float kTabPitch = kTabSize.x + kGap;
 
-engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, const ui::Placement& at,
-                    float size, glm::vec4 color) {
-    return ui::MakeLabel(parent, name, text, at, size, color);
+GameObject& BuildTopBar(GameObject& content, ZodadivoManager& site) {
+    GameObject& bar = ui::MakePanel(content, "TopBar", {}, site::kCard, "");
+    auto* rect = bar.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {0, site::kTopBarHeight};
+    ui::MakeLabel(bar, "Logo", "Zodadivo", {{0, 0.5f}, {40, 0}, {320, 90}}, 52, site::kAccent,
+                  engine::TextAnchor::MiddleLeft);
+    site.nameTexts.push_back(&ui::MakeLabel(bar, "UpName", "", {{1, 0.5f}, {-40, 0}, {500, 90}}, 36, site::kInk,
+                                            engine::TextAnchor::MiddleRight));
+    return bar;
 }
 
-void BuildHomePage(GameObject& content, ZodadivoManager& site) {
-    GameObject& home = ui::MakeRect(content, "HomePage", {{0, 1}, {40, -140}, {900, 700}});
-    site.dayCounterText = &Label(home, "DayCounter", "", {{0, 1}, {0, 0}, {600, 60}}, 40, kAccent);
-    GameObject& figures = ui::MakePanel(home, "HomeContentPanel", {{0, 1}, {0, -90}, {880, 300}}, kCard);
-    for (size_t i = 0; i < kFigureCaptions.size(); ++i) {
-        const ui::Placement at{{0, 1}, {20.0f + 290.0f * (i % 3), -20.0f - 140.0f * (i / 3)}, {270, 120}};
-        GameObject& cell = ui::MakeRect(figures, std::string("Figure") + std::to_string(i), at);
-        site.homeFigureTexts[i] = &Label(cell, "Value", "0", {{0.5f, 1}, {0, 0}, {270, 70}}, 44, kInk);
-        Label(cell, "Caption", kFigureCaptions[i], {{0.5f, 0}, {0, 0}, {270, 44}}, 28, kMuted);
-    }
-    GameObject& income = ui::MakePanel(home, "IncomePanel", {{0, 1}, {0, -410}, {880, 160}}, kCard);
-    Label(income, "DayCaption", "昨日收益", {{0, 1}, {20, -10}, {420, 44}}, 28, kMuted);
-    site.dayIncomeText = &Label(income, "DayIncome", "0", {{0, 1}, {20, -60}, {420, 80}}, 48, kAccent);
-    Label(income, "SoFarCaption", "累计收益", {{1, 1}, {-20, -10}, {420, 44}}, 28, kMuted);
-    site.incomeSoFarText = &Label(income, "IncomeSoFar", "0", {{1, 1}, {-20, -60}, {420, 80}}, 48, kInk);
-}
-
-engine::InputField& BuildInput(GameObject& parent, const std::string& name, const std::string& hint,
-                               const ui::Placement& at) {
-    GameObject& box = ui::MakePanel(parent, name, at, kSiteBack);
-    auto& input = box.AddComponent<engine::InputField>();
-    input.placeholder = &Label(box, "Placeholder", hint, {{0.5f, 0.5f}, {0, 0}, at.size}, 30, kMuted).gameObject();
-    input.textComponent = &Label(box, "Text", "", {{0.5f, 0.5f}, {0, 0}, at.size}, 30, kInk);
-    return input;
-}
-
-void BuildCoverChooser(GameObject& page, ZodadivoManager& site) {
-    GameObject& chooser = ui::MakeRect(page, "ChooseCoverPanel", {{0, 1}, {0, -290}, {880, 140}});
-    for (int cover = 0; cover < ZodadivoManager::kCoverCount; ++cover) {
-        engine::Button& button = ui::MakeButton(chooser, "Cover" + std::to_string(cover), "封面" + std::to_string(cover + 1),
-                                                {{0, 0.5f}, {10.0f + 176.0f * cover, 0}, {150, 120}}, kAccent);
-        button.AddListener(site, &ZodadivoManager::ChooseCoverSpriteNum, cover);
-    }
-    site.chooseCoverPanel = &chooser;
-    GameObject& chosen = ui::MakePanel(page, "ChosenCover", {{0, 1}, {0, -430}, {240, 135}}, kAccent);
-    chosen.SetActive(false);
-    site.chosenCover = &chosen;
-}
-
-void BuildUploadPage(GameObject& content, ZodadivoManager& site) {
-    GameObject& page = ui::MakePanel(content, "UploadPage", {{1, 1}, {-40, -140}, {900, 700}}, kCard);
-    site.uploadIcon = &Label(page, "UploadIcon", "+ 选择视频", {{0, 1}, {20, -20}, {400, 80}}, 36, kAccent).gameObject();
-    GameObject& chosen = ui::MakeRect(page, "VideoChosenPanel", {{0, 1}, {20, -20}, {600, 80}});
-    site.videoChosenNameText = &Label(chosen, "Name", "", {{0, 0.5f}, {0, 0}, {600, 80}}, 36, kInk);
-    chosen.SetActive(false);
-    site.videoChosenPanel = &chosen;
-    site.videoNameInput = &BuildInput(page, "TitleInput", "请输入视频标题", {{0, 1}, {20, -140}, {860, 120}});
-    BuildCoverChooser(page, site);
-    ui::MakeButton(page, "UploadButton", "上传", {{1, 0}, {-20, 20}, {240, 120}}, kAccent)
-        .AddListener(site, &ZodadivoManager::SubmitUpload);
+// A tab: its caption and the pink underline shown while its page is.
+void BuildTab(GameObject& bar, const Tab& tab, int index, engine::PageGroup& group) {
+    GameObject& object = ui::MakeRect(bar, tab.name, {{0, 0.5f}, {400.0f + kTabPitch * index, 0}, kTabSize});
+    object.AddComponent<engine::Image>().color = {1, 1, 1, 0};
+    object.AddComponent<engine::Button>().AddListener(group, &engine::PageGroup::Show, static_cast<int>(tab.page));
+    ui::MakeLabel(object, "Caption", tab.caption, {{0.5f, 0.5f}, {0, 4}, kTabSize}, 38, site::kInk);
+    GameObject& mark = ui::MakePanel(object, "Mark", {{0.5f, 0}, {0, 6}, {120, 8}}, site::kAccent, "");
+    group.pages[static_cast<size_t>(tab.page)].mark = &mark;
 }
 
 void BuildMessagePanel(GameObject& content, ZodadivoManager& site) {
-    GameObject& panel = ui::MakePanel(content, "InfoPanel", {{0.5f, 0.5f}, {0, 0}, {900, 300}}, kCard);
-    site.infoText = &Label(panel, "Text", "", {{0.5f, 1}, {0, -30}, {860, 120}}, 34, kInk);
-    ui::MakeButton(panel, "OkButton", "确定", {{0.5f, 0}, {0, 20}, {220, 120}}, kAccent)
+    GameObject& panel = ui::MakeBackdrop(content, "InfoPanel", palette::kDim);
+    GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {900, 320}}, site::kCard);
+    site.infoText = &ui::MakeLabel(box, "Text", "", {{0.5f, 1}, {0, -40}, {840, 120}}, 40, site::kInk);
+    ui::MakeButton(box, "OkButton", "确定", {{0.5f, 0}, {0, 30}, {240, 110}}, site::kAccent)
         .AddListener(panel, &GameObject::SetActive, false);
     panel.SetActive(false);
     site.infoPanel = &panel;
@@ -96,12 +68,18 @@ void BuildMessagePanel(GameObject& content, ZodadivoManager& site) {
 
 void BuildZodadivoContent(GameObject& window, GameObject& content, const AppEntry&, const std::vector<App>&) {
     auto& site = window.scene().CreateObject("ZodadivoManager").AddComponent<ZodadivoManager>();
-    ui::MakePanel(content, "Background", {}, kSiteBack).GetComponent<engine::RectTransform>()->Stretch();
-    GameObject& bar = ui::MakePanel(content, "TopBar", {{0.5f, 1}, {0, 0}, {1920, 110}}, kAccent);
-    Label(bar, "Title", "Zodadivo 弹幕网", {{0, 0.5f}, {40, 0}, {600, 90}}, 44, palette::kWhite);
-    site.nameTexts.push_back(&Label(bar, "UpName", "", {{1, 0.5f}, {-40, 0}, {600, 90}}, 36, palette::kWhite));
-    BuildHomePage(content, site);
-    BuildUploadPage(content, site);
+    ui::MakePanel(content, "Background", {}, site::kBack, "").GetComponent<engine::RectTransform>()->Stretch();
+    GameObject& pages = ui::MakeRect(content, "Pages", {});
+    pages.GetComponent<engine::RectTransform>()->Stretch(0, 0, 0, site::kTopBarHeight);
+    auto& group = pages.AddComponent<engine::PageGroup>();
+    for (GameObject* page : {&BuildSiteHomePage(pages, site), &BuildSiteManagementPage(pages, site),
+                             &BuildSiteVideoPage(pages, site), &BuildSiteUploadPage(pages, site),
+                             &BuildSiteStatsPage(pages, site)})
+        group.pages.push_back({page, nullptr});
+    site.sitePages = &group;
+    GameObject& bar = BuildTopBar(content, site);
+    for (size_t i = 0; i < kTabs.size(); ++i) BuildTab(bar, kTabs[i], static_cast<int>(i), group);
+    group.Show(static_cast<int>(SitePage::Home));
     BuildMessagePanel(content, site);
 }
 

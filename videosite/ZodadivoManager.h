@@ -16,6 +16,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PageGroup.h"
 #include "platform/ui/Text.h"
 
 class AudioManager;
@@ -69,6 +70,7 @@ public:
     engine::Ref<engine::Text> incomeSoFarText;
     engine::Ref<engine::GameObject> nextDayPanel;
     engine::Ref<engine::GameObject> enterNamePanel;
+    engine::Ref<engine::PageGroup> sitePages;  // the site's pages, one shown at a time
 
     // Found at set-up.
     EditManager* editManager = nullptr;
