@@ -10,6 +10,7 @@
 #include "scene/AppTable.h"
 #include "scene/SitePages.h"
 #include "scene/UiFactory.h"
+#include "videosite/VideoCovers.h"
 #include "videosite/ZodadivoManager.h"
 
 namespace desktop {
@@ -67,7 +68,11 @@ void BuildMessagePanel(GameObject& content, ZodadivoManager& site) {
 }  // namespace
 
 void BuildZodadivoContent(GameObject& window, GameObject& content, const AppEntry&, const std::vector<App>&) {
-    auto& site = window.scene().CreateObject("ZodadivoManager").AddComponent<ZodadivoManager>();
+    GameObject& root = window.scene().CreateObject("ZodadivoManager");
+    auto& site = root.AddComponent<ZodadivoManager>();
+    auto& covers = root.AddComponent<VideoCovers>();
+    for (int cover = 0; cover < ZodadivoManager::kCoverCount; ++cover)
+        covers.covers.push_back("cover_" + std::to_string(cover));
     ui::MakePanel(content, "Background", {}, site::kBack, "").GetComponent<engine::RectTransform>()->Stretch();
     GameObject& pages = ui::MakeRect(content, "Pages", {});
     pages.GetComponent<engine::RectTransform>()->Stretch(0, 0, 0, site::kTopBarHeight);
