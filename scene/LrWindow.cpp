@@ -3,14 +3,10 @@
 // editing game's track, the list of game files and the list of raw videos (four per row), and the
 // editor's message box. The edit's manager goes on an object of its own at the scene's root, active from
 // the start, so that it takes part in saving.
-#include "editor/ChooseFileContentControl.h"
 #include "editor/EditManager.h"
-#include "editor/FileControl.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/RectMask.h"
-#include "platform/ui/ScrollRect.h"
 #include "scene/AppTable.h"
 #include "scene/Desktop.h"
+#include "scene/FileListPanel.h"
 #include "scene/LrTrack.h"
 #include "scene/UiFactory.h"
 
@@ -23,69 +19,13 @@ namespace {
 constexpr glm::vec4 kEditorBack{0.17f, 0.18f, 0.22f, 1.0f};
 constexpr glm::vec4 kItemFace{0.26f, 0.30f, 0.40f, 1.0f};
 constexpr glm::vec4 kSoftWhite{0.85f, 0.88f, 0.95f, 1.0f};
-constexpr glm::vec2 kItem{380, 70};
-constexpr float kListWidth = 4 * kItem.x + 3 * 10 + 2 * 10;
-
-struct ListLook {
-    const char* name;
-    const char* title;
-    const char* emptyHint;
-    bool isVideoFile;
-};
-constexpr ListLook kGameFiles{"ChooseFilePanel", "选择录像文件", "暂无录像文件，先去录制游戏吧", false};
-constexpr ListLook kRawVideos{"RawVideoPanel", "我的视频文件", "暂无视频文件", true};
-
-// An item: an icon (child 0), the name label (child 1), a divider (child 2) and the score label (child 3).
-GameObject& BuildItem(GameObject& templates, const ListLook& look) {
-    GameObject& item = ui::MakePanel(templates, look.isVideoFile ? "VideoFile" : "FileIcon", {{0, 1}, {0, 0}, kItem},
-                                     kItemFace, "button");
-    auto& button = item.AddComponent<engine::Button>();
-    ui::MakePanel(item, "Icon", {{0, 0.5f}, {12, 0}, {46, 46}}, look.isVideoFile ? palette::kAccent : palette::kCalm,
-                  "button")
-        .GetComponent<engine::Image>()->raycastTarget = false;
-    ui::MakeLabel(item, "Name", "", {{0, 0.5f}, {70, 0}, {200, 60}}, 30, palette::kWhite,
-                  engine::TextAnchor::MiddleLeft);
-    ui::MakePanel(item, "Divider", {{0, 0.5f}, {274, 0}, {2, 44}}, kSoftWhite).GetComponent<engine::Image>()->raycastTarget =
-        false;
-    ui::MakeLabel(item, "Score", "", {{1, 0.5f}, {-12, 0}, {96, 60}}, 28, palette::kGold, engine::TextAnchor::MiddleRight);
-    auto& control = item.AddComponent<FileControl>();
-    control.chooseFileButton = &button;
-    control.isVideoFile = look.isVideoFile;
-    return item;
-}
-
-// A modal panel over the content: its title, a close button, the hint and the scrolling list.
-GameObject& BuildList(GameObject& content, const ListLook& look, GameObject& templates) {
-    GameObject& panel = ui::MakeBackdrop(content, look.name, palette::kDim);
-    GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {kListWidth + 60, 640}}, palette::kPaper);
-    ui::MakeLabel(box, "Title", look.title, {{0, 1}, {30, -20}, {800, 80}}, 48, palette::kInk,
-                  engine::TextAnchor::MiddleLeft);
-    ui::MakeButton(box, "CloseButton", "关闭", {{1, 1}, {-20, -16}, {200, 90}}, palette::kCalm)
-        .AddListener(panel, &GameObject::SetActive, false);
-    GameObject& tip = ui::MakeLabel(box, "ChooseVideoTip", look.emptyHint, {{0.5f, 0.5f}, {0, -40}, {kListWidth, 90}}, 40,
-                                    palette::kInk)
-                          .gameObject();
-    GameObject& view = ui::MakeRect(box, "List", {{0.5f, 1}, {0, -120}, {kListWidth, 490}});
-    view.AddComponent<engine::RectMask>();
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.horizontal = false;
-    GameObject& items = ui::MakeRect(view, "Content", {{0.5f, 1}, {0, 0}, {0, ChooseFileContentControl::kMargin}});
-    auto* rect = items.GetComponent<engine::RectTransform>();
-    rect->anchorMin.x = 0;
-    rect->anchorMax.x = 1;
-    scroll.content = rect;
-    auto& grid = items.AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = kItem;
-    grid.spacing = {10, ChooseFileContentControl::kRowHeight - kItem.y};
-    grid.padding = {10, 10};
-    grid.constraintCount = ChooseFileContentControl::kPerRow;
-    auto& list = items.AddComponent<ChooseFileContentControl>();
-    list.chooseVideoTip = &tip;
-    list.isVideoFile = look.isVideoFile;
-    (look.isVideoFile ? list.videoFilePrefab : list.fileIconPrefab) = &BuildItem(templates, look);
-    panel.SetActive(false);
-    return panel;
-}
+constexpr float kListBoxHeight = 640.0f;
+constexpr FileListLook kGameFiles{"ChooseFilePanel", "选择录像文件", "暂无录像文件，先去录制游戏吧", false,
+                                  kListBoxHeight, palette::kPaper, palette::kInk, kItemFace, palette::kWhite,
+                                  palette::kCalm, palette::kGold, palette::kCalm};
+constexpr FileListLook kRawVideos{"RawVideoPanel", "我的视频文件", "暂无视频文件", true,
+                                  kListBoxHeight, palette::kPaper, palette::kInk, kItemFace, palette::kWhite,
+                                  palette::kAccent, palette::kGold, palette::kCalm};
 
 GameObject& BuildMessageBox(GameObject& content, EditManager& manager) {
     GameObject& panel = ui::MakeBackdrop(content, "InfoPanel", palette::kDim);
@@ -144,8 +84,8 @@ void BuildLrContent(GameObject& window, GameObject& content, const AppEntry&, co
     BuildEditingText(content, manager, control);
     const TopBar bar = BuildTopBar(content, manager);
     GameObject& templates = ui::MakeRect(window, "ItemTemplates", {});
-    GameObject& chooseFilePanel = BuildList(content, kGameFiles, templates);
-    GameObject& rawVideoPanel = BuildList(content, kRawVideos, templates);
+    GameObject& chooseFilePanel = BuildFileListPanel(content, kGameFiles, templates);
+    GameObject& rawVideoPanel = BuildFileListPanel(content, kRawVideos, templates);
     templates.SetActive(false);
     manager.chooseFilePanel = &chooseFilePanel;
     bar.chooseFile.AddListener(chooseFilePanel, &GameObject::SetActive, true);
