@@ -1,6 +1,7 @@
 #include "app/SiteConsole.h"
 
 #include "app/SceneComponents.h"
+#include "editor/ChooseFileContentControl.h"
 #include "platform/console/DumpJson.h"
 #include "videosite/ZodadivoManager.h"
 
@@ -52,6 +53,50 @@ void WriteInfoPanel(Writer& w, const ZodadivoManager& site) {
     w.EndObject();
 }
 
+bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+void WriteNamePanel(Writer& w, const ZodadivoManager& site) {
+    w.Key("namePanel");
+    w.StartObject();
+    w.Key("active");
+    w.Bool(Shown(site.enterNamePanel.Get()));
+    w.EndObject();
+}
+
+const ChooseFileContentControl* ListIn(const engine::GameObject& object) {
+    if (const auto* list = object.GetComponent<ChooseFileContentControl>()) return list;
+    for (const engine::Transform* child : object.transform().children())
+        if (const auto* list = ListIn(child->gameObject())) return list;
+    return nullptr;
+}
+
+// The upload page's list of raw videos: each entry's label, in list order, as its last opening built it.
+void WriteUploadList(Writer& w, const ZodadivoManager& site) {
+    w.Key("uploadList");
+    w.StartObject();
+    w.Key("active");
+    w.Bool(Shown(site.chooseVideoPanel.Get()));
+    w.Key("entries");
+    w.StartArray();
+    const auto* list = site.chooseVideoPanel ? ListIn(*site.chooseVideoPanel) : nullptr;
+    for (const engine::Transform* item : list ? list->transform().children() : std::vector<engine::Transform*>{}) {
+        const engine::Transform* label = item->GetChild(1);
+        const auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+        engine::WriteDumpString(w, text ? text->text : "");
+    }
+    w.EndArray();
+    w.EndObject();
+}
+
+// The picture the chosen cover shows, null while it is hidden.
+void WriteChosenCoverPicture(Writer& w, const ZodadivoManager& site) {
+    w.Key("chosenCoverPicture");
+    if (site.chosenCover && site.chosenCover->gameObject().activeSelf())
+        engine::WriteDumpString(w, site.chosenCover->sprite);
+    else
+        w.Null();
+}
+
 std::string SiteSection(engine::Application& app) {
     const auto* site = FirstIncludingInactive<ZodadivoManager>(app.scene());
     if (!site) return {};
@@ -80,6 +125,9 @@ std::string SiteSection(engine::Application& app) {
         else
             w.Null();
         WriteInfoPanel(w, *site);
+        WriteNamePanel(w, *site);
+        WriteUploadList(w, *site);
+        WriteChosenCoverPicture(w, *site);
         WriteHome(w, *site);
         w.Key("videos");
         w.StartArray();

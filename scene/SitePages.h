@@ -27,5 +27,7 @@ engine::GameObject& BuildSiteManagementPage(engine::GameObject& pages, ZodadivoM
 engine::GameObject& BuildSiteVideoPage(engine::GameObject& pages, ZodadivoManager& site);
 engine::GameObject& BuildSiteUploadPage(engine::GameObject& pages, ZodadivoManager& site);
 engine::GameObject& BuildSiteStatsPage(engine::GameObject& pages, ZodadivoManager& site);
+// The naming panel over the window's content, hidden until the load finds no name.
+engine::GameObject& BuildSiteNamePanel(engine::GameObject& content, ZodadivoManager& site);
 
 }  // namespace desktop

@@ -86,6 +86,7 @@ void BuildZodadivoContent(GameObject& window, GameObject& content, const AppEntr
     for (size_t i = 0; i < kTabs.size(); ++i) BuildTab(bar, kTabs[i], static_cast<int>(i), group);
     group.Show(static_cast<int>(SitePage::Home));
     BuildMessagePanel(content, site);
+    BuildSiteNamePanel(content, site);
 }
 
 }  // namespace desktop

@@ -14,6 +14,7 @@
 #include "player/PlayerStatus.h"
 #include "videosite/ParcelSender.h"
 #include "videosite/ShortCount.h"
+#include "videosite/VideoCovers.h"
 
 int ZodadivoManager::fansCount = 0;
 int ZodadivoManager::days = 0;
@@ -52,6 +53,7 @@ void ZodadivoManager::Awake() {
     editManager = scene().FindObjectOfType<EditManager>();
     audioManager = scene().FindObjectOfType<AudioManager>();
     dataPersistenceManager = scene().FindObjectOfType<DataPersistenceManager>();
+    videoCovers = scene().FindObjectOfType<VideoCovers>();
     packageManager = FirstOf(scene().FindObjectsOfType<ParcelSender>());
 }
 
@@ -73,7 +75,8 @@ void ZodadivoManager::ChooseCoverSpriteNum(int num) {
         return;
     }
     chosenCoverSpriteNum = num;
-    SetShown(chosenCover, true);
+    if (chosenCover && videoCovers) videoCovers->ShowOn(*chosenCover, num);
+    ShowChosenCover(true);
     SetShown(chooseCoverPanel, false);
 }
 
@@ -110,9 +113,13 @@ void ZodadivoManager::ResetUploadPage() {
     chosenRawVideoID.reset();
     chosenCoverSpriteNum = -1;
     if (videoNameInput) videoNameInput->SetText("");
-    SetShown(chosenCover, false);
+    ShowChosenCover(false);
     SetShown(videoChosenPanel, false);
     SetShown(uploadIcon, true);
+}
+
+void ZodadivoManager::ShowChosenCover(bool shown) {
+    if (chosenCover) chosenCover->gameObject().SetActive(shown);
 }
 
 Video* ZodadivoManager::FindVideoByID(int id) {

@@ -15,6 +15,7 @@
 #include "player/DayChange.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PageGroup.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,7 @@ class AudioManager;
 class DataPersistenceManager;
 class EditManager;
 class ParcelSender;
+class VideoCovers;
 
 class ZodadivoManager : public engine::ComponentOf<ZodadivoManager>, public IDataPersistence, public RawVideoChooser,
                         public DayChange {
@@ -56,7 +58,7 @@ public:
     engine::Ref<engine::Text> videoChosenNameText;
     engine::Ref<engine::GameObject> uploadIcon;
     engine::Ref<engine::GameObject> chooseVideoPanel;
-    engine::Ref<engine::GameObject> chosenCover;
+    engine::Ref<engine::Image> chosenCover;  // shows the chosen cover; its object only while one is chosen
     engine::Ref<engine::GameObject> chooseCoverPanel;
     engine::Ref<engine::GameObject> infoPanel;
     engine::Ref<engine::Text> infoText;
@@ -76,6 +78,7 @@ public:
     EditManager* editManager = nullptr;
     AudioManager* audioManager = nullptr;
     DataPersistenceManager* dataPersistenceManager = nullptr;
+    VideoCovers* videoCovers = nullptr;
     ParcelSender* packageManager = nullptr;  // none until the parcels are built: prizes are then only logged
 
     // An ID that no raw video has is logged and ignored.
@@ -118,6 +121,7 @@ private:
     void CreateNewVideo(const RawVideo& rawVideo);
     float GrowthScore(const RawVideo& rawVideo) const;
     void ResetUploadPage();
+    void ShowChosenCover(bool shown);
     // Refreshes the home page; `pay` (the day change) also pays the day's income.
     void UpdateHomePageStats(bool pay);
     void AskFanPrizes();

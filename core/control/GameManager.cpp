@@ -30,6 +30,12 @@ void GameManager::SetLocked(bool locked) {
     for (IMovementLock* lock : movementLocks) lock->SetMovementLocked(locked);
 }
 
+bool GameManager::ShouldLockLook() const {
+    const auto shown = [](const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); };
+    const bool seated = playerSeat && playerSeat->IsSeated();
+    return seated || isGameOver || shown(quitGamePanel) || shown(quitLindowsPanel);
+}
+
 void GameManager::CancelQuit() {
     if (quitGamePanel) quitGamePanel->SetActive(false);
     SetLocked(false);

@@ -25,6 +25,9 @@ public:
     void CancelQuit();
     void QuitGame();
     void Restart();
+    // Whether the player's state holds looking still: seated at the laptop, after a game over or with a
+    // quit panel open. A panel that locked the look for itself hands it back to this on closing.
+    bool ShouldLockLook() const;
 
     void Awake() override;
     void Update() override;
