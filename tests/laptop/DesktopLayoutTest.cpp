@@ -114,4 +114,39 @@ TEST_F(DesktopFixture, EveryWindowKeepsItsControlsPhoneSized) {
     }
 }
 
+// The site's upload page is not the page a window opens on: it is checked in both of its states, and the
+// modal panels of the page and of the site on their own, as each shows over what is under it.
+TEST_F(DesktopFixture, TheUploadPageAndTheSitePanelsKeepTheirControlsPhoneSized) {
+    const std::string content = "ScreenCanvas/ZodadivoWindow/Content/";
+    const std::string page = content + "Pages/UploadPage/";
+    Object("ScreenCanvas/ZodadivoWindow").SetActive(true);
+    Object(content + "EnterNamePanel").SetActive(false);
+    Run("tap " + content + "TopBar/UploadTab");
+    const engine::Rect screen{{0, 0}, {1920, 1080}};
+    const auto expectShown = [&](const std::string& path) {
+        std::vector<Control> controls;
+        Collect(Object(path), controls, true);
+        ASSERT_FALSE(controls.empty()) << path;
+        ExpectPhoneSized(controls, screen);
+    };
+    {
+        SCOPED_TRACE("nothing chosen");
+        expectShown("ScreenCanvas/ZodadivoWindow");
+    }
+    {
+        SCOPED_TRACE("a raw video and a cover chosen");
+        Object(page + "UploadIcon").SetActive(false);
+        Object(page + "VideoChosenPanel").SetActive(true);
+        Object(page + "CoverSlot/ChosenCover").SetActive(true);
+        expectShown("ScreenCanvas/ZodadivoWindow");
+    }
+    for (const std::string panel : {page + "ChooseCoverPanel", content + "EnterNamePanel"}) {
+        SCOPED_TRACE(panel);
+        Object(panel).SetActive(true);
+        Run("frames 1");
+        expectShown(panel);
+        Object(panel).SetActive(false);
+    }
+}
+
 }  // namespace
