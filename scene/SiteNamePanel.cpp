@@ -9,23 +9,11 @@
 
 namespace desktop {
 
-namespace {
-
 using engine::GameObject;
 
-constexpr glm::vec2 kBox{1100, 560};
+namespace {
 
-engine::InputField& BuildNameInput(GameObject& box) {
-    const ui::Placement at{{0.5f, 1}, {0, -230}, {860, kTouch}};
-    GameObject& field = ui::MakePanel(box, "NameInput", at, site::kBack, "button");
-    auto& input = field.AddComponent<engine::InputField>();
-    const ui::Placement inside{{0, 0.5f}, {30, 0}, {at.size.x - 60, at.size.y}};
-    input.placeholder =
-        &ui::MakeLabel(field, "Placeholder", "输入频道名字", inside, 40, site::kMuted, engine::TextAnchor::MiddleLeft)
-             .gameObject();
-    input.textComponent = &ui::MakeLabel(field, "Text", "", inside, 40, site::kInk, engine::TextAnchor::MiddleLeft);
-    return input;
-}
+constexpr glm::vec2 kBox{1100, 560};
 
 }  // namespace
 
@@ -36,7 +24,7 @@ GameObject& BuildSiteNamePanel(GameObject& content, ZodadivoManager& site) {
     ui::MakeLabel(box, "Hint", "名字会显示在频道主页和你的评论里", {{0.5f, 1}, {0, -140}, {kBox.x - 80, 60}}, 32,
                   site::kMuted);
     auto& naming = panel.AddComponent<EnterNamePanel>();
-    naming.inputField = &BuildNameInput(box);
+    naming.inputField = &BuildSiteInput(box, "NameInput", "输入频道名字", {{0.5f, 1}, {0, -230}, {860, kTouch}});
     ui::MakeButton(box, "ConfirmButton", "确定", {{0.5f, 0}, {0, 50}, {320, kTouch}}, site::kAccent)
         .AddListener(naming, &EnterNamePanel::ChangeName);
     panel.SetActive(false);  // the load opens it while the channel has no name

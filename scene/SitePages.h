@@ -1,11 +1,20 @@
 #pragma once
 // The video site's window, built page by page: each builder authors one page under the pages area and sets
 // the manager's scene values for it. The pages take the area below the site's top bar; one shows at a time.
+#include <string>
+
 #include "platform/scene/GameObject.h"
 #include "scene/Desktop.h"
 #include "scene/Palette.h"
 
 class ZodadivoManager;
+
+namespace engine {
+class InputField;
+}
+namespace ui {
+struct Placement;
+}
 
 namespace desktop {
 
@@ -27,6 +36,9 @@ engine::GameObject& BuildSiteManagementPage(engine::GameObject& pages, ZodadivoM
 engine::GameObject& BuildSiteVideoPage(engine::GameObject& pages, ZodadivoManager& site);
 engine::GameObject& BuildSiteUploadPage(engine::GameObject& pages, ZodadivoManager& site);
 engine::GameObject& BuildSiteStatsPage(engine::GameObject& pages, ZodadivoManager& site);
+// A text input in the site's look, showing `hint` while empty.
+engine::InputField& BuildSiteInput(engine::GameObject& parent, const std::string& name, const std::string& hint,
+                                   const ui::Placement& at);
 // The naming panel over the window's content, hidden until the load finds no name.
 engine::GameObject& BuildSiteNamePanel(engine::GameObject& content, ZodadivoManager& site);
 

@@ -63,17 +63,6 @@ void BuildVideoRow(GameObject& page, ZodadivoManager& site, GameObject& list) {
     site.videoChosenPanel = &chosen;
 }
 
-engine::InputField& BuildTitleInput(GameObject& page, const ui::Placement& at) {
-    GameObject& box = ui::MakePanel(page, "TitleInput", at, site::kBack, "button");
-    auto& input = box.AddComponent<engine::InputField>();
-    const ui::Placement inside{{0, 0.5f}, {30, 0}, {at.size.x - 60, at.size.y}};
-    input.placeholder =
-        &ui::MakeLabel(box, "Placeholder", "请输入视频标题", inside, 40, site::kMuted, engine::TextAnchor::MiddleLeft)
-             .gameObject();
-    input.textComponent = &ui::MakeLabel(box, "Text", "", inside, 40, site::kInk, engine::TextAnchor::MiddleLeft);
-    return input;
-}
-
 // The cover row: a placeholder that opens the chooser, with the chosen cover's picture over it.
 void BuildCoverRow(GameObject& page, ZodadivoManager& site, GameObject& chooser) {
     BuildRowLabel(page, "CoverLabel", "封面", 2);
@@ -129,7 +118,7 @@ GameObject& BuildSiteUploadPage(GameObject& pages, ZodadivoManager& site) {
     GameObject& chooser = BuildCoverChooser(page, site);
     BuildVideoRow(page, site, list);
     BuildRowLabel(page, "TitleLabel", "标题", 1);
-    site.videoNameInput = &BuildTitleInput(page, {{0, 1}, {kFieldX, RowTop(1)}, {1000, kTouch}});
+    site.videoNameInput = &BuildSiteInput(page, "TitleInput", "请输入视频标题", {{0, 1}, {kFieldX, RowTop(1)}, {1000, kTouch}});
     BuildCoverRow(page, site, chooser);
     BuildUploadBar(page, site);
     list.transform().SetAsLastSibling();

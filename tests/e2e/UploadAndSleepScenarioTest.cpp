@@ -17,12 +17,7 @@ constexpr int kCarRace = 3;
 
 class UploadAndSleepScenarioTest : public GameFixture {
 protected:
-    GameData Saved() const {
-        std::string error;
-        std::optional<GameData> data = GameDataFromJson(ReadSave(), &error);
-        EXPECT_TRUE(data) << error;
-        return data.value_or(GameData{});
-    }
+    GameData Saved() const { return GameDataFromJson(ReadSave()).value(); }
     void Tap(const std::string& path) { Run("tap " + path); }
     std::string Prompt() const {
         const rapidjson::Document prompt = DumpSection("prompt");
