@@ -37,7 +37,8 @@ protected:
     void CloseMessage() { Run("tap ScreenCanvas/ZodadivoWindow/Content/InfoPanel/Box/OkButton"); }
     std::vector<std::string> ListEntries() const {
         std::vector<std::string> entries;
-        for (const auto& entry : Site()["uploadList"]["entries"].GetArray()) entries.push_back(entry.GetString());
+        const rapidjson::Document site = Site();
+        for (const auto& entry : site["uploadList"]["entries"].GetArray()) entries.push_back(entry.GetString());
         return entries;
     }
     void PickFirstRawVideo() {
