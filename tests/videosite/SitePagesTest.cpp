@@ -233,6 +233,33 @@ TEST_F(SitePagesTest, ACommentForAPageThatNamesNoVideoDoesNothing) {
     EXPECT_FALSE(DumpSection("site")["infoPanel"]["active"].GetBool());
 }
 
+TEST_F(SitePagesTest, TheDumpShowsTheEntriesThePageAndItsCommentsAsShown) {
+    site->upName = "小窝UP";
+    Video& video = AddVideo("标题", 1);
+    video.views = 12344;  // the opening makes it 12,345
+    video.comments.emplace_back("好看", "Zu用户7", 3);
+    video.comments.emplace_back("谢谢", "小窝UP");
+    OpenVideo(0);
+    const rapidjson::Document dump = DumpSection("site");
+    const auto& entry = dump["management"]["entries"][0];
+    EXPECT_EQ(dump["management"]["countText"].GetString(), std::string("全部稿件（1）"));
+    EXPECT_EQ(entry["name"].GetString(), std::string("0"));
+    EXPECT_EQ(entry["title"].GetString(), std::string("标题"));
+    EXPECT_EQ(entry["views"].GetString(), std::string("1.2万")) << "as shown before the opening";
+    EXPECT_EQ(entry["comments"].GetString(), std::string("2"));
+    const auto& page = dump["videoPage"];
+    EXPECT_EQ(page["name"].GetString(), std::string("0"));
+    EXPECT_EQ(page["views"].GetString(), std::string("1.2万 播放"));
+    EXPECT_EQ(page["commentCount"].GetString(), std::string("2 评论"));
+    EXPECT_FALSE(page["noComment"].GetBool());
+    ASSERT_EQ(page["comments"].Size(), 2u);
+    EXPECT_EQ(page["comments"][0]["text"].GetString(), std::string("谢谢"));
+    EXPECT_EQ(page["comments"][0]["level"].GetString(), std::string("Lv6"));
+    EXPECT_TRUE(page["comments"][0]["isUp"].GetBool());
+    EXPECT_EQ(page["comments"][1]["name"].GetString(), std::string("Zu用户7"));
+    EXPECT_FALSE(page["comments"][1]["isUp"].GetBool());
+}
+
 TEST_F(SitePagesTest, TheDayChangeHidesTheNewDataNote) {
     OpenManagement();
     engine::GameObject& note = Object(kPages + "ManagementPage/NewDataNote");
