@@ -3,6 +3,10 @@
 #include "app/SceneComponents.h"
 #include "editor/ChooseFileContentControl.h"
 #include "platform/console/DumpJson.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/InputField.h"
+#include "videosite/VideoContentHeighControl.h"
+#include "videosite/VideoPageCommentControl.h"
 #include "videosite/ZodadivoManager.h"
 
 namespace {
@@ -97,6 +101,92 @@ void WriteChosenCoverPicture(Writer& w, const ZodadivoManager& site) {
         w.Null();
 }
 
+// The object down `path` of child indices, or nullptr: quietly, a dump logs nothing.
+const engine::GameObject* ChildAt(const engine::GameObject* root, std::initializer_list<int> path) {
+    for (int index : path) {
+        const engine::Transform* child = root ? root->transform().GetChild(index) : nullptr;
+        root = child ? &child->gameObject() : nullptr;
+    }
+    return root;
+}
+
+void WriteChildText(Writer& w, const char* key, const engine::GameObject& root, std::initializer_list<int> path) {
+    const engine::GameObject* at = ChildAt(&root, path);
+    const auto* label = at ? at->GetComponent<engine::Text>() : nullptr;
+    w.Key(key);
+    engine::WriteDumpString(w, label ? label->text : "");
+}
+
+// Shown children of `parent`, each written by `entry`.
+template <class Entry>
+void WriteShownChildren(Writer& w, const engine::GameObject* parent, Entry entry) {
+    w.StartArray();
+    if (parent)
+        for (const engine::Transform* child : parent->transform().children())
+            if (child->gameObject().activeSelf()) entry(child->gameObject());
+    w.EndArray();
+}
+
+// The management list's entries that have copies (the rows in view), top first, as shown.
+void WriteManagement(Writer& w, engine::Application& app) {
+    static constexpr const char* kCounts[] = {"views", "comments", "coins", "collections", "likes"};
+    const auto* list = FirstIncludingInactive<VideoContentHeighControl>(app.scene());
+    w.Key("management");
+    w.StartObject();
+    w.Key("countText");
+    engine::WriteDumpString(w, list && list->videoCountText ? list->videoCountText->text : "");
+    w.Key("entries");
+    WriteShownChildren(w, list ? &list->gameObject() : nullptr, [&](const engine::GameObject& entry) {
+        w.StartObject();
+        w.Key("name");
+        engine::WriteDumpString(w, entry.name);
+        WriteChildText(w, "title", entry, {1});
+        for (int k = 0; k < VideoContentHeighControl::kCounts; ++k) WriteChildText(w, kCounts[k], entry, {2, k, 1});
+        w.EndObject();
+    });
+    w.EndObject();
+}
+
+void WriteComments(Writer& w, const VideoPageCommentControl* comments) {
+    w.Key("noComment");
+    w.Bool(comments && comments->noCommentText && comments->noCommentText->activeSelf());
+    w.Key("comments");
+    WriteShownChildren(w, comments ? comments->commentsParent.Get() : nullptr, [&](const engine::GameObject& entry) {
+        w.StartObject();
+        WriteChildText(w, "name", entry, {1});
+        WriteChildText(w, "level", entry, {2, 0});
+        WriteChildText(w, "text", entry, {3});
+        const engine::GameObject* mark = ChildAt(&entry, {5});
+        w.Key("isUp");
+        w.Bool(mark && mark->activeSelf());
+        w.EndObject();
+    });
+}
+
+// The video page's labels as shown, its content object's name (the shown video's ID) and its comments.
+void WriteVideoPage(Writer& w, const ZodadivoManager& site) {
+    const engine::GameObject* page = ChildAt(site.videoPagePanel.Get(), {1, 0, 0, 0, 0});
+    w.Key("videoPage");
+    w.StartObject();
+    if (page) {
+        const engine::GameObject& content = *page;
+        w.Key("name");
+        engine::WriteDumpString(w, content.name);
+        WriteChildText(w, "title", content, {0});
+        WriteChildText(w, "views", content, {1});
+        WriteChildText(w, "likes", content, {3, 1});
+        WriteChildText(w, "coins", content, {4, 1});
+        WriteChildText(w, "collections", content, {5, 1});
+        WriteChildText(w, "commentCount", content, {8});
+        const engine::GameObject* input = ChildAt(&content, {9});
+        const auto* field = input ? input->GetComponent<engine::InputField>() : nullptr;
+        w.Key("commentInput");
+        engine::WriteDumpString(w, field ? field->text() : "");
+    }
+    WriteComments(w, site.videoPageCommentControl.Get());
+    w.EndObject();
+}
+
 std::string SiteSection(engine::Application& app) {
     const auto* site = FirstIncludingInactive<ZodadivoManager>(app.scene());
     if (!site) return {};
@@ -129,6 +219,8 @@ std::string SiteSection(engine::Application& app) {
         WriteUploadList(w, *site);
         WriteChosenCoverPicture(w, *site);
         WriteHome(w, *site);
+        WriteManagement(w, app);
+        WriteVideoPage(w, *site);
         w.Key("videos");
         w.StartArray();
         for (const Video& video : site->videos) WriteVideo(w, video);

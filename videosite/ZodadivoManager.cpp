@@ -10,11 +10,15 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Saturating.h"
+#include "platform/scene/CheckedLookup.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "player/PlayerStatus.h"
 #include "videosite/ParcelSender.h"
 #include "videosite/ShortCount.h"
 #include "videosite/VideoCovers.h"
+#include "videosite/VideoId.h"
+#include "videosite/VideoPageCommentControl.h"
 
 int ZodadivoManager::fansCount = 0;
 int ZodadivoManager::days = 0;
@@ -34,6 +38,15 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void Show(const engine::Ref<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
+}
+
+void ShowChild(engine::GameObject& parent, std::initializer_list<int> path, const std::string& text) {
+    engine::GameObject* child = engine::ChildPathOrLog(parent, path, "ZodadivoManager: the video page");
+    if (auto* label = child ? child->GetComponent<engine::Text>() : nullptr) label->text = text;
+}
+
+std::string CommentCount(const Video& video) {
+    return ConvertNum(static_cast<int64_t>(video.comments.size())) + " 评论";
 }
 
 float Boost(int productID) {
@@ -129,10 +142,44 @@ Video* ZodadivoManager::FindVideoByID(int id) {
 
 void ZodadivoManager::EnterVideoPage(Video& video) {
     video.views = engine::SaturatingAdd(video.views, 1);
+    ShowVideoPage();
+    FillVideoPage(video);
+    if (!videoPageCommentControl) return engine::LogInfo("not found");
+    videoPageCommentControl->UpdateComment(video);
+}
+
+// Through the page group when it holds the page, so that no tab stays marked.
+void ZodadivoManager::ShowVideoPage() {
     SetShown(managementPagePanel, false);
     SetShown(videoPagePanel, true);
-    shownVideoID = video.videoID;
-    Show(commentCountText, ConvertNum(static_cast<int64_t>(video.comments.size())) + " 评论");
+    if (!sitePages) return;
+    for (size_t i = 0; i < sitePages->pages.size(); ++i)
+        if (videoPagePanel && sitePages->pages[i].page == videoPagePanel) sitePages->Show(static_cast<int>(i));
+}
+
+void ZodadivoManager::FillVideoPage(const Video& video) {
+    engine::GameObject* content = VideoPageContent();
+    if (!content) return;
+    content->name = VideoIdName(video.videoID);
+    ShowChild(*content, {0}, video.name);
+    ShowChild(*content, {1}, ConvertNum(video.views) + " 播放");
+    if (auto* cover = engine::ChildComponent<engine::Image>(*content, 2)) {
+        if (!authoredVideoCover_) authoredVideoCover_ = cover->sprite;
+        cover->sprite = *authoredVideoCover_;
+        if (videoCovers) videoCovers->ShowOn(*cover, video.gameSpriteNum);
+    }
+    ShowChild(*content, {3, 1}, ConvertNum(video.likes));
+    ShowChild(*content, {4, 1}, ConvertNum(video.coins));
+    ShowChild(*content, {5, 1}, ConvertNum(video.collections));
+    ShowChild(*content, {8}, CommentCount(video));
+}
+
+engine::GameObject* ZodadivoManager::VideoPageContent() const {
+    if (!videoPagePanel) {
+        engine::LogError("ZodadivoManager: no video page in the scene");
+        return nullptr;
+    }
+    return engine::ChildPathOrLog(*videoPagePanel, {1, 0, 0, 0, 0}, "ZodadivoManager: the video page's content");
 }
 
 void ZodadivoManager::PopInfo(const std::string& info) {
@@ -142,15 +189,20 @@ void ZodadivoManager::PopInfo(const std::string& info) {
 }
 
 void ZodadivoManager::CreateNewComment() {
-    const std::string text = commentInput ? commentInput->text() : std::string();
-    if (text.empty()) return PopInfo(kEmptyCommentText);
-    Video* video = shownVideoID ? FindVideoByID(*shownVideoID) : nullptr;
+    engine::GameObject* content = VideoPageContent();
+    if (!content) return;
+    const auto* input = engine::ChildComponent<engine::InputField>(*content, 9);
+    if (!input || input->text().empty()) return PopInfo(kEmptyCommentText);
+    const std::optional<int> id = ParseVideoId(content->name);
+    Video* video = id ? FindVideoByID(*id) : nullptr;
     if (!video) {
-        engine::LogError("ZodadivoManager: the video page shows no video that exists, the comment is dropped");
+        engine::LogError("ZodadivoManager: the video page names no video (\"" + content->name +
+                         "\"), the comment is dropped");
         return;
     }
-    video->comments.emplace_back(text, upName);
-    Show(commentCountText, ConvertNum(static_cast<int64_t>(video->comments.size())) + " 评论");
+    video->comments.emplace_back(input->text(), upName);
+    if (videoPageCommentControl) videoPageCommentControl->UpdateComment(*video);
+    ShowChild(*content, {8}, CommentCount(*video));
 }
 
 void ZodadivoManager::NextDay() {

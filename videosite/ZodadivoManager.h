@@ -25,6 +25,7 @@ class DataPersistenceManager;
 class EditManager;
 class ParcelSender;
 class VideoCovers;
+class VideoPageCommentControl;
 
 class ZodadivoManager : public engine::ComponentOf<ZodadivoManager>, public IDataPersistence, public RawVideoChooser,
                         public DayChange {
@@ -49,7 +50,6 @@ public:
     // The raw video picked for upload, held by ID: the list of raw videos changes under it.
     std::optional<int> chosenRawVideoID;
     int chosenCoverSpriteNum = -1;  // 0..4, -1 for none
-    std::optional<int> shownVideoID;  // the video page's video, none before the first opening
 
     // Scene values (the site window's; any may be missing).
     std::vector<engine::Ref<engine::Text>> nameTexts;
@@ -62,10 +62,12 @@ public:
     engine::Ref<engine::GameObject> chooseCoverPanel;
     engine::Ref<engine::GameObject> infoPanel;
     engine::Ref<engine::Text> infoText;
+    // The video page. Its content object, child 1 → 0 → 0 → 0 → 0, carries the shown video's ID as its name
+    // and holds: 0 the title, 1 the views, 2 the cover picture, 3 → 1 the likes, 4 → 1 the coins, 5 → 1 the
+    // collections, 8 the comment count, 9 the comment input (6 and 7 are the page's own).
     engine::Ref<engine::GameObject> videoPagePanel;
     engine::Ref<engine::GameObject> managementPagePanel;
-    engine::Ref<engine::InputField> commentInput;
-    engine::Ref<engine::Text> commentCountText;
+    engine::Ref<VideoPageCommentControl> videoPageCommentControl;
     engine::Ref<engine::Text> dayCounterText;
     std::array<engine::Ref<engine::Text>, 6> homeFigureTexts;  // fans, views, comments, likes, coins, collections
     engine::Ref<engine::Text> dayIncomeText;
@@ -90,10 +92,11 @@ public:
     void SubmitUpload();
     // The first video with this ID, or nullptr. Valid until `videos` changes.
     Video* FindVideoByID(int id);
-    // Counts a view and shows the video on its page.
+    // Counts a view and shows the video on its page, comments newest first.
     void EnterVideoPage(Video& video);
     void PopInfo(const std::string& info);
-    // The player's comment on the shown video; the empty text is refused, a gone video does nothing.
+    // The player's comment on the video the page names; the empty text is refused, a page that names no
+    // video (never opened, a gone video) does nothing but log.
     void CreateNewComment();
     // One day for the channel: every video grows oldest first, the summed income is paid, the fan prizes
     // asked for, the game saved.
@@ -122,9 +125,15 @@ private:
     float GrowthScore(const RawVideo& rawVideo) const;
     void ResetUploadPage();
     void ShowChosenCover(bool shown);
+    void ShowVideoPage();
+    void FillVideoPage(const Video& video);
+    // The video page's content object, or nullptr (logged).
+    engine::GameObject* VideoPageContent() const;
     // Refreshes the home page; `pay` (the day change) also pays the day's income.
     void UpdateHomePageStats(bool pay);
     void AskFanPrizes();
     void SendPrize(int packageId, const char* name);
     void Save();
+
+    std::optional<std::string> authoredVideoCover_;  // the page's own picture, for covers that do not exist
 };

@@ -26,4 +26,18 @@ GameObject* ChildOrLog(const GameObject& parent, int index, std::string_view who
     return nullptr;
 }
 
+GameObject* ChildPathOrLog(const GameObject& root, std::initializer_list<int> path, std::string_view who) {
+    const GameObject* at = &root;
+    std::string spelled;
+    for (int index : path) {
+        spelled += (spelled.empty() ? "" : "/") + std::to_string(index);
+        const Transform* child = at->transform().GetChild(index);
+        at = child ? &child->gameObject() : nullptr;
+        if (!at) break;
+    }
+    if (at) return const_cast<GameObject*>(at);
+    LogMiss(who, "child " + spelled, root);
+    return nullptr;
+}
+
 }  // namespace engine

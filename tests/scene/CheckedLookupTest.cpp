@@ -35,6 +35,8 @@ TEST_F(CheckedLookupTest, FoundObjectsComeBackQuietlyHiddenOnesIncluded) {
     EXPECT_EQ(FindOrLog(canvas, "Panel/OK", "Test"), &button);
     EXPECT_EQ(ChildOrLog(canvas, 0, "Test"), &panel);
     EXPECT_EQ(ChildOrLog(panel, 0, "Test"), &button);
+    EXPECT_EQ(ChildPathOrLog(canvas, {0, 0}, "Test"), &button);
+    EXPECT_EQ(ChildPathOrLog(canvas, {}, "Test"), &canvas);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -44,12 +46,14 @@ TEST_F(CheckedLookupTest, EachMissIsOneLineNamingWhatIsMissingWhereAndWhoAsked) 
     EXPECT_EQ(ChildOrLog(panel, 1, "Dialog"), nullptr);
     EXPECT_EQ(ChildOrLog(panel, -1, "Dialog"), nullptr);
     EXPECT_EQ(ChildOrLog(button, 0, "Dialog"), nullptr);
+    EXPECT_EQ(ChildPathOrLog(canvas, {0, 0, 2}, "Dialog"), nullptr);  // named up to the missing child
     EXPECT_EQ(Errors(), (std::vector<std::string>{
                             "Dialog: no \"Panel/Cancel\" under \"Canvas\"",
                             "Dialog: no \"OK\" under \"Canvas\"",
                             "Dialog: no child 1 under \"Panel\"",
                             "Dialog: no child -1 under \"Panel\"",
                             "Dialog: no child 0 under \"OK\"",
+                            "Dialog: no child 0/0/2 under \"Canvas\"",
                         }));
 }
 

@@ -8,7 +8,10 @@
 #include "core/control/AudioManager.h"
 #include "core/save/GameDataJson.h"
 #include "editor/EditManager.h"
+#include "platform/scene/CheckedLookup.h"
+#include "platform/ui/PageGroup.h"
 #include "player/PlayerStatus.h"
+#include "scene/SitePages.h"
 #include "scene/Palette.h"
 #include "scene/UiFactory.h"
 #include "tests/support/GameFixture.h"
@@ -50,9 +53,10 @@ protected:
         holder.AddComponent<RecordingParcels>();
         auto& site = holder.AddComponent<ZodadivoManager>();
         site.videoNameInput = &ui::MakeRect(holder, "Title", {}).AddComponent<engine::InputField>();
-        site.commentInput = &ui::MakeRect(holder, "Comment", {}).AddComponent<engine::InputField>();
         site.infoText = &ui::MakeLabel(holder, "Info", "", {}, 20, palette::kWhite);
-        site.commentCountText = &ui::MakeLabel(holder, "CommentCount", "", {}, 20, palette::kWhite);
+        engine::GameObject& pages = ui::MakeRect(holder, "Pages", {});
+        pages.AddComponent<engine::PageGroup>();
+        desktop::BuildSiteVideoPage(pages, site);
         site.homeFigureTexts[1] = &ui::MakeLabel(holder, "Views", "", {}, 20, palette::kWhite);
         site.dayIncomeText = &ui::MakeLabel(holder, "DayIncome", "", {}, 20, palette::kWhite);
         site.incomeSoFarText = &ui::MakeLabel(holder, "IncomeSoFar", "", {}, 20, palette::kWhite);
@@ -66,6 +70,12 @@ protected:
     std::string Message() const { return site->infoText->text; }
     GameData SavedRecord() const { return GameDataFromJson(ReadSave()).value(); }
     std::vector<int>& Prizes() const { return Find<RecordingParcels>()->asked; }
+    // Child `index` of the video page's content object.
+    engine::GameObject& PageChild(int index) const {
+        return *engine::ChildPathOrLog(*site->videoPagePanel, {1, 0, 0, 0, 0, index}, "test");
+    }
+    engine::InputField& CommentInput() const { return *PageChild(9).GetComponent<engine::InputField>(); }
+    std::string CommentCount() const { return PageChild(8).GetComponent<engine::Text>()->text; }
 
     ZodadivoManager* site = nullptr;
     EditManager* edit = nullptr;
@@ -228,20 +238,20 @@ TEST_F(SiteManagerTest, CommentsGoToTheShownVideoAsTheUploaders) {
     site->upName = "我的频道";
     site->videos.emplace_back("v", 4, 1.0f, 0);
     site->EnterVideoPage(site->videos[0]);
-    site->commentInput->SetText("");
+    CommentInput().SetText("");
     site->CreateNewComment();
     EXPECT_EQ(Message(), ZodadivoManager::kEmptyCommentText);
     EXPECT_TRUE(site->videos[0].comments.empty());
 
-    site->commentInput->SetText("第一条");
+    CommentInput().SetText("第一条");
     site->CreateNewComment();
     ASSERT_EQ(site->videos[0].comments.size(), 1u);
     const Comment& mine = site->videos[0].comments.back();
     EXPECT_EQ(mine.name, "我的频道");
     EXPECT_EQ(mine.level, 6);
     EXPECT_TRUE(mine.isUp);
-    EXPECT_EQ(site->commentCountText->text, "1 评论");
-    EXPECT_EQ(site->commentInput->text(), "第一条");
+    EXPECT_EQ(CommentCount(), "1 评论");
+    EXPECT_EQ(CommentInput().text(), "第一条");
 
     site->videos.clear();  // the shown video is gone
     site->CreateNewComment();

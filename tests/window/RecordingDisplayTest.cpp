@@ -3,8 +3,6 @@
 // panel over them until a run starts, and the car race draws its cars where the game moves them.
 #include <gtest/gtest.h>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "tests/window/WindowedGameFixture.h"
 
 namespace {
@@ -13,28 +11,11 @@ using engine::gfx::Image;
 
 class RecordingDisplayTest : public WindowedGameFixture {
 protected:
-    // The object's rectangle in the canvas image (origin top-left).
-    glm::ivec4 InImage(const std::string& path, const Image& image) const {
-        const glm::vec2 canvas = Object("ScreenCanvas").GetComponent<engine::Canvas>()->PixelSize();
-        const glm::vec2 scale = glm::vec2(image.width, image.height) / canvas;
-        const engine::Rect r = Object(path).GetComponent<engine::RectTransform>()->PixelRect();
-        const glm::ivec2 min(r.min.x * scale.x, image.height - r.max.y * scale.y);
-        const glm::ivec2 max(r.max.x * scale.x, image.height - r.min.y * scale.y);
-        return {min, max - min};
-    }
     Image Canvas() {
         console_->RunFrames(1);
         return WorldCanvasImage("ScreenCanvas");
     }
 };
-
-template <class Test>
-int Pixels(const Image& image, glm::ivec4 rect, Test test) {
-    int count = 0;
-    for (int y = rect.y; y < rect.y + rect.w; ++y)
-        for (int x = rect.x; x < rect.x + rect.z; ++x) count += test(image.Pixel(x, y));
-    return count;
-}
 
 bool Red(glm::u8vec4 p) { return p.r > 190 && p.g < 120 && p.b < 120; }
 bool LanternOrange(glm::u8vec4 p) { return p.r > 200 && p.g > 110 && p.g < 190 && p.b < 110; }

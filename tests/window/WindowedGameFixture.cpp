@@ -5,6 +5,7 @@
 #include "platform/gfx/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 void WindowedGameFixture::SetUp() {
@@ -64,6 +65,15 @@ engine::gfx::Image WindowedGameFixture::WorldCanvasImage(const std::string& canv
     const engine::gfx::RenderTargetId target = runtime_->sceneRenderer().WorldCanvasTarget(canvasName);
     if (!target) return {};  // a null target would read the window's own frame
     return runtime_->renderer().ReadPixels(target).value_or(engine::gfx::Image{});
+}
+
+glm::ivec4 WindowedGameFixture::InImage(const std::string& path, const engine::gfx::Image& image) const {
+    const glm::vec2 canvas = Object("ScreenCanvas").GetComponent<engine::Canvas>()->PixelSize();
+    const glm::vec2 scale = glm::vec2(image.width, image.height) / canvas;
+    const engine::Rect r = Object(path).GetComponent<engine::RectTransform>()->PixelRect();
+    const glm::ivec2 min(r.min.x * scale.x, image.height - r.max.y * scale.y);
+    const glm::ivec2 max(r.max.x * scale.x, image.height - r.min.y * scale.y);
+    return {min, max - min};
 }
 
 double MeanDifference(const engine::gfx::Image& a, const engine::gfx::Image& b, glm::ivec4 rect) {

@@ -27,11 +27,21 @@ protected:
     void PressKey(SDL_Scancode code);
     glm::vec2 ScreenCentreOf(const std::string& path) const;  // of a screen canvas object's rectangle
     engine::gfx::Image WorldCanvasImage(const std::string& canvasName) const;
+    // The rectangle of an object of the laptop's canvas in that canvas's image (pixels, origin top-left).
+    glm::ivec4 InImage(const std::string& path, const engine::gfx::Image& image) const;
 
     std::unique_ptr<engine::WindowedRuntime> runtime_;
 };
 
 // Mean over the pixels of `rect` (pixels, origin top-left) of the channel-wise absolute difference.
 double MeanDifference(const engine::gfx::Image& a, const engine::gfx::Image& b, glm::ivec4 rect);
+// How many pixels of `rect` (origin top-left) pass `test`.
+template <class Test>
+int Pixels(const engine::gfx::Image& image, glm::ivec4 rect, Test test) {
+    int count = 0;
+    for (int y = rect.y; y < rect.y + rect.w; ++y)
+        for (int x = rect.x; x < rect.x + rect.z; ++x) count += test(image.Pixel(x, y));
+    return count;
+}
 // How many pixels of `rect` (origin top-left) have a luma below `luma` (0..255).
 int DarkPixels(const engine::gfx::Image& image, glm::ivec4 rect, int luma);
