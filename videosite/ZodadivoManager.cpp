@@ -156,6 +156,8 @@ void ZodadivoManager::NextDay() {
     UpdateHomePageStats(true);
     AskFanPrizes();
     Save();
+    const Totals totals = ChannelTotals();
+    history.RecordDay({days, fansCount, totals.views, totals.income});
 }
 
 ZodadivoManager::Totals ZodadivoManager::ChannelTotals() const {
@@ -219,6 +221,7 @@ void ZodadivoManager::LoadData(GameData& data) {
     fansCount = data.fansCount;
     incomeSoFar = data.incomeSoFar;
     videoID = CounterAbove(data.videoID, videos, &Video::videoID, "ZodadivoManager", "videoID", "video");
+    history.Load(dataPersistenceManager ? dataPersistenceManager->CompanionFile(ChannelHistory::kFileSuffix) : "", days);
     UpdateNameTexts();
     if (upName == kNoName) SetShown(enterNamePanel, true);
     UpdateHomePageStats(false);

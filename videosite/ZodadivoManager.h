@@ -18,6 +18,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PageGroup.h"
 #include "platform/ui/Text.h"
+#include "videosite/ChannelHistory.h"
 
 class AudioManager;
 class DataPersistenceManager;
@@ -48,6 +49,7 @@ public:
     std::optional<int> chosenRawVideoID;
     int chosenCoverSpriteNum = -1;  // 0..4, -1 for none
     std::optional<int> shownVideoID;  // the video page's video, none before the first opening
+    ChannelHistory history;           // one entry per day change, read again at every load
 
     // Scene values (the site window's; any may be missing).
     std::vector<engine::Ref<engine::Text>> nameTexts;
@@ -93,7 +95,7 @@ public:
     // The player's comment on the shown video; the empty text is refused, a gone video does nothing.
     void CreateNewComment();
     // One day for the channel: every video grows oldest first, the summed income is paid, the fan prizes
-    // asked for, the game saved.
+    // asked for, the game saved, the day recorded in the history.
     void NextDay() override;
     void SetName(const std::string& name);
     void UpdateNameTexts();
