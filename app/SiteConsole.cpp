@@ -2,6 +2,7 @@
 
 #include "app/SceneComponents.h"
 #include "platform/console/DumpJson.h"
+#include "videosite/ChannelStatsControl.h"
 #include "videosite/ZodadivoManager.h"
 
 namespace {
@@ -52,6 +53,54 @@ void WriteInfoPanel(Writer& w, const ZodadivoManager& site) {
     w.EndObject();
 }
 
+void WriteChannelDay(Writer& w, const ChannelDay& day) {
+    w.StartObject();
+    w.Key("day");
+    w.Int(day.day);
+    w.Key("fans");
+    w.Int(day.fans);
+    w.Key("views");
+    w.Int64(day.views);
+    w.Key("income");
+    w.Int64(day.income);
+    w.EndObject();
+}
+
+void WriteStatsPlot(Writer& w, const ChannelStatsControl::Plot& plot) {
+    w.StartObject();
+    WriteLabel(w, "title", plot.title);
+    WriteLabel(w, "latest", plot.latest);
+    WriteLabel(w, "firstDay", plot.firstDay);
+    WriteLabel(w, "lastDay", plot.lastDay);
+    w.Key("points");
+    w.Int(plot.line ? static_cast<int>(plot.line->points.size()) : 0);
+    w.EndObject();
+}
+
+// The statistics page: the history's days (oldest first), the last one, and the page as shown.
+void WriteStats(Writer& w, const ZodadivoManager& site, const ChannelStatsControl* page) {
+    const std::vector<ChannelDay>& days = site.history.days();
+    w.Key("stats");
+    w.StartObject();
+    w.Key("days");
+    w.StartArray();
+    for (const ChannelDay& day : days) WriteChannelDay(w, day);
+    w.EndArray();
+    w.Key("last");
+    if (days.empty())
+        w.Null();
+    else
+        WriteChannelDay(w, days.back());
+    w.Key("note");
+    w.Bool(page && page->emptyNote && page->emptyNote->activeSelf());
+    w.Key("plots");
+    w.StartArray();
+    if (page)
+        for (const ChannelStatsControl::Plot& plot : page->plots) WriteStatsPlot(w, plot);
+    w.EndArray();
+    w.EndObject();
+}
+
 std::string SiteSection(engine::Application& app) {
     const auto* site = FirstIncludingInactive<ZodadivoManager>(app.scene());
     if (!site) return {};
@@ -85,6 +134,7 @@ std::string SiteSection(engine::Application& app) {
         w.StartArray();
         for (const Video& video : site->videos) WriteVideo(w, video);
         w.EndArray();
+        WriteStats(w, *site, FirstIncludingInactive<ChannelStatsControl>(app.scene()));
         w.EndObject();
     });
 }
