@@ -81,7 +81,8 @@ GameObject& BuildSiteStatsPage(GameObject& pages, ZodadivoManager& site) {
         control.plots[column] = BuildCard(plots, column);
     control.plotsPanel = &plots;
     control.emptyNote = &ui::MakeLabel(page, "EmptyNote", ChannelStatsControl::kEmptyNote,
-                                       {{0.5f, 0.5f}, {0, 0}, {1200, 120}}, 48, site::kMuted).gameObject();
+                                       {{0.5f, 0.5f}, {0, 0}, {1200, 120}}, 48, site::kMuted)
+                             .gameObject();
     return page;
 }
 

@@ -48,8 +48,9 @@ std::vector<ChannelDay> ChannelHistoryFile::Read() const {
 bool ChannelHistoryFile::Write(const std::vector<ChannelDay>& days) const {
     if (path_.empty()) return false;
     std::string error;
-    const bool written = engine::Storage::CreateFolders(engine::Storage::ParentFolder(path_), &error) &&
-                         engine::Storage::WriteFileDurably(path_, engine::json::ToJson(HistoryRecord{days}), &error);
+    const bool written =
+        engine::Storage::CreateFolders(engine::Storage::ParentFolder(path_), &error) &&
+        engine::Storage::WriteFileDurably(path_, engine::json::ToJson(HistoryRecord{days}), &error);
     if (!written) engine::LogError("ChannelHistory: cannot write " + path_ + " (" + error + ")");
     return written;
 }

@@ -7,7 +7,7 @@
 
 // The channel as it stood after one day change.
 struct ChannelDay {
-    int day = 0;         // the day counter after the change
+    int day = 0;  // the day counter after the change
     int fans = 0;
     int64_t views = 0;   // summed over every video
     int64_t income = 0;  // the day's, summed over every video

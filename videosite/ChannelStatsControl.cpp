@@ -40,7 +40,8 @@ void ChannelStatsControl::ShowPlot(Plot& plot, Measure measure) {
     if (plot.line) {
         plot.line->points.clear();
         for (const ChannelDay& day : days)
-            plot.line->points.emplace_back(static_cast<float>(day.day), static_cast<float>(ValueOf(day, measure)));
+            plot.line->points.emplace_back(static_cast<float>(day.day),
+                                           static_cast<float>(ValueOf(day, measure)));
     }
     if (plot.latest) plot.latest->text = days.empty() ? "" : ConvertNum(ValueOf(days.back(), measure));
     if (plot.firstDay) plot.firstDay->text = days.empty() ? "" : DayText(days.front().day);

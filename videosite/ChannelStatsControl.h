@@ -33,7 +33,7 @@ public:
 
     // Scene values.
     engine::Ref<ZodadivoManager> site;
-    std::array<Plot, kMeasureCount> plots;  // in Measure order
+    std::array<Plot, kMeasureCount> plots;       // in Measure order
     engine::Ref<engine::GameObject> plotsPanel;  // hidden while the history is empty
     engine::Ref<engine::GameObject> emptyNote;   // shown while it is
 

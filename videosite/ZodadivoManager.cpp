@@ -221,7 +221,9 @@ void ZodadivoManager::LoadData(GameData& data) {
     fansCount = data.fansCount;
     incomeSoFar = data.incomeSoFar;
     videoID = CounterAbove(data.videoID, videos, &Video::videoID, "ZodadivoManager", "videoID", "video");
-    history.Load(dataPersistenceManager ? dataPersistenceManager->CompanionFile(ChannelHistory::kFileSuffix) : "", days);
+    const std::string historyPath =
+        dataPersistenceManager ? dataPersistenceManager->CompanionFile(ChannelHistory::kFileSuffix) : "";
+    history.Load(historyPath, days);
     UpdateNameTexts();
     if (upName == kNoName) SetShown(enterNamePanel, true);
     UpdateHomePageStats(false);

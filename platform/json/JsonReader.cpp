@@ -41,7 +41,8 @@ bool ValidText(const char* text, size_t size) { return utf8::IsValid({text, size
 // `number` is a JSON number (the reader checked its form).
 template <class Integer>
 std::optional<Integer> ToInteger(std::string_view number, std::string& problem) {
-    constexpr double kLowest = static_cast<double>(std::numeric_limits<Integer>::min());  // -2^31 or -2^63, exact
+    // -2^31 or -2^63, exact in a double.
+    constexpr double kLowest = static_cast<double>(std::numeric_limits<Integer>::min());
     const char* end = number.data() + number.size();
     Integer value = 0;
     const auto [stop, ec] = std::from_chars(number.data(), end, value);
@@ -52,7 +53,8 @@ std::optional<Integer> ToInteger(std::string_view number, std::string& problem) 
                          std::from_chars(number.data(), end, real).ec == std::errc() && real >= kLowest &&
                          real < -kLowest;
     if (!inRange) {
-        problem = sizeof(Integer) == 4 ? "outside the 32-bit integer range" : "outside the 64-bit integer range";
+        problem =
+            sizeof(Integer) == 4 ? "outside the 32-bit integer range" : "outside the 64-bit integer range";
         return std::nullopt;
     }
     if (real != std::trunc(real)) {

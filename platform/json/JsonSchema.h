@@ -9,11 +9,11 @@
 //       };
 //   };
 //
-// The order of the table is the order of the members in the JSON text. Member types: int (32 bits), int64_t, float,
-// bool, std::string (UTF-8 text), std::vector<bool> (an array of true/false), a described record (a nested
-// object) and std::vector of a described record (an array of objects). Describe a nested record before the
-// records that hold it. Field names are plain ASCII identifiers of at most 44 characters (checked at compile
-// time), so they are written without escaping.
+// The order of the table is the order of the members in the JSON text. Member types: int (32 bits), int64_t,
+// float, bool, std::string (UTF-8 text), std::vector<bool> (an array of true/false), a described record (a
+// nested object) and std::vector of a described record (an array of objects). Describe a nested record before
+// the records that hold it. Field names are plain ASCII identifiers of at most 44 characters (checked at
+// compile time), so they are written without escaping.
 #include <cstddef>
 #include <cstdint>
 #include <span>

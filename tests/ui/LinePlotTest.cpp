@@ -18,7 +18,8 @@ TEST(LinePlotTest, PointsSpanTheRectangleInsetByHalfTheLineWidth) {
         std::vector<glm::vec2> placed;
     } cases[] = {
         {"rising", {{1, 0}, {2, 10}, {3, 40}}, {{102, 52}, {300, 101}, {498, 248}}},
-        {"falling, negative and out of order in x", {{-5, -1}, {-10, 3}, {5, -3}},
+        {"falling, negative and out of order in x",
+         {{-5, -1}, {-10, 3}, {5, -3}},
          {{234, 117.33f}, {102, 248}, {498, 52}}},
         {"large counts", {{1, 3e9f}, {2, 6e9f}}, {{102, 52}, {498, 248}}},
         {"constant values lie on the middle", {{1, 7}, {2, 7}, {3, 7}}, {{102, 150}, {300, 150}, {498, 150}}},

@@ -42,7 +42,8 @@ protected:
     glm::ivec2 InImage(glm::vec2 canvasPoint, const Image& image) const {
         const auto& canvas = *Object("ScreenCanvas").GetComponent<engine::Canvas>();
         const glm::vec2 fraction = canvasPoint / canvas.CanvasRect().size();
-        return {static_cast<int>(fraction.x * image.width), static_cast<int>((1 - fraction.y) * image.height)};
+        return {static_cast<int>(fraction.x * image.width),
+                static_cast<int>((1 - fraction.y) * image.height)};
     }
     // Pink pixels within `radius` of a pixel.
     static int PinkNear(const Image& image, glm::ivec2 at, int radius) {
@@ -79,7 +80,8 @@ TEST_F(StatsPageDisplayTest, ThreeNightsDrawThreeRisingPinkLines) {
         SCOPED_TRACE(plot.name);
         const std::string path = std::string(kStatsPage) + "/Plots/" + plot.name + "/PlotArea/Line";
         const auto& line = *Object(path).GetComponent<engine::LinePlot>();
-        const std::vector<glm::vec2> placed = line.Polyline(Object(path).GetComponent<engine::RectTransform>()->CanvasRect());
+        const std::vector<glm::vec2> placed =
+            line.Polyline(Object(path).GetComponent<engine::RectTransform>()->CanvasRect());
         ASSERT_EQ(placed.size(), 3u);
         for (size_t i = 0; i < placed.size(); ++i) {
             EXPECT_GT(PinkNear(image, InImage(placed[i], image), 2), 0) << "day " << i + 1;
