@@ -54,15 +54,13 @@ void WriteInfoPanel(Writer& w, const ZodadivoManager& site) {
 }
 
 void WriteChannelDay(Writer& w, const ChannelDay& day) {
+    const std::pair<const char*, int64_t> members[] = {
+        {"day", day.day}, {"fans", day.fans}, {"views", day.views}, {"income", day.income}};
     w.StartObject();
-    w.Key("day");
-    w.Int(day.day);
-    w.Key("fans");
-    w.Int(day.fans);
-    w.Key("views");
-    w.Int64(day.views);
-    w.Key("income");
-    w.Int64(day.income);
+    for (const auto& [key, value] : members) {
+        w.Key(key);
+        w.Int64(value);
+    }
     w.EndObject();
 }
 
