@@ -133,6 +133,32 @@ TEST_F(ChannelHistoryTest, TheGameOverRestartDeletesTheHistoryWithTheSave) {
     EXPECT_TRUE(ErrorLines().empty());
 }
 
+TEST_F(ChannelHistoryTest, TheStatisticsPageShowsTheNoteUntilTheFirstDayChangeThenEveryDay) {
+    LaunchSite();
+    site->SetName("小窝UP");
+    if (site->enterNamePanel) site->enterNamePanel->SetActive(false);
+    Run("sit");
+    Run("tap ScreenCanvas/Desktop/Icons/ZodadivoIcon");
+    Run("tap ScreenCanvas/ZodadivoWindow/Content/TopBar/StatsTab");
+    rapidjson::Document shown = DumpSection("site");
+    ASSERT_STREQ(shown["page"].GetString(), "StatsPage");
+    EXPECT_TRUE(shown["stats"]["note"].GetBool());
+    EXPECT_STREQ(shown["stats"]["plots"][1]["latest"].GetString(), "");
+
+    ZodadivoManager::fansCount = 12400;
+    DayChanges(2);  // while the page is shown
+    Run("frames 1");
+    shown = DumpSection("site");
+    EXPECT_FALSE(shown["stats"]["note"].GetBool());
+    EXPECT_EQ(shown["stats"]["days"].Size(), 2u);
+    const rapidjson::Value& fans = shown["stats"]["plots"][0];
+    EXPECT_STREQ(fans["title"].GetString(), "粉丝");
+    EXPECT_STREQ(fans["latest"].GetString(), "1.3万") << "12600 fans, as the site writes counts";
+    EXPECT_STREQ(fans["firstDay"].GetString(), "第1天");
+    EXPECT_STREQ(fans["lastDay"].GetString(), "第2天");
+    EXPECT_EQ(fans["points"].GetInt(), 2);
+}
+
 // Whatever stops a write (a failing disk, the process killed), the file holds the old history or the new
 // one, whole.
 TEST_F(ChannelHistoryTest, AWriteFailingOrStoppedAtAnyStepLeavesTheOldHistoryWhole) {

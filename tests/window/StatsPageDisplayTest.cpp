@@ -59,6 +59,7 @@ TEST_F(StatsPageDisplayTest, ThreeNightsDrawThreeRisingPinkLines) {
     auto* site = Find<ZodadivoManager>();
     ASSERT_TRUE(site);
     site->SetName("小窝UP");
+    if (site->enterNamePanel) site->enterNamePanel->SetActive(false);  // as its confirm button does
     ZodadivoManager::fansCount = 5000;  // enough reach for the video's views to grow
     site->videos.emplace_back("第一期", 0, 400.0f, 1);
     site->videoID = 1;
