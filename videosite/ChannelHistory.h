@@ -16,7 +16,8 @@ public:
     // history (the damaged one with an error line); the save is never touched.
     void Load(std::string path, int lastDay);
     // Appends the day and writes the whole history durably; a failed write is logged and the day kept in
-    // memory, to be written with the next one. Cost: one write of every day so far (about 100 bytes a day, 1.3 ms for 1,000 days on this disk).
+    // memory, to be written with the next one. Cost: one write of every day so far (about 100 bytes a
+    // day; 1.3 ms for 1,000 days on an ext4 disk, against 150 ms for the save of a long-played channel).
     void RecordDay(const ChannelDay& day);
 
     const std::vector<ChannelDay>& days() const { return days_; }
