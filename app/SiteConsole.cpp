@@ -7,6 +7,7 @@
 #include "platform/ui/InputField.h"
 #include "videosite/VideoContentHeighControl.h"
 #include "videosite/VideoPageCommentControl.h"
+#include "videosite/ChannelStatsControl.h"
 #include "videosite/ZodadivoManager.h"
 
 namespace {
@@ -187,6 +188,52 @@ void WriteVideoPage(Writer& w, const ZodadivoManager& site) {
     w.EndObject();
 }
 
+void WriteChannelDay(Writer& w, const ChannelDay& day) {
+    const std::pair<const char*, int64_t> members[] = {
+        {"day", day.day}, {"fans", day.fans}, {"views", day.views}, {"income", day.income}};
+    w.StartObject();
+    for (const auto& [key, value] : members) {
+        w.Key(key);
+        w.Int64(value);
+    }
+    w.EndObject();
+}
+
+void WriteStatsPlot(Writer& w, const ChannelStatsControl::Plot& plot) {
+    w.StartObject();
+    WriteLabel(w, "title", plot.title);
+    WriteLabel(w, "latest", plot.latest);
+    WriteLabel(w, "firstDay", plot.firstDay);
+    WriteLabel(w, "lastDay", plot.lastDay);
+    w.Key("points");
+    w.Int(plot.line ? static_cast<int>(plot.line->points.size()) : 0);
+    w.EndObject();
+}
+
+// The statistics page: the history's days (oldest first), the last one, and the page as shown.
+void WriteStats(Writer& w, const ZodadivoManager& site, const ChannelStatsControl* page) {
+    const std::vector<ChannelDay>& days = site.history.days();
+    w.Key("stats");
+    w.StartObject();
+    w.Key("days");
+    w.StartArray();
+    for (const ChannelDay& day : days) WriteChannelDay(w, day);
+    w.EndArray();
+    w.Key("last");
+    if (days.empty())
+        w.Null();
+    else
+        WriteChannelDay(w, days.back());
+    w.Key("note");
+    w.Bool(page && page->emptyNote && page->emptyNote->activeSelf());
+    w.Key("plots");
+    w.StartArray();
+    if (page)
+        for (const ChannelStatsControl::Plot& plot : page->plots) WriteStatsPlot(w, plot);
+    w.EndArray();
+    w.EndObject();
+}
+
 std::string SiteSection(engine::Application& app) {
     const auto* site = FirstIncludingInactive<ZodadivoManager>(app.scene());
     if (!site) return {};
@@ -225,6 +272,7 @@ std::string SiteSection(engine::Application& app) {
         w.StartArray();
         for (const Video& video : site->videos) WriteVideo(w, video);
         w.EndArray();
+        WriteStats(w, *site, FirstIncludingInactive<ChannelStatsControl>(app.scene()));
         w.EndObject();
     });
 }

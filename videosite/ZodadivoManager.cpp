@@ -215,6 +215,8 @@ void ZodadivoManager::NextDay() {
     UpdateHomePageStats(true);
     AskFanPrizes();
     Save();
+    const Totals totals = ChannelTotals();
+    history.RecordDay({days, fansCount, totals.views, totals.income});
 }
 
 ZodadivoManager::Totals ZodadivoManager::ChannelTotals() const {
@@ -278,6 +280,9 @@ void ZodadivoManager::LoadData(GameData& data) {
     fansCount = data.fansCount;
     incomeSoFar = data.incomeSoFar;
     videoID = CounterAbove(data.videoID, videos, &Video::videoID, "ZodadivoManager", "videoID", "video");
+    const std::string historyPath =
+        dataPersistenceManager ? dataPersistenceManager->CompanionFile(ChannelHistory::kFileSuffix) : "";
+    history.Load(historyPath, days);
     UpdateNameTexts();
     if (upName == kNoName) SetShown(enterNamePanel, true);
     UpdateHomePageStats(false);

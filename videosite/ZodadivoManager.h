@@ -19,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PageGroup.h"
 #include "platform/ui/Text.h"
+#include "videosite/ChannelHistory.h"
 
 class AudioManager;
 class DataPersistenceManager;
@@ -50,6 +51,7 @@ public:
     // The raw video picked for upload, held by ID: the list of raw videos changes under it.
     std::optional<int> chosenRawVideoID;
     int chosenCoverSpriteNum = -1;  // 0..4, -1 for none
+    ChannelHistory history;  // one entry per day change, read again at every load
 
     // Scene values (the site window's; any may be missing).
     std::vector<engine::Ref<engine::Text>> nameTexts;
@@ -99,7 +101,7 @@ public:
     // video (never opened, a gone video) does nothing but log.
     void CreateNewComment();
     // One day for the channel: every video grows oldest first, the summed income is paid, the fan prizes
-    // asked for, the game saved.
+    // asked for, the game saved, the day recorded in the history.
     void NextDay() override;
     void SetName(const std::string& name);
     void UpdateNameTexts();

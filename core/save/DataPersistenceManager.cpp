@@ -59,6 +59,10 @@ void DataPersistenceManager::ClearAllData() {
     if (dataHandler_) LoadGame();
 }
 
+std::string DataPersistenceManager::CompanionFile(const std::string& suffix) {
+    return dataHandler_ ? dataHandler_->CompanionPath(suffix) : std::string();
+}
+
 std::vector<IDataPersistence*> DataPersistenceManager::FindALlDataPersistenceObjects() const {
     return scene().FindObjectsOfType<IDataPersistence>();
 }

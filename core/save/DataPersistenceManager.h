@@ -30,6 +30,9 @@ public:
     // nullptr before the first frame.
     const GameData* CollectState();
     const FileDataHandler* dataHandler() const { return dataHandler_.get(); }
+    // The path of a participant's own file beside the save ("<save path><suffix>"), which a restart deletes
+    // with the save; empty before the first frame.
+    std::string CompanionFile(const std::string& suffix);
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,6 @@
 #include "core/save/FileDataHandler.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -123,6 +124,12 @@ std::string KeepAside(const std::string& path) {
     return "\nThe unreadable file could not be kept aside: " + error;
 }
 
+void DeleteIfThere(const std::string& path) {
+    std::string error;
+    if (engine::Storage::Exists(path) && !engine::Storage::Delete(path, &error))
+        engine::LogError("Error when deleting: " + path + "\n" + error);
+}
+
 }  // namespace
 
 FileDataHandler::FileDataHandler(std::string dataDirPath, std::string dataFileName, bool useEncrption)
@@ -160,10 +167,14 @@ void FileDataHandler::Save(const GameData& data) {
 
 void FileDataHandler::ClearAllData() {
     const std::string fullPath = FullPath();
-    std::string error;
-    if (engine::Storage::Exists(fullPath) && !engine::Storage::Delete(fullPath, &error)) {
-        engine::LogError("Error when deleting: " + fullPath + "\n" + error);
-    }
+    DeleteIfThere(fullPath);
+    for (const std::string& suffix : companionSuffixes_) DeleteIfThere(fullPath + suffix);
+}
+
+std::string FileDataHandler::CompanionPath(const std::string& suffix) {
+    if (std::find(companionSuffixes_.begin(), companionSuffixes_.end(), suffix) == companionSuffixes_.end())
+        companionSuffixes_.push_back(suffix);
+    return FullPath() + suffix;
 }
 
 std::string FileDataHandler::EncryptDecrypt(std::string_view data) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save/GameData.h"
 #include "core/save/SaveSettings.h"
@@ -26,8 +27,11 @@ public:
     std::optional<GameData> Load();
     // Writes `data`; on failure logs "Error when saving to: <path>\n<reason>" and leaves the old file as it was.
     void Save(const GameData& data);
-    // Deletes the save file if there is one.
+    // Deletes the save file if there is one, and every companion file (below).
     void ClearAllData();
+    // "<full path><suffix>": a file of a participant's own beside the save; from now on ClearAllData deletes
+    // it with the save.
+    std::string CompanionPath(const std::string& suffix);
 
     // Scrambles or unscrambles (the same operation): each UTF-16 code unit of the text, counted from 0, is
     // XORed with the code word's unit at that index modulo 6. Works on the UTF-8 bytes directly; the UTF-8
@@ -37,4 +41,7 @@ public:
 
     // dataDirPath joined with dataFileName.
     std::string FullPath() const;
+
+private:
+    std::vector<std::string> companionSuffixes_;
 };

@@ -53,6 +53,9 @@ public:
     void End();  // flushes; the canvas is drawn when this returns
 
     void DrawRect(const Rect& rect, glm::vec4 colour);
+    // A straight stroke from `from` to `to`, `width` canvas units across with square-cut ends, clipped
+    // like every quad (so it costs one to three quads).
+    void DrawLine(glm::vec2 from, glm::vec2 to, float width, glm::vec4 colour);
     void DrawImage(const Rect& rect, TextureId texture, glm::vec4 colour = glm::vec4(1.0f), UvRect uv = {});
     // Corners keep their size (border * borderScale canvas units), edges and centre stretch. Borders
     // shrink proportionally when the rectangle is smaller than them.
@@ -73,6 +76,8 @@ public:
 private:
     struct UiVertex;
     void Quad(Rect rect, UvRect uv, glm::vec4 colour, unsigned texture);
+    // A convex polygon of `count` corners in order, already clipped.
+    void SolidPolygon(const glm::vec2* corners, size_t count, glm::vec4 colour);
     void Flush();
     unsigned SolidTexture() const;
 

@@ -23,7 +23,8 @@ constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag;
 
 const char* Expected(Kind kind) {
     switch (kind) {
-        case Kind::Int32: return "an integer";
+        case Kind::Int32:
+        case Kind::Int64: return "an integer";
         case Kind::Float: return "a number";
         case Kind::Bool: return "true or false";
         case Kind::Text: return "text";
@@ -38,25 +39,29 @@ const char* Expected(Kind kind) {
 bool ValidText(const char* text, size_t size) { return utf8::IsValid({text, size}); }
 
 // `number` is a JSON number (the reader checked its form).
-std::optional<int32_t> ToInt32(std::string_view number, std::string& problem) {
+template <class Integer>
+std::optional<Integer> ToInteger(std::string_view number, std::string& problem) {
+    // -2^31 or -2^63, exact in a double.
+    constexpr double kLowest = static_cast<double>(std::numeric_limits<Integer>::min());
     const char* end = number.data() + number.size();
-    int32_t value = 0;
+    Integer value = 0;
     const auto [stop, ec] = std::from_chars(number.data(), end, value);
     if (ec == std::errc() && stop == end) return value;
     // A fraction or an exponent ("1e3", "7.0"): fine when it names a whole number in range.
     double real = 0;
     const bool inRange = ec != std::errc::result_out_of_range &&
-                         std::from_chars(number.data(), end, real).ec == std::errc() &&
-                         real >= std::numeric_limits<int32_t>::min() && real <= std::numeric_limits<int32_t>::max();
+                         std::from_chars(number.data(), end, real).ec == std::errc() && real >= kLowest &&
+                         real < -kLowest;
     if (!inRange) {
-        problem = "outside the 32-bit integer range";
+        problem =
+            sizeof(Integer) == 4 ? "outside the 32-bit integer range" : "outside the 64-bit integer range";
         return std::nullopt;
     }
     if (real != std::trunc(real)) {
         problem = "expected an integer, found a fraction";
         return std::nullopt;
     }
-    return static_cast<int32_t>(real);
+    return static_cast<Integer>(real);
 }
 
 std::optional<float> ToFloat(std::string_view number, std::string& problem) {
@@ -111,6 +116,13 @@ private:
     bool Ok() const { return error_.empty(); }
     bool Fail(std::string_view problem);
     bool Mismatch(Kind expected, const char* found);
+    // Puts a converted number into `member`, or fails with the conversion's problem.
+    template <class Value>
+    bool Store(const std::optional<Value>& value, void* member, const std::string& problem) {
+        if (!value) return Fail(problem);
+        *static_cast<Value*>(member) = *value;
+        return true;
+    }
     bool Deeper();
     bool Leave();
     void* Scalar(const char* found);
@@ -271,18 +283,9 @@ bool RecordReader::RawNumber(const char* number, rapidjson::SizeType length, boo
     if (!member) return Ok();
     const Kind kind = stack_.back().field->kind;
     std::string problem;
-    if (kind == Kind::Int32) {
-        const std::optional<int32_t> value = ToInt32({number, length}, problem);
-        if (!value) return Fail(problem);
-        *static_cast<int32_t*>(member) = *value;
-        return true;
-    }
-    if (kind == Kind::Float) {
-        const std::optional<float> value = ToFloat({number, length}, problem);
-        if (!value) return Fail(problem);
-        *static_cast<float*>(member) = *value;
-        return true;
-    }
+    if (kind == Kind::Int32) return Store(ToInteger<int32_t>({number, length}, problem), member, problem);
+    if (kind == Kind::Int64) return Store(ToInteger<int64_t>({number, length}, problem), member, problem);
+    if (kind == Kind::Float) return Store(ToFloat({number, length}, problem), member, problem);
     return Mismatch(kind, "a number");
 }
 

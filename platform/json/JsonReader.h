@@ -10,9 +10,9 @@
 // - Everything else fails the whole read with a one-line error text that names the place
 //   ("videos[3].comments[0].level: expected an integer, found text"): text that is not JSON or is
 //   followed by more than whitespace, ill-formed UTF-8, an escaped lone surrogate ("\ud800"), a top level
-//   that is not an object, a value of the wrong type (null included), an integer outside 32 bits or with
-//   a fraction, a float beyond the float range, nesting deeper than kMaxDepth (checked before going deeper,
-//   so no input can exhaust the stack), or running out of memory.
+//   that is not an object, a value of the wrong type (null included), an integer outside its 32 or 64 bits
+//   or with a fraction, a float beyond the float range, nesting deeper than kMaxDepth (checked before going
+//   deeper, so no input can exhaust the stack), or running out of memory.
 // - Any JSON number form is accepted where it fits: 1e3 and 1000.0 for an integer, 5 for a float.
 //
 // Cost: one pass over the text; memory for the record only.

@@ -9,11 +9,11 @@
 //       };
 //   };
 //
-// The order of the table is the order of the members in the JSON text. Member types: int (32 bits), float,
-// bool, std::string (UTF-8 text), std::vector<bool> (an array of true/false), a described record (a nested
-// object) and std::vector of a described record (an array of objects). Describe a nested record before the
-// records that hold it. Field names are plain ASCII identifiers of at most 44 characters (checked at compile
-// time), so they are written without escaping.
+// The order of the table is the order of the members in the JSON text. Member types: int (32 bits), int64_t,
+// float, bool, std::string (UTF-8 text), std::vector<bool> (an array of true/false), a described record (a
+// nested object) and std::vector of a described record (an array of objects). Describe a nested record before
+// the records that hold it. Field names are plain ASCII identifiers of at most 44 characters (checked at
+// compile time), so they are written without escaping.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,7 +25,7 @@
 namespace engine {
 namespace json {
 
-enum class Kind : uint8_t { Int32, Float, Bool, Text, Flags, Record, RecordList };
+enum class Kind : uint8_t { Int32, Int64, Float, Bool, Text, Flags, Record, RecordList };
 
 struct Schema;
 
@@ -107,6 +107,7 @@ template <class V>
 constexpr Kind KindOf() {
     using Element = typename ListElement<V>::Type;
     if constexpr (std::is_same_v<V, int32_t>) return Kind::Int32;
+    else if constexpr (std::is_same_v<V, int64_t>) return Kind::Int64;
     else if constexpr (std::is_same_v<V, float>) return Kind::Float;
     else if constexpr (std::is_same_v<V, bool>) return Kind::Bool;
     else if constexpr (std::is_same_v<V, std::string>) return Kind::Text;

@@ -13,7 +13,7 @@ namespace json {
 namespace {
 
 constexpr size_t kIndentWidth = 2;
-constexpr size_t kNumberRoom = 16;  // the longest int32 or shortest float text is 15 characters
+constexpr size_t kNumberRoom = 24;  // the longest int64 text is 20 characters, the shortest float's 15
 
 // '\n' and the indent of up to 15 levels written with one fixed-size copy; deeper levels take more.
 constexpr size_t kLineRoom = 32;
@@ -69,6 +69,7 @@ size_t EstimateValue(const Field& field, const void* value, size_t depth) {
     const size_t line = depth * kIndentWidth + 2;
     switch (field.kind) {
         case Kind::Int32:
+        case Kind::Int64:
         case Kind::Float:
         case Kind::Bool: return kNumberRoom;
         case Kind::Text: return static_cast<const std::string*>(value)->size() + 8;
@@ -184,7 +185,7 @@ void PutText(Output& out, std::string_view text) {
 }
 
 // Scalars need kNumberRoom reserved (LineRoom includes it).
-void PutInt(Output& out, int32_t value) {
+void PutInt(Output& out, int64_t value) {
     out.Cursor() = std::to_chars(out.Cursor(), out.End(), value).ptr;
 }
 
@@ -221,6 +222,7 @@ void PutArray(Output& out, size_t count, size_t depth, PutElement put) {
 void PutValue(Output& out, const Field& field, const void* value, size_t depth) {
     switch (field.kind) {
         case Kind::Int32: return PutInt(out, *static_cast<const int32_t*>(value));
+        case Kind::Int64: return PutInt(out, *static_cast<const int64_t*>(value));
         case Kind::Float: return PutFloat(out, *static_cast<const float*>(value));
         case Kind::Bool: return PutBool(out, *static_cast<const bool*>(value));
         case Kind::Text: return PutText(out, *static_cast<const std::string*>(value));

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LinePlot.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -64,6 +65,7 @@ void CanvasRenderer::DrawObject(const GameObject& object, const Rect& parentRect
     const Rect rect = RectOf(object, parentRect);
     if (object.GetComponent<RectTransform>() && (!clip || rect.Overlaps(*clip))) {
         DrawImage(object, ToBatchRect(rect));
+        DrawLinePlot(object, rect);
         DrawText(object, ToBatchRect(rect));
     }
     const std::optional<Rect> inner = ClipUnder(object, rect, clip);
@@ -102,6 +104,23 @@ void CanvasRenderer::DrawImage(const GameObject& object, const gfx::Rect& box) {
         batch_->DrawNineSlice(rect, sprite->texture, sprite->border, colour);
     else
         batch_->DrawImage(rect, sprite->texture, colour);
+}
+
+// Each joint gets a square of the line's width, so that the strokes meet without a notch.
+void CanvasRenderer::DrawLinePlot(const GameObject& object, const Rect& rect) {
+    const LinePlot* plot = object.GetComponent<LinePlot>();
+    if (!plot || !plot->isActiveAndEnabled()) return;
+    if (plot->axisWidth > 0.0f) batch_->DrawRect(ToBatchRect(plot->Baseline(rect)), plot->axisColor);
+    const std::vector<glm::vec2> line = plot->Polyline(rect);
+    const auto toBatch = [&](glm::vec2 p) { return glm::vec2(p.x, canvasHeight_ - p.y); };
+    const float half = plot->lineWidth * 0.5f;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        batch_->DrawLine(toBatch(line[i]), toBatch(line[i + 1]), plot->lineWidth, plot->color);
+        if (i > 0) {
+            const glm::vec2 joint = toBatch(line[i]);
+            batch_->DrawRect({joint.x - half, joint.y - half, plot->lineWidth, plot->lineWidth}, plot->color);
+        }
+    }
 }
 
 void CanvasRenderer::DrawText(const GameObject& object, const gfx::Rect& box) {

@@ -56,6 +56,22 @@ TEST_F(UiTextTest, ClipRectanglesMaskAndNest) {
     EXPECT_EQ(BrightPixels(image, 0, 170, 10, 180), 100);
 }
 
+TEST_F(UiTextTest, LinesAreStrokesOfTheirWidthAndClipLikeQuads) {
+    const Image image = DrawCanvas([](UiBatch& ui) {
+        ui.DrawLine({20, 20}, {120, 20}, 4, {1, 1, 1, 1});
+        ui.DrawLine({200, 10}, {200, 10}, 4, {1, 1, 1, 1});  // no length: nothing
+        ui.PushClip({40, 40, 80, 140});
+        ui.DrawLine({0, 60}, {160, 140}, 6, {1, 1, 1, 1});
+        ui.PopClip();
+    });
+    EXPECT_EQ(BrightPixels(image, 0, 0, 320, 40), 100 * 4) << "100 long, 4 across";
+    EXPECT_EQ(BrightPixels(image, 18, 18, 122, 22), 100 * 4);
+    const int shown = BrightPixels(image, 40, 40, 120, 180);
+    EXPECT_NEAR(shown, 80 * 6 * std::sqrt(1.25f), 40) << "the diagonal's part inside the clip, 6 across";
+    EXPECT_EQ(BrightPixels(image, 0, 40, 320, 180), shown) << "nothing outside the clip";
+    EXPECT_GT(BrightPixels(image, 40, 76, 48, 86), 10) << "it enters the clip where it crosses x = 40";
+}
+
 TEST_F(UiTextTest, NineSliceKeepsCornersAndStretchesTheCentre) {
     // 8x8 sprite: a 2-pixel red frame around blue.
     Image sprite(8, 8, {0, 0, 255, 255});

@@ -175,4 +175,30 @@ TEST(JsonWriter, IntegerExtremesRoundTrip) {
     }
 }
 
+TEST(JsonWriter, SixtyFourBitIntegersRoundTripAndTheReaderKeepsTheirRange) {
+    using test::Totals;
+    for (int64_t value : {int64_t{0}, int64_t{1} << 31, std::numeric_limits<int64_t>::max(),
+                          std::numeric_limits<int64_t>::min()}) {
+        Totals totals;
+        totals.sum = value;
+        EXPECT_NE(ToJson(totals).find("\"sum\": " + std::to_string(value) + ",\n"), std::string::npos);
+        EXPECT_EQ(FromJson<Totals>(ToJson(totals))->sum, value);
+    }
+    EXPECT_EQ(FromJson<Totals>(R"({"sum": 4e9})")->sum, 4000000000);
+    const struct {
+        const char* text;
+        const char* error;
+    } refused[] = {
+        {R"({"sum": 9223372036854775808})", "sum: outside the 64-bit integer range"},
+        {R"({"sum": 9.3e18})", "sum: outside the 64-bit integer range"},
+        {R"({"sum": 2.5})", "sum: expected an integer, found a fraction"},
+        {R"({"count": 4e9})", "count: outside the 32-bit integer range"},
+    };
+    for (const auto& c : refused) {
+        std::string error;
+        EXPECT_FALSE(FromJson<Totals>(c.text, &error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // Small records with every kind of member, described for JSON.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct Box {
     std::vector<bool> flags = {true, false};
     Leaf leaf;
     std::vector<Leaf> leaves;
+};
+
+// Sums that pass the 32-bit range.
+struct Totals {
+    int64_t sum = 0;
+    int count = 0;
 };
 
 // Nest<N> holds Nest<N - 1>: records nested as deep as a test needs.
@@ -52,6 +59,14 @@ struct Fields<test::Box> {
         FieldOf<&test::Box::id>("id"),         FieldOf<&test::Box::weight>("weight"),
         FieldOf<&test::Box::title>("title"),   FieldOf<&test::Box::flags>("flags"),
         FieldOf<&test::Box::leaf>("leaf"),     FieldOf<&test::Box::leaves>("leaves"),
+    };
+};
+
+template <>
+struct Fields<test::Totals> {
+    static constexpr Field list[] = {
+        FieldOf<&test::Totals::sum>("sum"),
+        FieldOf<&test::Totals::count>("count"),
     };
 };
 

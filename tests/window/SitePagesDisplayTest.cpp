@@ -25,8 +25,6 @@ bool PlainGrey(glm::u8vec4 p) { return std::abs(p.r - p.g) < 8 && std::abs(p.g -
 
 TEST_F(SitePagesDisplayTest, TheVideoPageShowsItsCoverAndItsCommentsWithBadgesAndTheUploadersMark) {
     auto* site = Find<ZodadivoManager>();
-    site->upName = "小窝UP";
-    site->UpdateNameTexts();
     site->videos.emplace_back("我的第一次赛车", 0, 1.0f, 3);
     Video& video = site->videos.back();
     video.views = 12344;
@@ -37,6 +35,8 @@ TEST_F(SitePagesDisplayTest, TheVideoPageShowsItsCoverAndItsCommentsWithBadgesAn
     Run("sit");
     Object("ScreenCanvas/ZodadivoWindow").SetActive(true);
     const std::string content = "ScreenCanvas/ZodadivoWindow/Content/";
+    Run("type " + content + "EnterNamePanel/Box/NameInput 小窝UP");
+    Run("tap " + content + "EnterNamePanel/Box/ConfirmButton");
     Run("tap " + content + "TopBar/ManagementTab");
     console_->RunFrames(1);
     Keep("site_management_page", WorldCanvasImage("ScreenCanvas"));

@@ -39,6 +39,34 @@ UvRect ClipUv(const Rect& full, const Rect& shown, UvRect uv) {
     return {lerp(uv.u0, uv.u1, left), lerp(uv.v1, uv.v0, bottom), lerp(uv.u0, uv.u1, right),
             lerp(uv.v1, uv.v0, top)};
 }
+
+// A convex polygon of a few corners: a quad, and what clipping to a rectangle leaves of it (at most 8).
+struct Polygon {
+    std::array<glm::vec2, 8> corners;
+    size_t count = 0;
+};
+
+// Sutherland-Hodgman against one edge of a clip rectangle: keeps the corners whose `axis` coordinate lies on
+// the `keepBelow` side of `bound`, cutting the edges that cross it.
+void ClipToEdge(Polygon& polygon, int axis, float bound, bool keepBelow) {
+    const auto inside = [&](glm::vec2 p) { return keepBelow ? p[axis] <= bound : p[axis] >= bound; };
+    Polygon kept;
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const glm::vec2 a = polygon.corners[i], b = polygon.corners[(i + 1) % polygon.count];
+        if (inside(a) && kept.count < kept.corners.size()) kept.corners[kept.count++] = a;
+        if (inside(a) != inside(b) && kept.count < kept.corners.size())
+            kept.corners[kept.count++] = a + (b - a) * ((bound - a[axis]) / (b[axis] - a[axis]));
+    }
+    polygon = kept;
+}
+
+void ClipToRect(Polygon& polygon, const Rect& clip) {
+    ClipToEdge(polygon, 0, clip.x, false);
+    ClipToEdge(polygon, 0, clip.x + clip.width, true);
+    ClipToEdge(polygon, 1, clip.y, false);
+    ClipToEdge(polygon, 1, clip.y + clip.height, true);
+}
+
 }  // namespace
 
 UiBatch::UiBatch(RendererState& state) : state_(state), atlas_(std::make_unique<GlyphAtlas>(state)) {
@@ -120,6 +148,34 @@ void UiBatch::Quad(Rect rect, UvRect uv, glm::vec4 colour, unsigned texture) {
 
 void UiBatch::DrawRect(const Rect& rect, glm::vec4 colour) {
     Quad(rect, atlas_->SolidUv(), colour, SolidTexture());
+}
+
+void UiBatch::DrawLine(glm::vec2 from, glm::vec2 to, float width, glm::vec4 colour) {
+    const glm::vec2 along = to - from;
+    const float length = glm::length(along);
+    if (length <= 0.0f || width <= 0.0f) return;
+    const glm::vec2 side = glm::vec2(-along.y, along.x) * (width * 0.5f / length);
+    Polygon stroke{{from + side, to + side, to - side, from - side}, 4};
+    if (!clips_.empty()) ClipToRect(stroke, clips_.back());
+    SolidPolygon(stroke.corners.data(), stroke.count, colour);
+}
+
+// Fanned from the first corner, two triangles per quad (the last may repeat a corner).
+void UiBatch::SolidPolygon(const glm::vec2* corners, size_t count, glm::vec4 colour) {
+    if (!inCanvas_) {
+        LogError("UI drawing outside begin()/end() ignored");
+        return;
+    }
+    if (count < 3) return;
+    const unsigned texture = SolidTexture();
+    if (texture != currentTexture_) Flush();
+    currentTexture_ = texture;
+    const UvRect solid = atlas_->SolidUv();
+    const glm::vec2 uv{(solid.u0 + solid.u1) * 0.5f, (solid.v0 + solid.v1) * 0.5f};
+    const glm::u8vec4 c = PackColour(colour);
+    const auto corner = [&](size_t i) { return corners[std::min(i, count - 1)]; };
+    for (size_t i = 1; i + 1 < count; i += 2)
+        for (size_t k : {size_t{0}, i, i + 1, i + 2}) vertices_.push_back({corner(k), uv, c});
 }
 
 void UiBatch::DrawImage(const Rect& rect, TextureId texture, glm::vec4 colour, UvRect uv) {
