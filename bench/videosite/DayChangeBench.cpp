@@ -4,6 +4,8 @@
 // order, 7 repetitions:
 //   save      DataPersistenceManager::SaveGame alone (gather the record, text, scramble, durable write);
 //   next_day  ZodadivoManager::NextDay as a whole (growth, income, prizes, then the same save).
+//   next_day_unsaved  the same day change with the persistence manager unhooked: what the day change costs
+//             besides its save.
 // The last lines give the medians and next_day / save, whose goal is at most 1.2.
 //
 // A day change adds a few comments to every video and raises its counters; both are put back outside the
@@ -134,6 +136,19 @@ void WholeDayChange(benchmark::State& state) {
     }
 }
 
+void DayChangeWithoutSave(benchmark::State& state) {
+    Game& game = Shared();
+    if (!Ready(state, game)) return;
+    game.site->dataPersistenceManager = nullptr;
+    for (auto _ : state) {
+        game.site->NextDay();
+        state.PauseTiming();
+        game.start.Restore(*game.site);
+        state.ResumeTiming();
+    }
+    game.site->dataPersistenceManager = game.persistence;
+}
+
 // Keeps the median real time of every case.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -152,8 +167,9 @@ void PrintRatio(const std::map<std::string, double>& medians) {
     const std::string path = engine::Storage::Join(engine::Storage::PersistentDataPath(), kSaveName);
     std::printf("\n%d videos x %d comments, save file %.1f MB\n", gVideos, gComments,
                 static_cast<double>(std::filesystem::file_size(path)) / 1e6);
-    std::printf("  save alone     %9.2f ms\n  next day       %9.2f ms (%.2f ms besides the save)\n", save, nextDay,
-                nextDay - save);
+    std::printf("  save alone      %9.2f ms\n  next day        %9.2f ms\n", save, nextDay);
+    if (medians.count("next_day_unsaved"))
+        std::printf("  unsaved day     %9.2f ms (the day change besides its save)\n", medians.at("next_day_unsaved"));
     const double ratio = nextDay / save;
     std::printf("  next day / save %7.2fx  (goal <= 1.2x)  %s\n", ratio, ratio <= 1.2 ? "met" : "MISSED");
 }
@@ -188,6 +204,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     benchmark::RegisterBenchmark("save", SaveAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("next_day", WholeDayChange)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("next_day_unsaved", DayChangeWithoutSave)->UseRealTime()->Unit(benchmark::kMillisecond);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter.medians);
