@@ -1,7 +1,7 @@
 // The day change of a long-played channel (2,000 videos with 200 comments each) in the real game scene,
 // headless: the persistence manager writing a real, scrambled save in a temporary folder, the site's
 // manager holding the channel, the player's status taking the income. Two cases, interleaved in random
-// order, 7 repetitions:
+// order, 11 repetitions (a real disk under other work is noisy):
 //   save      DataPersistenceManager::SaveGame alone (gather the record, text, scramble, durable write);
 //   next_day  ZodadivoManager::NextDay as a whole (growth, income, prizes, then the same save).
 //   next_day_unsaved  the same day change with the persistence manager unhooked: what the day change costs
@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "app/GameConsoles.h"
+#include "bench/MedianReporter.h"
 #include "bench/save/LongPlayedRecord.h"
 #include "core/save/DataPersistenceManager.h"
 #include "core/save/FileDataHandler.h"
@@ -149,18 +149,6 @@ void DayChangeWithoutSave(benchmark::State& state) {
     game.site->dataPersistenceManager = game.persistence;
 }
 
-// Keeps the median real time of every case.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;  // milliseconds
-};
-
 void PrintRatio(const std::map<std::string, double>& medians) {
     if (medians.count("save") == 0 || medians.count("next_day") == 0) return;
     const double save = medians.at("save"), nextDay = medians.at("next_day");
@@ -174,28 +162,14 @@ void PrintRatio(const std::map<std::string, double>& medians) {
     std::printf("  next day / save %7.2fx  (goal <= 1.2x)  %s\n", ratio, ratio <= 1.2 ? "met" : "MISSED");
 }
 
-void TakeSizeFlags(int& argc, char** argv) {
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--videos=", 9) == 0) {
-            gVideos = std::atoi(argv[i] + 9);
-        } else if (std::strncmp(argv[i], "--comments=", 11) == 0) {
-            gComments = std::atoi(argv[i] + 11);
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-}
-
 }  // namespace
 
-// Defaults: 7 interleaved repetitions, medians reported; flags on the command line come later and win.
+// Defaults: 11 interleaved repetitions, medians reported; flags on the command line come later and win.
 int main(int argc, char** argv) {
     engine::SetLogEcho(false);
     engine::Random::Seed(16);
-    TakeSizeFlags(argc, argv);
-    std::vector<std::string> defaults = {"--benchmark_repetitions=7", "--benchmark_enable_random_interleaving=true",
+    TakeLongPlayedSizeFlags(argc, argv, gVideos, gComments);
+    std::vector<std::string> defaults = {"--benchmark_repetitions=11", "--benchmark_enable_random_interleaving=true",
                                          "--benchmark_report_aggregates_only=true"};
     std::vector<char*> args = {argv[0]};
     for (std::string& flag : defaults) args.push_back(flag.data());
