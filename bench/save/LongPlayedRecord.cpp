@@ -1,5 +1,7 @@
 #include "bench/save/LongPlayedRecord.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "platform/base/Random.h"
@@ -56,4 +58,18 @@ GameData MakeLongPlayedRecord(int videos, int commentsPerVideo) {
     data.currentStamina = 12.5f;
     data.currentPower = 99.9f;
     return data;
+}
+
+void TakeLongPlayedSizeFlags(int& argc, char** argv, int& videos, int& comments) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--videos=", 9) == 0) {
+            videos = std::atoi(argv[i] + 9);
+        } else if (std::strncmp(argv[i], "--comments=", 11) == 0) {
+            comments = std::atoi(argv[i] + 11);
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "bench/save/LongPlayedRecord.h"
 #include "core/save/FileDataHandler.h"
 #include "core/save/GameDataJson.h"
@@ -417,18 +418,6 @@ constexpr Case kCases[] = {
     {"durable_save/ours", DurableSaveOurs}, {"durable_save/plain_write_fsync", PlainWriteAndSync},
 };
 
-// Keeps the median real time of every case for the ratio table.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;  // milliseconds
-};
-
 void Goal(const char* what, double ratio, const char* relation, double limit, bool met) {
     std::printf("  %-52s %7.2fx  (goal %s %.1fx)  %s\n", what, ratio, relation, limit, met ? "met" : "MISSED");
 }
@@ -468,24 +457,10 @@ void CheckBaselines() {
     }
 }
 
-void TakeSizeFlags(int& argc, char** argv) {
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--videos=", 9) == 0) {
-            gVideos = std::atoi(argv[i] + 9);
-        } else if (std::strncmp(argv[i], "--comments=", 11) == 0) {
-            gComments = std::atoi(argv[i] + 11);
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    TakeSizeFlags(argc, argv);
+    TakeLongPlayedSizeFlags(argc, argv, gVideos, gComments);
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=7", interleave = "--benchmark_enable_random_interleaving=true",
                 aggregates = "--benchmark_report_aggregates_only=true";

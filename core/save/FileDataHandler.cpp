@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "core/save/GameDataJson.h"
 #include "platform/base/Log.h"
@@ -91,10 +92,9 @@ size_t ScrambleFast(unsigned char* s, size_t n, CodePhase& phase) {
     return run;
 }
 
-void ScrambleInPlace(std::string& text) {
-    auto* s = reinterpret_cast<unsigned char*>(text.data());
-    const size_t size = text.size();
-    CodePhase phase;
+// Scrambles `size` bytes that continue a text whose earlier part left the code word at `phase`. Split a
+// text only between two characters, or the pieces scramble differently from the whole.
+void ScrambleInPlace(unsigned char* s, size_t size, CodePhase& phase) {
     for (size_t i = 0; i < size;) {
         const size_t fast = ScrambleFast(s + i, size - i, phase);
         if (fast > 0) {
@@ -110,6 +110,28 @@ void ScrambleInPlace(std::string& text) {
         ScrambleCharacter(s + i, length, phase);
         i += length;
     }
+}
+
+void ScrambleInPlace(std::string& text) {
+    CodePhase phase;
+    ScrambleInPlace(reinterpret_cast<unsigned char*>(text.data()), text.size(), phase);
+}
+
+// The save text goes to the file a piece at a time: the text of a long game (tens of megabytes) is
+// neither held whole nor paged in afresh at every save, and each piece is scrambled while in cache.
+constexpr size_t kSavePieceBytes = 256 * 1024;
+
+bool WriteSaveText(const std::string& path, const GameData& data, bool scramble, std::string* error) {
+    return engine::Storage::WriteFileDurablyInPieces(
+        path,
+        [&](const engine::Storage::PieceSink& write) {
+            CodePhase phase;
+            GameDataToJsonInPieces(data, kSavePieceBytes, [&](std::span<char> piece) {
+                if (scramble) ScrambleInPlace(reinterpret_cast<unsigned char*>(piece.data()), piece.size(), phase);
+                write(std::string_view(piece.data(), piece.size()));
+            });
+        },
+        error);
 }
 
 void DropByteOrderMark(std::string& text) {
@@ -158,9 +180,7 @@ void FileDataHandler::Save(const GameData& data) {
         engine::LogError("Error when saving to: " + fullPath + "\n" + error);
         return;
     }
-    std::string text = GameDataToJson(data);
-    if (useEncrption) ScrambleInPlace(text);
-    if (!engine::Storage::WriteFileDurably(fullPath, text, &error)) {
+    if (!WriteSaveText(fullPath, data, useEncrption, &error)) {
         engine::LogError("Error when saving to: " + fullPath + "\n" + error);
     }
 }

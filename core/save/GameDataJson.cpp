@@ -90,6 +90,10 @@ struct Fields<GameData> {
 
 std::string GameDataToJson(const GameData& data) { return engine::json::ToJson(data); }
 
+void GameDataToJsonInPieces(const GameData& data, size_t pieceBytes, const engine::json::PieceSink& sink) {
+    engine::json::ToJsonInPieces(data, pieceBytes, sink);
+}
+
 std::optional<GameData> GameDataFromJson(std::string_view text, std::string* error) {
     return engine::json::FromJson<GameData>(text, error);
 }

@@ -19,11 +19,12 @@ constexpr size_t kNumberRoom = 24;  // the longest int64 text is 20 characters, 
 constexpr size_t kLineRoom = 32;
 constexpr char kNewLine[kLineRoom + 1] = "\n                               ";
 
-// A string written through a raw cursor: Reserve() before each put, Finish() once.
+// A string written through a raw cursor: Reserve() before each put, Finish() once. With a sink, what is
+// written so far goes to the sink whenever a Reserve does not fit, and the buffer starts over.
 class Output {
 public:
-    explicit Output(size_t expectedSize)
-        : text_(expectedSize, '\0'), cursor_(text_.data()), end_(text_.data() + text_.size()) {}
+    explicit Output(size_t expectedSize, const PieceSink* sink = nullptr)
+        : text_(expectedSize, '\0'), cursor_(text_.data()), end_(text_.data() + text_.size()), sink_(sink) {}
 
     void Reserve(size_t bytes) {
         if (static_cast<size_t>(end_ - cursor_) < bytes) Grow(bytes);
@@ -44,14 +45,26 @@ public:
     char* End() { return end_; }
 
     std::string Finish() {
-        text_.resize(static_cast<size_t>(cursor_ - text_.data()));
+        text_.resize(Used());
         return std::move(text_);
+    }
+    // With a sink: hands over the rest.
+    void FinishPieces() {
+        if (Used() > 0) (*sink_)(std::span<char>(text_.data(), Used()));
+        cursor_ = text_.data();
     }
 
 private:
+    size_t Used() const { return static_cast<size_t>(cursor_ - text_.data()); }
+
+    // Puts only ever write whole characters, so a piece handed over here ends between two of them.
     void Grow(size_t bytes) {
-        const size_t used = static_cast<size_t>(cursor_ - text_.data());
-        text_.resize(std::max(text_.size() * 2, used + bytes));
+        size_t used = Used();
+        if (sink_ && used > 0) {
+            (*sink_)(std::span<char>(text_.data(), used));
+            used = 0;
+        }
+        if (text_.size() - used < bytes) text_.resize(std::max(text_.size() * 2, used + bytes));
         cursor_ = text_.data() + used;
         end_ = text_.data() + text_.size();
     }
@@ -59,6 +72,7 @@ private:
     std::string text_;
     char* cursor_;
     char* end_;
+    const PieceSink* sink_;
 };
 
 // ---- size estimate: one cheap walk, so that the text is written into one allocation ----
@@ -260,6 +274,12 @@ std::string Write(const void* record, const Schema& schema) {
     Output out(EstimateRecord(record, schema, 0));
     PutRecord(out, record, schema, 0);
     return out.Finish();
+}
+
+void WriteInPieces(const void* record, const Schema& schema, size_t pieceBytes, const PieceSink& sink) {
+    Output out(std::max<size_t>(pieceBytes, 1), &sink);
+    PutRecord(out, record, schema, 0);
+    out.FinishPieces();
 }
 
 }  // namespace json

@@ -12,6 +12,8 @@
 // the largest finite float of its sign.
 //
 // Cost: one pass over the record into one growing string, no intermediate tree.
+#include <functional>
+#include <span>
 #include <string>
 
 #include "platform/json/JsonSchema.h"
@@ -24,6 +26,19 @@ std::string Write(const void* record, const Schema& schema);
 template <Described Record>
 std::string ToJson(const Record& record) {
     return Write(&record, kSchema<Record>);
+}
+
+// Takes one piece of the text; it may change the bytes in place (the buffer is reused for the next piece).
+using PieceSink = std::function<void(std::span<char> piece)>;
+
+// The same text handed to `sink` in order, in pieces of about `pieceBytes` (at least one value's worth), so
+// that a large record's text never sits whole in memory: one buffer of that size, reused. Every piece ends
+// between two characters.
+void WriteInPieces(const void* record, const Schema& schema, size_t pieceBytes, const PieceSink& sink);
+
+template <Described Record>
+void ToJsonInPieces(const Record& record, size_t pieceBytes, const PieceSink& sink) {
+    WriteInPieces(&record, kSchema<Record>, pieceBytes, sink);
 }
 
 }  // namespace json

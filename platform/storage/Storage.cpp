@@ -67,9 +67,13 @@ int WriteAll(FileLayer& layer, int handle, std::string_view bytes) {
 }
 
 // Fills, flushes and closes the new temporary file. Returns 0 or -errno, with `step` naming the failed call.
-int FillAndClose(FileLayer& layer, int handle, std::string_view bytes, const char*& step) {
+int FillAndClose(FileLayer& layer, int handle, const std::function<void(const PieceSink&)>& produce,
+                 const char*& step) {
     step = "write";
-    int result = WriteAll(layer, handle, bytes);
+    int result = 0;
+    produce([&](std::string_view piece) {
+        if (result == 0) result = WriteAll(layer, handle, piece);
+    });
     if (result == 0) {
         step = "sync";
         result = layer.Sync(handle);
@@ -189,12 +193,17 @@ bool Rename(const std::string& from, const std::string& to, std::string* error) 
 std::string TemporaryPathFor(std::string_view path) { return std::string(path) + ".tmp"; }
 
 bool WriteFileDurably(const std::string& path, std::string_view bytes, std::string* error) {
+    return WriteFileDurablyInPieces(path, [bytes](const PieceSink& sink) { sink(bytes); }, error);
+}
+
+bool WriteFileDurablyInPieces(const std::string& path, const std::function<void(const PieceSink&)>& produce,
+                              std::string* error) {
     FileLayer& layer = CurrentFileLayer();
     const std::string temporary = TemporaryPathFor(path);
     const int handle = layer.CreateForWrite(temporary);
     if (handle < 0) return Fail(error, "create", temporary, -handle);
     const char* step = "";
-    if (const int result = FillAndClose(layer, handle, bytes, step); result < 0) {
+    if (const int result = FillAndClose(layer, handle, produce, step); result < 0) {
         layer.Remove(temporary);
         return Fail(error, step, temporary, -result);
     }

@@ -5,6 +5,7 @@
 // Failures are expected (a full disk, a missing file): calls that can fail return false or no value and, when
 // `error` is given, put a one-line reason there ("create /a/b.tmp: No space left on device"). Every change to
 // the disk goes through CurrentFileLayer(), so tests can fail or stop it at any step.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,14 @@ bool Rename(const std::string& from, const std::string& to, std::string* error =
 // temporary file is removed and `path` is untouched; a failure of the last step (the folder sync) is reported
 // although `path` already holds the new bytes. The folder must exist. Cost: one write and two fsyncs.
 bool WriteFileDurably(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+// Takes the next piece of a file's content.
+using PieceSink = std::function<void(std::string_view piece)>;
+// The same replacement for content made in pieces, so that a large file never sits whole in memory:
+// `produce` is called once and hands every piece, in order, to the sink it is given. Once a write has
+// failed the sink drops the rest, and the whole call fails as WriteFileDurably does.
+bool WriteFileDurablyInPieces(const std::string& path, const std::function<void(const PieceSink&)>& produce,
+                              std::string* error = nullptr);
 
 // The temporary file WriteFileDurably uses for `path`.
 std::string TemporaryPathFor(std::string_view path);

@@ -134,6 +134,27 @@ TEST(JsonWriter, TextOutputIsAlwaysWellFormed) {
     }
 }
 
+// Pieces of any size make the whole text, and each ends between two characters (so a scramble can work on
+// them one at a time), also with texts longer than a piece and escapes at the seams.
+TEST(JsonWriter, InPiecesTheTextIsTheSameAndSplitOnlyBetweenCharacters) {
+    Box box;
+    box.title = std::string(300, 'x') + "\"用户🎉\xff\n";
+    for (int i = 0; i < 40; ++i) box.leaves.push_back(Leaf{"叶子🍃" + std::to_string(i) + "\t\\", i, i % 2 == 0});
+    const std::string whole = ToJson(box);
+    for (size_t pieceBytes : {size_t{0}, size_t{1}, size_t{7}, size_t{100}, whole.size() / 2, size_t{1} << 20}) {
+        std::string joined;
+        int pieces = 0;
+        engine::json::ToJsonInPieces(box, pieceBytes, [&](std::span<char> piece) {
+            const std::string_view text(piece.data(), piece.size());
+            EXPECT_TRUE(engine::utf8::IsValid(text)) << pieceBytes << ": " << text;
+            joined += text;
+            ++pieces;
+        });
+        EXPECT_EQ(joined, whole) << pieceBytes;
+        EXPECT_EQ(pieces == 1, pieceBytes > whole.size()) << pieceBytes;
+    }
+}
+
 TEST(JsonWriter, FloatsTakeTheShortestFormThatReadsBack) {
     struct Case {
         float value;

@@ -17,6 +17,16 @@ protected:
         std::ofstream(PathOf(name), std::ios::binary) << bytes;
     }
 
+    // A long game's text goes to the file in many pieces; plain or scrambled, the file is the one whole text.
+    static GameData LongRecord() {
+        GameData data = RecordWithMoney(6);
+        for (int v = 0; v < 40; ++v) {
+            Video& video = data.videos.emplace_back("视频🎬" + std::to_string(v), v, 1.5f, v % 5);
+            for (int c = 0; c < 200; ++c) video.comments.emplace_back("好看！😀\"转发\"" + std::to_string(c), "Zu用户", 3);
+        }
+        return data;
+    }
+
     // Load() failed the way an unreadable file must: one error line naming the file and the kept copy, no
     // record, the bytes moved to "<name>.bad".
     void ExpectKeptAside(FileDataHandler& handler, const std::string& bytes, const std::string& reason = "") {
@@ -67,16 +77,24 @@ TEST_F(FileDataHandlerTest, FirstSaveCreatesTheFoldersAndAPlainJsonFile) {
 }
 
 TEST_F(FileDataHandlerTest, ScrambledFileIsThePlainTextScrambled) {
-    FileDataHandler handler = Handler(true);
-    const GameData data = RecordWithMoney(5);
-    handler.Save(data);
-    const std::string bytes = FileBytes("save.json");
-    EXPECT_NE(bytes, GameDataToJson(data));
-    EXPECT_EQ(FileDataHandler::EncryptDecrypt(bytes), GameDataToJson(data));
-    const std::optional<GameData> back = handler.Load();
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->upName, "存档5");
-    EXPECT_TRUE(ErrorLines().empty());
+    for (const GameData& data : {RecordWithMoney(5), LongRecord()}) {
+        FileDataHandler handler = Handler(true);
+        handler.Save(data);
+        const std::string bytes = FileBytes("save.json");
+        EXPECT_NE(bytes, GameDataToJson(data));
+        EXPECT_EQ(FileDataHandler::EncryptDecrypt(bytes), GameDataToJson(data)) << data.videos.size();
+        const std::optional<GameData> back = handler.Load();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->upName, data.upName);
+        EXPECT_TRUE(ErrorLines().empty());
+    }
+}
+
+TEST_F(FileDataHandlerTest, ALongGamesPlainFileIsTheWholeText) {
+    const GameData data = LongRecord();
+    ASSERT_GT(GameDataToJson(data).size(), 3u * 256 * 1024) << "the record should span several pieces";
+    Handler(false).Save(data);
+    EXPECT_EQ(FileBytes("save.json"), GameDataToJson(data));
 }
 
 TEST_F(FileDataHandlerTest, FileScrambledDifferentlyIsKeptAsideAndTheNextSaveWritesFresh) {

@@ -16,7 +16,7 @@
 #include "scene/UiFactory.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SmallScene.h"
-#include "tests/videosite/ReplayRandom.h"
+#include "tests/videosite/GrowthScript.h"
 #include "videosite/ParcelSender.h"
 #include "videosite/ZodadivoManager.h"
 
@@ -109,17 +109,20 @@ TEST_F(SiteManagerTest, RefusalsComeInOrderAndChangeNothing) {
 
 TEST_F(SiteManagerTest, UploadFixesTheGrowthScoreAndTheSaveOnDiskNoLongerHoldsTheRawVideo) {
     const struct {
-        bool products;
+        bool product0, product1;
         int cover;
         float factors;  // everything after (es / 100 x 0.6 + 1) x gs
     } cases[] = {
-        {false, 2, 1.05f * 1.05f},
-        {false, 3, 1.05f},
-        {true, 2, 1.1f * 1.1f * 1.05f * 1.05f},
+        {false, false, 2, 1.05f * 1.05f},
+        {false, false, 3, 1.05f},
+        {true, false, 2, 1.1f * 1.05f * 1.05f},
+        {false, true, 3, 1.1f * 1.05f},
+        {true, true, 2, 1.1f * 1.1f * 1.05f * 1.05f},
     };
     int id = 0;
     for (const auto& c : cases) {
-        PlayerStatus::productsBought[0] = PlayerStatus::productsBought[1] = c.products;
+        PlayerStatus::productsBought[0] = c.product0;
+        PlayerStatus::productsBought[1] = c.product1;
         site->ChooseRawVideo(AddRawVideo(2, 200, 50.0f));
         site->ChooseCoverSpriteNum(c.cover);
         Title("   ");  // blanks are a title
@@ -200,6 +203,36 @@ TEST_F(SiteManagerTest, DayChangePaysTheSummedIncomeAndLoadingPaysNothing) {
     EXPECT_EQ(ZodadivoManager::incomeSoFar, income);
     EXPECT_EQ(site->videos.size(), 3u);
     EXPECT_EQ(site->incomeSoFarText->text, std::to_string(income));
+}
+
+// Three videos worked by hand (fans 1, then 251): 1,200 views and none added pay 0; 2,000 added views pay
+// trunc(0.999 x trunc(2.5)) + 1 = 2; 4,000 pay trunc(0.998 x 5) + 1 = 5. The two crowded ones draw no comments.
+TEST_F(SiteManagerTest, TheDayChangePaysTheIncomesOfAllVideosSummed) {
+    ZodadivoManager::fansCount = 1;
+    ZodadivoManager::incomeSoFar = 0;
+    site->videos.emplace_back("v0", 0, 1.0f, 0);
+    site->videos.back().views = 1200;
+    for (float score : {2000.0f, 4000.0f}) {
+        site->videos.emplace_back("v", static_cast<int>(site->videos.size()), score, 0);
+        site->videos.back().comments.assign(200, Comment("旧评论", "我"));
+    }
+    ReplayRandom draws;
+    ScriptDay(draws, {}, false, 0);
+    ScriptDay(draws, {}, true, 0);
+    ScriptDay(draws, {}, true, 0);
+    const int before = PlayerStatus::money;
+    {
+        engine::Random::ScopedSource scoped(draws);
+        site->NextDay();
+    }
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(site->videos[0].newIncome, 0);
+    EXPECT_EQ(site->videos[1].newIncome, 2);
+    EXPECT_EQ(site->videos[2].newIncome, 5);
+    EXPECT_EQ(PlayerStatus::money, before + 7);
+    EXPECT_EQ(ZodadivoManager::incomeSoFar, 7);
+    EXPECT_EQ(site->dayIncomeText->text, "7");
+    EXPECT_EQ(site->incomeSoFarText->text, "7");
 }
 
 TEST_F(SiteManagerTest, IncomeSoFarSaturates) {
