@@ -106,7 +106,8 @@ void CanvasRenderer::DrawImage(const GameObject& object, const gfx::Rect& box) {
         batch_->DrawImage(rect, sprite->texture, colour);
 }
 
-// Each joint gets a square of the line's width, so that the strokes meet without a notch.
+// Each joint gets a square of the line's width, so that the strokes meet without a notch; a lone point is a
+// dot three times as wide, so that the first day of a plot shows.
 void CanvasRenderer::DrawLinePlot(const GameObject& object, const Rect& rect) {
     const LinePlot* plot = object.GetComponent<LinePlot>();
     if (!plot || !plot->isActiveAndEnabled()) return;
@@ -114,6 +115,11 @@ void CanvasRenderer::DrawLinePlot(const GameObject& object, const Rect& rect) {
     const std::vector<glm::vec2> line = plot->Polyline(rect);
     const auto toBatch = [&](glm::vec2 p) { return glm::vec2(p.x, canvasHeight_ - p.y); };
     const float half = plot->lineWidth * 0.5f;
+    if (line.size() == 1) {
+        const glm::vec2 dot = toBatch(line[0]);
+        const float side = plot->lineWidth * 3.0f;
+        batch_->DrawRect({dot.x - side * 0.5f, dot.y - side * 0.5f, side, side}, plot->color);
+    }
     for (size_t i = 0; i + 1 < line.size(); ++i) {
         batch_->DrawLine(toBatch(line[i]), toBatch(line[i + 1]), plot->lineWidth, plot->color);
         if (i > 0) {

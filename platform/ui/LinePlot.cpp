@@ -14,7 +14,7 @@ float Place(float value, float low, float high, float from, float to) {
 }  // namespace
 
 std::vector<glm::vec2> LinePlot::Polyline(const Rect& rect) const {
-    if (points.size() < 2) return {};
+    if (points.empty()) return {};
     glm::vec2 low = points.front(), high = points.front();
     for (const glm::vec2& p : points) {
         low = glm::min(low, p);

@@ -38,13 +38,12 @@ TEST(LinePlotTest, PointsSpanTheRectangleInsetByHalfTheLineWidth) {
     }
 }
 
-TEST(LinePlotTest, FewerThanTwoPointsDrawNoLineButTheAxisStays) {
+TEST(LinePlotTest, NoPointsDrawOnlyTheAxisAndOnePointSitsInTheMiddle) {
     LinePlot plot;
     plot.axisWidth = 3;
-    for (const std::vector<glm::vec2>& points : {std::vector<glm::vec2>{}, std::vector<glm::vec2>{{1, 5}}}) {
-        plot.points = points;
-        EXPECT_TRUE(plot.Polyline(kRect).empty()) << points.size() << " points";
-    }
+    EXPECT_TRUE(plot.Polyline(kRect).empty());
+    plot.points = {{1, 5}};
+    EXPECT_EQ(plot.Polyline(kRect), (std::vector<glm::vec2>{kRect.center()}));
     EXPECT_EQ(plot.Baseline(kRect), (Rect{{100, 50}, {500, 53}}));
     EXPECT_EQ(plot.Baseline({{0, 0}, {10, 1}}), (Rect{{0, 0}, {10, 1}})) << "never taller than the plot";
 }
