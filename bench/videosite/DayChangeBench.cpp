@@ -6,7 +6,10 @@
 //   next_day  ZodadivoManager::NextDay as a whole (growth, income, prizes, then the same save).
 //   next_day_unsaved  the same day change with the persistence manager unhooked: what the day change costs
 //             besides its save.
-// The last lines give the medians and next_day / save, whose goal is at most 1.2.
+//   paired    a save and a day change back to back in each iteration, in alternating order, each timed: the
+//             median of their per-pair ratios is the figure to trust on a shared disk, since both halves of
+//             a pair meet the same disk weather.
+// The last lines give the medians, next_day / save and the paired ratio, whose goal is at most 1.2.
 //
 // A day change adds a few comments to every video and raises its counters; both are put back outside the
 // timed part, so every iteration grows and saves the same channel size.
@@ -14,6 +17,8 @@
 //   videosite_day_change_bench [--videos=N] [--comments=N] [google benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -149,6 +154,38 @@ void DayChangeWithoutSave(benchmark::State& state) {
     game.site->dataPersistenceManager = game.persistence;
 }
 
+std::vector<double> gPairRatios;  // next day / save, one per paired iteration
+
+double Seconds(void (*work)(Game&), Game& game) {
+    const auto start = std::chrono::steady_clock::now();
+    work(game);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Save(Game& game) { game.persistence->SaveGame(); }
+void NextDay(Game& game) { game.site->NextDay(); }
+
+void PairedSaveAndDayChange(benchmark::State& state) {
+    Game& game = Shared();
+    if (!Ready(state, game)) return;
+    bool saveFirst = true;
+    for (auto _ : state) {
+        const double save = saveFirst ? Seconds(Save, game) : 0.0;
+        const double nextDay = Seconds(NextDay, game);
+        const double later = saveFirst ? 0.0 : Seconds(Save, game);
+        state.PauseTiming();
+        game.start.Restore(*game.site);
+        gPairRatios.push_back(nextDay / (save + later));
+        saveFirst = !saveFirst;
+        state.ResumeTiming();
+    }
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
 void PrintRatio(const std::map<std::string, double>& medians) {
     if (medians.count("save") == 0 || medians.count("next_day") == 0) return;
     const double save = medians.at("save"), nextDay = medians.at("next_day");
@@ -159,7 +196,11 @@ void PrintRatio(const std::map<std::string, double>& medians) {
     if (medians.count("next_day_unsaved"))
         std::printf("  unsaved day     %9.2f ms (the day change besides its save)\n", medians.at("next_day_unsaved"));
     const double ratio = nextDay / save;
-    std::printf("  next day / save %7.2fx  (goal <= 1.2x)  %s\n", ratio, ratio <= 1.2 ? "met" : "MISSED");
+    std::printf("  next day / save %7.2fx  (medians of separate cases)\n", ratio);
+    if (gPairRatios.empty()) return;
+    const double paired = Median(gPairRatios);
+    std::printf("  paired ratio    %7.2fx  over %zu pairs (goal <= 1.2x)  %s\n", paired, gPairRatios.size(),
+                paired <= 1.2 ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -179,6 +220,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("save", SaveAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("next_day", WholeDayChange)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("next_day_unsaved", DayChangeWithoutSave)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("paired", PairedSaveAndDayChange)->UseRealTime()->Unit(benchmark::kMillisecond);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter.medians);
