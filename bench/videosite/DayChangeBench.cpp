@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/GameConsoles.h"
+#include "bench/InterleavedRuns.h"
 #include "bench/MedianReporter.h"
 #include "bench/save/LongPlayedRecord.h"
 #include "core/save/DataPersistenceManager.h"
@@ -210,13 +211,7 @@ int main(int argc, char** argv) {
     engine::SetLogEcho(false);
     engine::Random::Seed(16);
     TakeLongPlayedSizeFlags(argc, argv, gVideos, gComments);
-    std::vector<std::string> defaults = {"--benchmark_repetitions=11", "--benchmark_enable_random_interleaving=true",
-                                         "--benchmark_report_aggregates_only=true"};
-    std::vector<char*> args = {argv[0]};
-    for (std::string& flag : defaults) args.push_back(flag.data());
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    InitializeInterleaved(argc, argv, 11);
     benchmark::RegisterBenchmark("save", SaveAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("next_day", WholeDayChange)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("next_day_unsaved", DayChangeWithoutSave)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/InterleavedRuns.h"
 #include "core/save/Video.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -115,14 +116,7 @@ void LoadPresets() {
 int main(int argc, char** argv) {
     engine::SetLogEcho(false);
     LoadPresets();
-    std::vector<std::string> defaults = {"--benchmark_repetitions=7",
-                                         "--benchmark_enable_random_interleaving=true",
-                                         "--benchmark_report_aggregates_only=true"};
-    std::vector<char*> args = {argv[0]};
-    for (std::string& flag : defaults) args.push_back(flag.data());
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    InitializeInterleaved(argc, argv, 7);
     LinearityReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/InterleavedRuns.h"
 #include "bench/save/LongPlayedRecord.h"
 #include "core/save/DataPersistenceManager.h"
 #include "platform/app/Application.h"
@@ -139,13 +140,7 @@ private:
 // Defaults: 7 interleaved repetitions, medians reported; flags on the command line come later and win.
 int main(int argc, char** argv) {
     engine::SetLogEcho(false);
-    std::vector<std::string> defaults = {"--benchmark_repetitions=7", "--benchmark_enable_random_interleaving=true",
-                                         "--benchmark_report_aggregates_only=true"};
-    std::vector<char*> args = {argv[0]};
-    for (std::string& flag : defaults) args.push_back(flag.data());
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    InitializeInterleaved(argc, argv, 7);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

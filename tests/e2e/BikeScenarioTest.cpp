@@ -9,13 +9,7 @@
 
 namespace {
 
-class BikeScenarioTest : public GameFixture {
-protected:
-    std::string Prompt() const {
-        const rapidjson::Document prompt = DumpSection("prompt");
-        return prompt["active"].GetBool() ? prompt["text"].GetString() : "";
-    }
-};
+class BikeScenarioTest : public GameFixture {};
 
 TEST_F(BikeScenarioTest, WalkingToTheBikeAndPedallingChargesTheLaptopAndIsSaved) {
     GameData tired;
@@ -26,14 +20,8 @@ TEST_F(BikeScenarioTest, WalkingToTheBikeAndPedallingChargesTheLaptopAndIsSaved)
     ASSERT_FLOAT_EQ(Find<PowerController>()->currenPower, 30);
 
     // Walking toward the bike with its saddle kept in view, until it is in reach.
-    Run("joystick 0 1");
     const std::string bikePrompt = "【消耗50体力来发电】\n点按钮交互";
-    for (int step = 0; step < 300 && Prompt() != bikePrompt; ++step) {
-        Run("aim House/ExerciseBike/Saddle");
-        Run("frames 1");
-    }
-    Run("joystick 0 0");
-    ASSERT_EQ(Prompt(), bikePrompt) << "walked into the bike's reach";
+    ASSERT_TRUE(WalkUntilPrompt("House/ExerciseBike/Saddle", bikePrompt, 300)) << "walked into the bike's reach";
 
     Run("tap HUDCanvas/InteractButton");
     const rapidjson::Document battery = DumpSection("battery");

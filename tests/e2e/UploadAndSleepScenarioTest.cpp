@@ -19,11 +19,6 @@ class UploadAndSleepScenarioTest : public GameFixture {
 protected:
     GameData Saved() const { return GameDataFromJson(ReadSave()).value(); }
     void Tap(const std::string& path) { Run("tap " + path); }
-    std::string Prompt() const {
-        const rapidjson::Document prompt = DumpSection("prompt");
-        return prompt["active"].GetBool() ? prompt["text"].GetString() : "";
-    }
-
     engine::SeededRandom seeded_{11};
     engine::Random::ScopedSource random_{seeded_};
 };
@@ -70,14 +65,9 @@ TEST_F(UploadAndSleepScenarioTest, ARawVideoIsUploadedAndGrowsOvernightInTheBed)
     Tap(std::string(kSite) + "InfoPanel/Box/OkButton");
     Tap("SeatCanvas/StandUpButton");
 
-    Run("joystick 0 1");
     const std::string bedPrompt = "【下一天，补充体力100】\n点按钮交互";
-    for (int step = 0; step < 400 && Prompt() != bedPrompt; ++step) {
-        Run("aim House/ProductObjects/Bed/Model/Duvet");
-        Run("frames 1");
-    }
-    Run("joystick 0 0");
-    ASSERT_EQ(Prompt(), bedPrompt) << "walked into the bed's reach";
+    ASSERT_TRUE(WalkUntilPrompt("House/ProductObjects/Bed/Model/Duvet", bedPrompt, 400))
+        << "walked into the bed's reach";
     Tap("HUDCanvas/InteractButton");
 
     const rapidjson::Document morning = DumpSection("site");

@@ -93,3 +93,18 @@ rapidjson::Document GameFixture::DumpSection(const std::string& name) const {
         section.CopyFrom(dump[name.c_str()], section.GetAllocator());
     return section;
 }
+
+std::string GameFixture::Prompt() const {
+    const rapidjson::Document prompt = DumpSection("prompt");
+    return prompt.IsObject() && prompt["active"].GetBool() ? prompt["text"].GetString() : "";
+}
+
+bool GameFixture::WalkUntilPrompt(const std::string& aimAt, const std::string& prompt, int maxFrames) {
+    Run("joystick 0 1");
+    for (int step = 0; step < maxFrames && Prompt() != prompt; ++step) {
+        Run("aim " + aimAt);
+        Run("frames 1");
+    }
+    Run("joystick 0 0");
+    return Prompt() == prompt;
+}

@@ -42,6 +42,11 @@ protected:
     glm::vec2 ScreenPixelOfCanvasPoint(const std::string& surfaceName, glm::vec2 canvasPixel) const;
     // One section of the console's dump; null when the dump leaves it out.
     rapidjson::Document DumpSection(const std::string& name) const;
+    // The interaction prompt's text while it shows, else empty.
+    std::string Prompt() const;
+    // Walks forward with the joystick, keeping `aimAt` in view, until `prompt` shows or `maxFrames` pass;
+    // then lets go. Returns whether it showed.
+    bool WalkUntilPrompt(const std::string& aimAt, const std::string& prompt, int maxFrames);
 
     static SceneOptions PlainSave() { return {std::string("test.save"), false}; }
     static SceneOptions ScrambledSave() { return {std::string("test.save"), true}; }
