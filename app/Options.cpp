@@ -1,23 +1,17 @@
 #include "app/Options.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include "platform/base/ParseNumber.h"
 #include "scene/AppTable.h"
 
 namespace {
 
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 bool ParseScreen(std::string_view text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+    return engine::ParseNumber(text.substr(0, x), width) && engine::ParseNumber(text.substr(x + 1), height) && width > 0 &&
            height > 0 && width <= 16384 && height <= 16384;
 }
 
@@ -43,10 +37,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             continue;
         }
         if (arg == "--dt") {
-            if (!need(hasValue && ParseNumber(value, o.dt) && std::isfinite(o.dt) && o.dt > 0)) return std::nullopt;
+            if (!need(hasValue && engine::ParseNumber(value, o.dt) && std::isfinite(o.dt) && o.dt > 0)) return std::nullopt;
         } else if (arg == "--seed") {
             uint64_t seed = 0;
-            if (!need(hasValue && ParseNumber(value, seed))) return std::nullopt;
+            if (!need(hasValue && engine::ParseNumber(value, seed))) return std::nullopt;
             o.seed = seed;
         } else if (arg == "--screen") {
             if (!need(hasValue && ParseScreen(value, o.screenWidth, o.screenHeight))) return std::nullopt;

@@ -1,10 +1,10 @@
 #include "app/PlayerConsole.h"
 
-#include <charconv>
 #include <cmath>
 #include <glm/geometric.hpp>
 
 #include "app/SceneComponents.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/console/DumpJson.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TimedFade.h"
@@ -23,11 +23,8 @@ Result Fail(std::string message) { return {false, std::move(message)}; }
 
 bool ParseFloats(const engine::Console::Args& args, float* out, size_t count) {
     if (args.size() != count) return false;
-    for (size_t i = 0; i < count; ++i) {
-        const char* end = args[i].data() + args[i].size();
-        auto [ptr, ec] = std::from_chars(args[i].data(), end, out[i]);
-        if (ec != std::errc() || ptr != end || !std::isfinite(out[i])) return false;
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (!engine::ParseNumber(args[i], out[i])) return false;
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "editor/FileControl.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,18 +7,8 @@
 #include "editor/EditManager.h"
 #include "editor/RawVideoChooser.h"
 #include "platform/base/Log.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/scene/Scene.h"
-
-namespace {
-
-std::optional<int> ParseId(const std::string& name) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-    if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
-    return id;
-}
-
-}  // namespace
 
 void FileControl::Awake() {
     editManager = scene().FindObjectOfType<EditManager>();
@@ -33,7 +22,7 @@ void FileControl::Start() {
 
 void FileControl::ChooseFile() {
     const engine::Transform* label = transform().GetChild(1);
-    const std::optional<int> id = label ? ParseId(label->gameObject().name) : std::nullopt;
+    const std::optional<int> id = label ? engine::ParseNumber<int>(label->gameObject().name) : std::nullopt;
     if (!id) {
         engine::LogError(gameObject().name + ": the item names no file, the click is ignored");
         return;

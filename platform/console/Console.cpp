@@ -1,7 +1,6 @@
 #include "platform/console/Console.h"
 
 #include <cxxabi.h>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/console/DumpJson.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
@@ -31,18 +31,6 @@ std::vector<std::string> SplitWords(std::string_view line) {
     std::istringstream in{std::string(line)};
     for (std::string w; in >> w;) words.push_back(w);
     return words;
-}
-
-bool ParseDouble(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
-
-bool ParseInt(const std::string& text, int64_t& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
 }
 
 std::string TypeName(const Component& c) {
@@ -191,13 +179,13 @@ std::string Console::Dump() const {
 void Console::AddEngineCommands() {
     AddCommand("wait", [this](const Args& a, std::string_view) {
         double seconds = 0;
-        if (a.size() != 1 || !ParseDouble(a[0], seconds) || seconds < 0) return Fail("usage: wait SECONDS");
+        if (a.size() != 1 || !ParseNumber(a[0], seconds) || seconds < 0) return Fail("usage: wait SECONDS");
         RunFrames(static_cast<int64_t>(std::ceil(seconds / frameSeconds_ - 1e-9)));
         return Result{};
     });
     AddCommand("frames", [this](const Args& a, std::string_view) {
         int64_t n = 0;
-        if (a.size() != 1 || !ParseInt(a[0], n) || n < 0) return Fail("usage: frames N");
+        if (a.size() != 1 || !ParseNumber(a[0], n) || n < 0) return Fail("usage: frames N");
         RunFrames(n);
         return Result{};
     });
@@ -212,7 +200,7 @@ void Console::AddEngineCommands() {
         const auto phase = a.size() == 4 ? ParsePhase(a[0]) : std::nullopt;
         int64_t finger = 0;
         double x = 0, y = 0;
-        if (!phase || !ParseInt(a[1], finger) || !ParseDouble(a[2], x) || !ParseDouble(a[3], y))
+        if (!phase || !ParseNumber(a[1], finger) || !ParseNumber(a[2], x) || !ParseNumber(a[3], y))
             return Fail("usage: touch began|moved|stationary|ended FINGER X Y");
         Input::QueueTouch(static_cast<int>(finger), *phase, {static_cast<float>(x), static_cast<float>(y)});
         return Result{};
