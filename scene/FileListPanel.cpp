@@ -3,8 +3,6 @@
 #include "editor/ChooseFileContentControl.h"
 #include "editor/FileControl.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/RectMask.h"
-#include "platform/ui/ScrollRect.h"
 #include "scene/Desktop.h"
 #include "scene/UiFactory.h"
 
@@ -37,9 +35,9 @@ GameObject& BuildItem(GameObject& templates, const FileListLook& look) {
 
 // The scrolling content that the list fills, four items per row.
 ChooseFileContentControl& BuildItems(GameObject& box, const FileListLook& look) {
-    GameObject& view = ui::MakeRect(box, "List", {{0.5f, 1}, {0, -kHeader}, {kListWidth, look.boxHeight - kHeader - 30}});
-    view.AddComponent<engine::RectMask>();
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    auto& scroll =
+        ui::MakeScrollView(box, "List", {{0.5f, 1}, {0, -kHeader}, {kListWidth, look.boxHeight - kHeader - 30}});
+    GameObject& view = scroll.gameObject();
     scroll.horizontal = false;
     GameObject& items = ui::MakeRect(view, "Content", {{0.5f, 1}, {0, 0}, {0, ChooseFileContentControl::kMargin}});
     auto* rect = items.GetComponent<engine::RectTransform>();

@@ -4,9 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "scene/SitePages.h"
 #include "scene/UiFactory.h"
 #include "videosite/VideoContentHeighControl.h"
@@ -73,10 +71,9 @@ GameObject& BuildEntry(GameObject& templates) {
 }
 
 VideoContentHeighControl& BuildList(GameObject& page) {
-    GameObject& view = ui::MakeRect(page, "List", {});
+    auto& scroll = ui::MakeScrollView(page, "List", {});
+    GameObject& view = scroll.gameObject();
     view.GetComponent<engine::RectTransform>()->Stretch(0, 10, 0, kListTop);
-    view.AddComponent<engine::RectMask>();
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
     GameObject& content = ui::MakeRect(view, "Content", {});
     StretchAcrossTop(content, VideoContentHeighControl::kMargin, 0);
     scroll.content = content.GetComponent<engine::RectTransform>();

@@ -9,9 +9,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PageGroup.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "scene/SitePages.h"
 #include "scene/UiFactory.h"
 #include "videosite/VideoPageCommentControl.h"
@@ -141,10 +139,9 @@ GameObject& BuildSiteVideoPage(GameObject& pages, ZodadivoManager& site) {
     ui::MakeButton(page, "BackButton", "‹ 返回", {{0, 1}, {20, -20}, {200, kTouch}}, site::kInk)
         .AddListener(*pages.GetComponent<engine::PageGroup>(), &engine::PageGroup::Show,
                      static_cast<int>(SitePage::Management));
-    GameObject& view = ui::MakeRect(page, "Scroll", {});
+    auto& scroll = ui::MakeScrollView(page, "Scroll", {});
+    GameObject& view = scroll.gameObject();
     view.GetComponent<engine::RectTransform>()->Stretch(kRail, 10, 20, 20);
-    view.AddComponent<engine::RectMask>();
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
     GameObject& content = ui::MakeRect(view, "Content", {});
     AnchorTopLeft(content, {0, 0}, {0, Comments::kPageMargin});
     content.GetComponent<engine::RectTransform>()->anchorMax.x = 1;

@@ -1,5 +1,7 @@
 #include "scene/UiFactory.h"
 
+#include "platform/ui/RectMask.h"
+
 namespace ui {
 
 using engine::GameObject;
@@ -77,6 +79,13 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, const st
     auto& button = object.AddComponent<engine::Button>();
     MakeFillLabel(object, "Text", caption, at.size.y * 0.42f, palette::kWhite, 8.0f);
     return button;
+}
+
+engine::ScrollRect& MakeScrollView(GameObject& parent, const std::string& name, const Placement& at) {
+    GameObject& view = MakeRect(parent, name, at);
+    view.AddComponent<engine::Image>().color = {1, 1, 1, 0};
+    view.AddComponent<engine::RectMask>();
+    return view.AddComponent<engine::ScrollRect>();
 }
 
 }  // namespace ui

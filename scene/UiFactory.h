@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scene/Palette.h"
@@ -37,6 +38,9 @@ engine::Text& MakeFillLabel(engine::GameObject& parent, const std::string& name,
 // A status bar: a track with a fill that follows the value (0..1), not draggable.
 engine::Slider& MakeStatusBar(engine::GameObject& parent, const std::string& name, const Placement& at,
                               glm::vec4 fillColor);
+// A scroll view's viewport: it clips its content and drags it, and takes presses over all of it (a clear
+// picture under the items), so that a finger going down between two items still scrolls. Set its content.
+engine::ScrollRect& MakeScrollView(engine::GameObject& parent, const std::string& name, const Placement& at);
 // A button with a caption; bind its click on the button returned.
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                            const Placement& at, glm::vec4 color);

@@ -107,6 +107,25 @@ TEST_F(SitePagesTest, ALongListCopiesOnlyTheRowsInViewAndStillOpensTheRightVideo
     EXPECT_EQ(Label(kInfo + std::to_string(kVideos - 1) + "/Title"), "视频499");
 }
 
+// A finger that goes down between two entries still drags the list: the whole viewport takes presses.
+TEST_F(SitePagesTest, ADragStartingBetweenTwoEntriesScrollsTheList) {
+    for (int i = 0; i < 20; ++i) AddVideo("视频" + std::to_string(i));
+    OpenManagement();
+    const engine::Rect first = Object(kList + "/0").GetComponent<engine::RectTransform>()->PixelRect();
+    const engine::Rect second = Object(kList + "/1").GetComponent<engine::RectTransform>()->PixelRect();
+    ASSERT_GT(first.min.y, second.max.y) << "a gap between the rows";
+    const glm::vec2 gap{first.center().x, (first.min.y + second.max.y) / 2};
+    const auto touch = [this](const char* phase, glm::vec2 at) {
+        Run("touch " + std::string(phase) + " 1 " + std::to_string(at.x) + " " + std::to_string(at.y));
+        Run("frames 1");
+    };
+    touch("began", gap);
+    for (float up = 100; up <= 400; up += 100) touch("moved", gap + glm::vec2(0, up));
+    touch("ended", gap + glm::vec2(0, 400));
+    EXPECT_NE(Entries(kList).front()->name, "0") << "the list moved up under the finger";
+    EXPECT_EQ(site->videos.front().views, 0) << "a drag opens no video";
+}
+
 TEST_F(SitePagesTest, EveryOpeningIsAViewAndFillsThePage) {
     Video& video = AddVideo("我的视频", 2);
     video.likes = 12500;
