@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
@@ -20,15 +21,22 @@ Ray ScreenPointToRay(const Camera& camera, glm::vec2 screenPixel, glm::vec2 scre
     return {glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
 }
 
-std::optional<glm::vec2> RayToQuadPixel(const Ray& ray, const Transform& quad, glm::vec2 canvasPixels) {
+std::optional<glm::vec2> RayToPlanePixel(const Ray& ray, const Transform& quad, glm::vec2 canvasPixels) {
     const glm::mat4 worldToLocal = quad.WorldToLocalMatrix();
     const glm::vec3 origin = glm::vec3(worldToLocal * glm::vec4(ray.origin, 1.0f));
     const glm::vec3 direction = glm::vec3(worldToLocal * glm::vec4(ray.direction, 0.0f));
     // The front faces -Z: a ray that sees it travels toward +Z, from z < 0.
     if (direction.z <= 1e-6f || origin.z >= 0.0f) return std::nullopt;
     const glm::vec3 hit = origin + direction * (-origin.z / direction.z);
-    if (hit.x < -0.5f || hit.x > 0.5f || hit.y < -0.5f || hit.y > 0.5f) return std::nullopt;
     return (glm::vec2(hit) + 0.5f) * canvasPixels;
+}
+
+std::optional<glm::vec2> RayToQuadPixel(const Ray& ray, const Transform& quad, glm::vec2 canvasPixels) {
+    const std::optional<glm::vec2> pixel = RayToPlanePixel(ray, quad, canvasPixels);
+    if (!pixel || glm::any(glm::lessThan(*pixel, glm::vec2(0.0f))) ||
+        glm::any(glm::greaterThan(*pixel, canvasPixels)))
+        return std::nullopt;
+    return pixel;
 }
 
 }  // namespace engine

@@ -21,5 +21,8 @@ Ray ScreenPointToRay(const Camera& camera, glm::vec2 screenPixel, glm::vec2 scre
 // The canvas pixel (bottom-left origin, y up) where the ray meets the quad seen from its front, for a
 // canvas of canvasPixels; nothing when it misses, meets it edge-on or from behind.
 std::optional<glm::vec2> RayToQuadPixel(const Ray& ray, const Transform& quad, glm::vec2 canvasPixels);
+// The same on the quad's whole plane: beyond its edges the pixel lies outside 0..canvasPixels. Nothing only
+// edge-on or from behind.
+std::optional<glm::vec2> RayToPlanePixel(const Ray& ray, const Transform& quad, glm::vec2 canvasPixels);
 
 }  // namespace engine

@@ -31,7 +31,10 @@ void WorldCanvasPointers::Update() {
 void WorldCanvasPointers::Forward(const Touch& touch, glm::vec2 screenSize) {
     const std::optional<Target> target = TargetOf(touch, screenSize);
     if (!target || !target->canvas || !target->surface) return;
-    const glm::vec2 canvasPixel = CanvasPixel(*target, touch.position, screenSize).value_or(glm::vec2(-1.0f));
+    // A held finger beyond the surface's edge is where it would be on the canvas's plane, so that a drag
+    // carries on past the edge instead of jumping to a corner.
+    const glm::vec2 canvasPixel =
+        CanvasPixel(*target, touch.position, screenSize, true).value_or(glm::vec2(-1.0f));
     events_->QueueCanvasPointer(*target->canvas, touch.fingerId, touch.phase, canvasPixel);
 }
 
@@ -54,11 +57,13 @@ std::optional<WorldCanvasPointers::Target> WorldCanvasPointers::TargetOf(const T
 }
 
 std::optional<glm::vec2> WorldCanvasPointers::CanvasPixel(const Target& target, glm::vec2 pixel,
-                                                          glm::vec2 screenSize) const {
+                                                          glm::vec2 screenSize, bool beyondEdges) const {
     const Camera* camera = Camera::main(scene());
     if (!camera) return std::nullopt;
     const Ray ray = ScreenPointToRay(*camera, pixel, screenSize);
-    return RayToQuadPixel(ray, target.surface->transform(), target.canvas->PixelSize());
+    const Transform& quad = target.surface->transform();
+    return beyondEdges ? RayToPlanePixel(ray, quad, target.canvas->PixelSize())
+                       : RayToQuadPixel(ray, quad, target.canvas->PixelSize());
 }
 
 std::optional<WorldCanvasPointers::Target> WorldCanvasPointers::SurfaceUnder(glm::vec2 pixel,
@@ -70,7 +75,7 @@ std::optional<WorldCanvasPointers::Target> WorldCanvasPointers::SurfaceUnder(glm
         Canvas* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr;
         if (!canvas || canvas->mode != Canvas::Mode::World) continue;
         Target target{Ref<Canvas>(canvas), Ref<GameObject>(&surface->gameObject())};
-        if (CanvasPixel(target, pixel, screenSize)) return target;
+        if (CanvasPixel(target, pixel, screenSize, false)) return target;
     }
     return std::nullopt;
 }

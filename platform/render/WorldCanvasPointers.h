@@ -2,8 +2,9 @@
 // Touches on a world canvas's surface, whichever backend queued them (a window's fingers and mouse, the
 // console's touches): each frame, before the event system handles pointers, a finger that goes down where
 // the main camera sees a mesh with canvasPointers on (and no screen-canvas graphic lies over it) is
-// forwarded to that canvas, in its pixels, until the finger lifts. Off the surface it is placed outside
-// the canvas, so a drag off the surface still ends there, as a release elsewhere.
+// forwarded to that canvas, in its pixels, until the finger lifts. Off the surface it is placed where it
+// would be on the canvas's plane, outside the canvas: a drag carries on past the edge, and a release there
+// is a release elsewhere.
 //
 // One per scene; it finds the scene's EventSystem at set-up. Screen pixels are those of the running
 // application's screen (Application::screen). Cost: a scan of the scene's meshes per finger that goes
@@ -34,7 +35,9 @@ private:
     };
     void Forward(const Touch& touch, glm::vec2 screenSize);
     std::optional<Target> TargetOf(const Touch& touch, glm::vec2 screenSize);
-    std::optional<glm::vec2> CanvasPixel(const Target& target, glm::vec2 pixel, glm::vec2 screenSize) const;
+    // Within the surface, or with `beyondEdges` anywhere on its plane.
+    std::optional<glm::vec2> CanvasPixel(const Target& target, glm::vec2 pixel, glm::vec2 screenSize,
+                                         bool beyondEdges) const;
     std::optional<Target> SurfaceUnder(glm::vec2 pixel, glm::vec2 screenSize) const;
 
     Ref<EventSystem> events_;

@@ -28,6 +28,14 @@ Button& MakeButton(GameObject& parent, const std::string& name, glm::vec2 min, g
     return button;
 }
 
+// A control that keeps its drags and records where the finger was, in its canvas's pixels.
+class DragRecorder : public ComponentOf<DragRecorder, Selectable> {
+public:
+    bool WantsDrag() const override { return true; }
+    void OnDrag(glm::vec2 pixel) override { drags.push_back(pixel); }
+    std::vector<glm::vec2> drags;
+};
+
 class WorldCanvasPointersTest : public ::testing::Test {
 protected:
     // Screen pixels of the fixture's view.
@@ -60,7 +68,7 @@ protected:
         GameObject& world = scene.CreateObject("WorldCanvas");
         world.AddComponent<RectTransform>();
         world.AddComponent<Canvas>().mode = Canvas::Mode::World;
-        MakeButton(world, "Right", {960, 0}, {960, 1080}, rightClicks);
+        right = &MakeButton(world, "Right", {960, 0}, {960, 1080}, rightClicks).gameObject();
         MakeButton(world, "TopLeft", {0, 540}, {960, 540}, topLeftClicks);
         GameObject& screen = scene.CreateObject("ScreenCanvas");
         screen.AddComponent<RectTransform>();
@@ -78,6 +86,7 @@ protected:
 
     Application app;
     MeshRenderer* mesh = nullptr;
+    GameObject* right = nullptr;
     int rightClicks = 0, topLeftClicks = 0, panelClicks = 0;
 };
 
@@ -119,6 +128,21 @@ TEST_F(WorldCanvasPointersTest, AFingerBelongsToWhereItWentDownUntilItLifts) {
         Touch(TouchPhase::Ended, c.clicks ? c.down : c.slid);
         EXPECT_EQ(rightClicks, c.clicks) << c.what;
     }
+}
+
+// A finger that drags past the surface's edge goes on along the canvas's plane: a scroll view follows it
+// on, and does not jump to the canvas's corner.
+TEST_F(WorldCanvasPointersTest, ADragPastTheSurfacesEdgeCarriesOnBeyondTheCanvas) {
+    right->GetComponent<Button>()->SetEnabled(false);
+    auto& recorder = right->AddComponent<DragRecorder>();
+    Touch(TouchPhase::Began, kOnRightButton);
+    Touch(TouchPhase::Moved, kOnRightButton + glm::vec2(200, 0));
+    Touch(TouchPhase::Moved, kOffSurface + glm::vec2(400, 0));
+    Touch(TouchPhase::Ended, kOffSurface + glm::vec2(400, 0));
+    ASSERT_GE(recorder.drags.size(), 2u);
+    EXPECT_GT(recorder.drags[1].x, 1920.0f) << "beyond the canvas's right edge, not at a corner";
+    EXPECT_GT(recorder.drags[1].x, recorder.drags[0].x);
+    EXPECT_NEAR(recorder.drags[1].y, recorder.drags[0].y, 1.0f) << "moved sideways only";
 }
 
 }  // namespace
