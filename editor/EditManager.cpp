@@ -10,14 +10,6 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void EditManager::Awake() {
     gameFileManager = scene().FindObjectOfType<GameFileManager>();
     dataPersistenceManager = scene().FindObjectOfType<DataPersistenceManager>();
@@ -36,7 +28,7 @@ void EditManager::StartEdit(int fileID) {
     }
     ShowEditing(true);
     if (chosenFileText) chosenFileText->text = kFileLabel + std::to_string(fileID);
-    SetShown(chooseFilePanel, false);
+    engine::SetActiveIfAny(chooseFilePanel, false);
     if (editGameControl)
         editGameControl->StartEdit();
     else
@@ -53,7 +45,7 @@ void EditManager::FinishEdit(float editScore) {
     if (gameFileManager) gameFileManager->RemoveGameFileByID(currentFile->fileID);
     currentFile.reset();
     Save();
-    SetShown(infoPanel, true);
+    engine::SetActiveIfAny(infoPanel, true);
     if (infoText) infoText->text = kFinishedText;
     ShowEditing(false);
 }
@@ -88,10 +80,10 @@ void EditManager::SaveData(GameData& data) {
 }
 
 void EditManager::ShowEditing(bool editing) {
-    SetShown(chooseFileButton, !editing);
-    SetShown(fileChosenIcon, editing);
-    SetShown(noVideoSourceText, !editing);
-    SetShown(editingTextPanel, editing);
+    engine::SetActiveIfAny(chooseFileButton, !editing);
+    engine::SetActiveIfAny(fileChosenIcon, editing);
+    engine::SetActiveIfAny(noVideoSourceText, !editing);
+    engine::SetActiveIfAny(editingTextPanel, editing);
 }
 
 void EditManager::Save() {

@@ -13,14 +13,6 @@
 #include "videosite/VideoId.h"
 #include "videosite/ZodadivoManager.h"
 
-namespace {
-
-void SetLabel(engine::GameObject* object, const std::string& text) {
-    if (auto* label = object ? object->GetComponent<engine::Text>() : nullptr) label->text = text;
-}
-
-}  // namespace
-
 void VideoContentHeighControl::Awake() {
     zodadivoManager = scene().FindObjectOfType<ZodadivoManager>();
     videoCovers = scene().FindObjectOfType<VideoCovers>();
@@ -98,11 +90,11 @@ void VideoContentHeighControl::Fill(engine::GameObject& entry, const Video& vide
     const auto* templateCover = engine::ChildComponent<engine::Image>(*itemTemplate, 0);
     if (cover && templateCover) cover->sprite = templateCover->sprite;  // a reused copy starts as the template
     if (cover && videoCovers) videoCovers->ShowOn(*cover, video.gameSpriteNum);
-    SetLabel(engine::ChildOrLog(entry, 1, "a video entry's title"), video.name);
+    engine::SetLabelText(engine::ChildOrLog(entry, 1, "a video entry's title"), video.name);
     const int64_t counts[kCounts] = {video.views, static_cast<int64_t>(video.comments.size()), video.coins,
                                      video.collections, video.likes};
     for (int k = 0; k < kCounts; ++k)
-        SetLabel(engine::ChildPathOrLog(entry, {2, k, 1}, "a video entry's count"), ConvertNum(counts[k]));
+        engine::SetLabelText(engine::ChildPathOrLog(entry, {2, k, 1}, "a video entry's count"), ConvertNum(counts[k]));
 }
 
 void VideoContentHeighControl::ClearEntries() {

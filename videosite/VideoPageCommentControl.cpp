@@ -30,15 +30,11 @@ constexpr std::array<LevelLook, 6> kLevels{{{Rgba(190, 188, 190), "Lv1"},
                                             {Rgba(255, 23, 0), "Lv6"}}};
 constexpr glm::vec4 kTopLevelName = Rgba(251, 114, 153);
 
-void SetLabel(engine::GameObject* object, const std::string& text) {
-    if (auto* label = object ? object->GetComponent<engine::Text>() : nullptr) label->text = text;
-}
-
 void ShowLevel(engine::GameObject& entry, int level) {
     if (level < 1 || level > static_cast<int>(kLevels.size())) return;
     const LevelLook& look = kLevels[static_cast<size_t>(level - 1)];
     if (auto* badge = engine::ChildComponent<engine::Image>(entry, 2)) badge->color = look.badge;
-    SetLabel(engine::ChildPathOrLog(entry, {2, 0}, "a comment's level text"), look.text);
+    engine::SetLabelText(engine::ChildPathOrLog(entry, {2, 0}, "a comment's level text"), look.text);
     if (level != static_cast<int>(kLevels.size())) return;
     if (auto* name = engine::ChildComponent<engine::Text>(entry, 1)) name->color = kTopLevelName;
 }
@@ -80,8 +76,8 @@ void VideoPageCommentControl::AddEntry(const Comment& comment) {
     engine::GameObject& entry = scene().Instantiate(*commentTemplate, &commentsParent->transform());
     entry.SetActive(true);
     ShowLevel(entry, comment.level);
-    SetLabel(engine::ChildOrLog(entry, 1, "a comment's name"), comment.name);
-    SetLabel(engine::ChildOrLog(entry, 3, "a comment's text"), comment.text);
+    engine::SetLabelText(engine::ChildOrLog(entry, 1, "a comment's name"), comment.name);
+    engine::SetLabelText(engine::ChildOrLog(entry, 3, "a comment's text"), comment.text);
     if (!comment.isUp) return;
     if (engine::GameObject* mark = engine::ChildOrLog(entry, 5, "a comment's uploader mark")) mark->SetActive(true);
 }

@@ -32,10 +32,6 @@ constexpr float kCoverMatch = 1.05f;
 constexpr float kEveryVideoBoost = 1.05f;
 constexpr float kEditWeight = 0.6f;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void Show(const engine::Ref<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
@@ -76,10 +72,10 @@ void ZodadivoManager::ChooseRawVideo(int rawVideoID) {
         return;
     }
     chosenRawVideoID = rawVideoID;
-    SetShown(videoChosenPanel, true);
+    engine::SetActiveIfAny(videoChosenPanel, true);
     Show(videoChosenNameText, kRawVideoLabel + std::to_string(rawVideoID));
-    SetShown(uploadIcon, false);
-    SetShown(chooseVideoPanel, false);
+    engine::SetActiveIfAny(uploadIcon, false);
+    engine::SetActiveIfAny(chooseVideoPanel, false);
 }
 
 void ZodadivoManager::ChooseCoverSpriteNum(int num) {
@@ -90,7 +86,7 @@ void ZodadivoManager::ChooseCoverSpriteNum(int num) {
     chosenCoverSpriteNum = num;
     if (chosenCover && videoCovers) videoCovers->ShowOn(*chosenCover, num);
     ShowChosenCover(true);
-    SetShown(chooseCoverPanel, false);
+    engine::SetActiveIfAny(chooseCoverPanel, false);
 }
 
 void ZodadivoManager::SubmitUpload() {
@@ -127,8 +123,8 @@ void ZodadivoManager::ResetUploadPage() {
     chosenCoverSpriteNum = -1;
     if (videoNameInput) videoNameInput->SetText("");
     ShowChosenCover(false);
-    SetShown(videoChosenPanel, false);
-    SetShown(uploadIcon, true);
+    engine::SetActiveIfAny(videoChosenPanel, false);
+    engine::SetActiveIfAny(uploadIcon, true);
 }
 
 void ZodadivoManager::ShowChosenCover(bool shown) {
@@ -150,8 +146,8 @@ void ZodadivoManager::EnterVideoPage(Video& video) {
 
 // Through the page group when it holds the page, so that no tab stays marked.
 void ZodadivoManager::ShowVideoPage() {
-    SetShown(managementPagePanel, false);
-    SetShown(videoPagePanel, true);
+    engine::SetActiveIfAny(managementPagePanel, false);
+    engine::SetActiveIfAny(videoPagePanel, true);
     if (!sitePages) return;
     for (size_t i = 0; i < sitePages->pages.size(); ++i)
         if (videoPagePanel && sitePages->pages[i].page == videoPagePanel) sitePages->Show(static_cast<int>(i));
@@ -183,7 +179,7 @@ engine::GameObject* ZodadivoManager::VideoPageContent() const {
 }
 
 void ZodadivoManager::PopInfo(const std::string& info) {
-    SetShown(infoPanel, true);
+    engine::SetActiveIfAny(infoPanel, true);
     Show(infoText, info);
     if (audioManager && audioManager->popInfoAudio) audioManager->popInfoAudio->Play();
 }
@@ -206,16 +202,15 @@ void ZodadivoManager::CreateNewComment() {
 }
 
 void ZodadivoManager::NextDay() {
-    SetShown(nextDayPanel, true);
+    engine::SetActiveIfAny(nextDayPanel, true);
     if (managementPagePanel) {
         if (engine::Transform* fourth = managementPagePanel->transform().GetChild(3)) fourth->gameObject().SetActive(false);
     }
     days = engine::SaturatingAdd(days, 1);
     for (Video& video : videos) video.Grow();
-    UpdateHomePageStats(true);
+    const Totals totals = UpdateHomePageStats(true);
     AskFanPrizes();
     Save();
-    const Totals totals = ChannelTotals();
     history.RecordDay({days, fansCount, totals.views, totals.income});
 }
 
@@ -232,7 +227,7 @@ ZodadivoManager::Totals ZodadivoManager::ChannelTotals() const {
     return totals;
 }
 
-void ZodadivoManager::UpdateHomePageStats(bool pay) {
+ZodadivoManager::Totals ZodadivoManager::UpdateHomePageStats(bool pay) {
     Show(dayCounterText, "成为up主的第" + std::to_string(days) + "天");
     const Totals totals = ChannelTotals();
     if (pay) {
@@ -243,6 +238,7 @@ void ZodadivoManager::UpdateHomePageStats(bool pay) {
     for (size_t i = 0; i < homeFigureTexts.size(); ++i) Show(homeFigureTexts[i], GroupThousands(figures[i]));
     Show(dayIncomeText, GroupThousands(totals.income));
     Show(incomeSoFarText, GroupThousands(incomeSoFar));
+    return totals;
 }
 
 void ZodadivoManager::AskFanPrizes() {
@@ -284,7 +280,7 @@ void ZodadivoManager::LoadData(GameData& data) {
         dataPersistenceManager ? dataPersistenceManager->CompanionFile(ChannelHistory::kFileSuffix) : "";
     history.Load(historyPath, days);
     UpdateNameTexts();
-    if (upName == kNoName) SetShown(enterNamePanel, true);
+    if (upName == kNoName) engine::SetActiveIfAny(enterNamePanel, true);
     UpdateHomePageStats(false);
 }
 

@@ -131,8 +131,8 @@ private:
     void FillVideoPage(const Video& video);
     // The video page's content object, or nullptr (logged).
     engine::GameObject* VideoPageContent() const;
-    // Refreshes the home page; `pay` (the day change) also pays the day's income.
-    void UpdateHomePageStats(bool pay);
+    // Refreshes the home page; `pay` (the day change) also pays the day's income. Returns the sums shown.
+    Totals UpdateHomePageStats(bool pay);
     void AskFanPrizes();
     void SendPrize(int packageId, const char* name);
     void Save();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/InterleavedRuns.h"
+#include "bench/MedianReporter.h"
 #include "bench/save/LongPlayedRecord.h"
 #include "core/save/DataPersistenceManager.h"
 #include "platform/app/Application.h"
@@ -115,25 +116,13 @@ void BM_EveryEntryCopied(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryEntryCopied)->Name("EveryEntryCopied")->Unit(benchmark::kMillisecond);
 
-// The console report, then each median as a ratio to the save's median.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median") medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (medians_.count("Save") == 0) return;
-        const double save = medians_["Save"];
-        for (const auto& [name, time] : medians_)
-            if (name != "Save") std::printf("%s: %.3f ms, %.4f of the save (%.1f ms)\n", name.c_str(), time, time / save, save);
-    }
-
-private:
-    std::map<std::string, double> medians_;  // ms
-};
+// Each case's median as a ratio to the save's median, measured in the same run.
+void PrintRatios(const std::map<std::string, double>& medians) {
+    if (medians.count("Save") == 0) return;
+    const double save = medians.at("Save");
+    for (const auto& [name, time] : medians)
+        if (name != "Save") std::printf("%s: %.3f ms, %.4f of the save (%.1f ms)\n", name.c_str(), time, time / save, save);
+}
 
 }  // namespace
 
@@ -141,8 +130,9 @@ private:
 int main(int argc, char** argv) {
     engine::SetLogEcho(false);
     InitializeInterleaved(argc, argv, 7);
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatios(reporter.medians);
     benchmark::Shutdown();
     return 0;
 }

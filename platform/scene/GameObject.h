@@ -76,4 +76,9 @@ T* ChildComponent(const GameObject& object, int index) {
     return child ? child->gameObject().GetComponent<T>() : nullptr;
 }
 
+// Shows or hides the object a scene value holds; nothing when it holds none (a part the scene left out).
+inline void SetActiveIfAny(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A text label (UTF-8). Labels take no pointer presses unless asked to.
 #include <string>
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -17,5 +18,10 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
 };
+
+// Sets the label on `object` (a widget found by child index); nothing without the object or its label.
+inline void SetLabelText(GameObject* object, const std::string& text) {
+    if (auto* label = object ? object->GetComponent<Text>() : nullptr) label->text = text;
+}
 
 }  // namespace engine

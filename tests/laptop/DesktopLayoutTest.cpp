@@ -140,7 +140,7 @@ TEST_F(DesktopFixture, TheUploadPageAndTheSitePanelsKeepTheirControlsPhoneSized)
         Object(page + "CoverSlot/ChosenCover").SetActive(true);
         expectShown("ScreenCanvas/ZodadivoWindow");
     }
-    for (const std::string panel : {page + "ChooseCoverPanel", content + "EnterNamePanel"}) {
+    for (const std::string& panel : {page + "ChooseCoverPanel", content + "EnterNamePanel"}) {
         SCOPED_TRACE(panel);
         Object(panel).SetActive(true);
         Run("frames 1");
