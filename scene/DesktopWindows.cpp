@@ -17,11 +17,7 @@ constexpr float kCloseWidth = 150.0f;
 
 void BuildTitleBar(GameObject& window, const AppEntry& app, const App* record) {
     GameObject& bar = ui::MakePanel(window, "TitleBar", {}, app.colour, "titlebar");
-    auto* rect = bar.GetComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {0, kTitleHeight};
+    bar.GetComponent<engine::RectTransform>()->StretchAcrossTop(kTitleHeight);
     ui::MakePanel(bar, "Icon", {{0, 0.5f}, {24, 0}, {84, 84}}, palette::kWhite, record ? record->appIcon : app.fallbackIcon)
         .GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     ui::MakeLabel(bar, "Title", record ? record->appName : app.fallbackName, {{0, 0.5f}, {130, 0}, {1200, 80}}, 48,

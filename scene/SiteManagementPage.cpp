@@ -26,14 +26,6 @@ constexpr float kCountWidth = 210.0f;
 constexpr float kListTop = 120.0f;
 constexpr glm::vec4 kNoteBack{1.0f, 0.93f, 0.95f, 1.0f};  // the accent, faint
 
-void StretchAcrossTop(GameObject& object, float height, float inset) {
-    auto* rect = object.GetComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {-2 * inset, height};
-}
-
 // A picture inside a button: it lets the press through to the button.
 GameObject& MakePicture(GameObject& parent, const std::string& name, const ui::Placement& at, glm::vec4 color,
                         const std::string& sprite) {
@@ -58,7 +50,7 @@ GameObject& BuildCounts(GameObject& entry) {
 // The entry: 0 the cover, 1 the title, 2 the counts (each: 0 caption, 1 value), 3 the way to its page.
 GameObject& BuildEntry(GameObject& templates) {
     GameObject& entry = ui::MakePanel(templates, "VideoItem", {}, site::kBack, "button");
-    StretchAcrossTop(entry, kRowHeight, 20);
+    entry.GetComponent<engine::RectTransform>()->StretchAcrossTop(kRowHeight, 20);
     entry.AddComponent<engine::Button>();
     entry.AddComponent<VideoItemControl>();
     MakePicture(entry, "Cover", {{0, 0.5f}, {14, 0}, {kCover.x, kCover.y}}, palette::kWhite, "");
@@ -75,7 +67,7 @@ VideoContentHeighControl& BuildList(GameObject& page) {
     GameObject& view = scroll.gameObject();
     view.GetComponent<engine::RectTransform>()->Stretch(0, 10, 0, kListTop);
     GameObject& content = ui::MakeRect(view, "Content", {});
-    StretchAcrossTop(content, VideoContentHeighControl::kMargin, 0);
+    content.GetComponent<engine::RectTransform>()->StretchAcrossTop(VideoContentHeighControl::kMargin);
     scroll.content = content.GetComponent<engine::RectTransform>();
     return content.AddComponent<VideoContentHeighControl>();
 }

@@ -33,11 +33,7 @@ constexpr float kTabPitch = kTabSize.x + kGap;
 
 GameObject& BuildTopBar(GameObject& content, ZodadivoManager& site) {
     GameObject& bar = ui::MakePanel(content, "TopBar", {}, site::kCard, "");
-    auto* rect = bar.GetComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {0, site::kTopBarHeight};
+    bar.GetComponent<engine::RectTransform>()->StretchAcrossTop(site::kTopBarHeight);
     ui::MakeLabel(bar, "Logo", "Zodadivo", {{0, 0.5f}, {40, 0}, {320, 90}}, 52, site::kAccent,
                   engine::TextAnchor::MiddleLeft);
     site.nameTexts.push_back(&ui::MakeLabel(bar, "UpName", "", {{1, 0.5f}, {-40, 0}, {500, 90}}, 36, site::kInk,

@@ -12,6 +12,13 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
     anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
 }
 
+void RectTransform::StretchAcrossTop(float height, float inset) {
+    anchorMin = {0.0f, 1.0f};
+    anchorMax = {1.0f, 1.0f};
+    pivot = {0.5f, 1.0f};
+    sizeDelta = {-2.0f * inset, height};
+}
+
 Rect RectTransform::CanvasRect() const {
     if (const Canvas* own = GetComponent<Canvas>()) return own->CanvasRect();
     const Transform* parent = transform().parent();

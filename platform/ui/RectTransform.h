@@ -37,6 +37,9 @@ public:
 
     // Stretch to fill the parent, with margins.
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    // Span the parent's top edge, `height` tall and `inset` in from each side; the position is kept (at 0 the
+    // top edges meet).
+    void StretchAcrossTop(float height, float inset = 0);
 
     // Rectangle in the canvas's units (origin bottom-left of the canvas). Cost: one step per ancestor; a
     // walk down the tree passes each parent's rectangle to RectIn instead.
