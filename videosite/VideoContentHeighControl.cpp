@@ -10,7 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "videosite/ShortCount.h"
 #include "videosite/VideoCovers.h"
-#include "videosite/VideoId.h"
 #include "videosite/ZodadivoManager.h"
 
 void VideoContentHeighControl::Awake() {
@@ -83,7 +82,7 @@ engine::GameObject* VideoContentHeighControl::EntryForSlot(size_t slot) {
 }
 
 void VideoContentHeighControl::Fill(engine::GameObject& entry, const Video& video, int row) const {
-    entry.name = VideoIdName(video.videoID);
+    entry.name = std::to_string(video.videoID);
     if (auto* rect = entry.GetComponent<engine::RectTransform>())
         rect->anchoredPosition.y = -(kMargin + static_cast<float>(row) * kEntryHeight);
     auto* cover = engine::ChildComponent<engine::Image>(entry, 0);

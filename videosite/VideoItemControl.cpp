@@ -1,9 +1,9 @@
 #include "videosite/VideoItemControl.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "videosite/VideoId.h"
 #include "videosite/ZodadivoManager.h"
 
 void VideoItemControl::Awake() { zodadivoManager = scene().FindObjectOfType<ZodadivoManager>(); }
@@ -16,7 +16,7 @@ void VideoItemControl::Start() {
 }
 
 void VideoItemControl::VideoClicked() {
-    const std::optional<int> id = ParseVideoId(gameObject().name);
+    const std::optional<int> id = engine::ParseNumber<int>(gameObject().name);
     Video* video = id && zodadivoManager ? zodadivoManager->FindVideoByID(*id) : nullptr;
     if (!video) {
         engine::LogError("VideoItemControl: entry \"" + gameObject().name + "\" names no video, the click is ignored");

@@ -8,6 +8,7 @@
 #include "core/save/DataPersistenceManager.h"
 #include "editor/EditManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/base/Random.h"
 #include "platform/base/Saturating.h"
 #include "platform/scene/CheckedLookup.h"
@@ -17,7 +18,6 @@
 #include "videosite/ParcelSender.h"
 #include "videosite/ShortCount.h"
 #include "videosite/VideoCovers.h"
-#include "videosite/VideoId.h"
 #include "videosite/VideoPageCommentControl.h"
 
 int ZodadivoManager::fansCount = 0;
@@ -156,7 +156,7 @@ void ZodadivoManager::ShowVideoPage() {
 void ZodadivoManager::FillVideoPage(const Video& video) {
     engine::GameObject* content = VideoPageContent();
     if (!content) return;
-    content->name = VideoIdName(video.videoID);
+    content->name = std::to_string(video.videoID);
     ShowChild(*content, {0}, video.name);
     ShowChild(*content, {1}, ConvertNum(video.views) + " 播放");
     if (auto* cover = engine::ChildComponent<engine::Image>(*content, 2)) {
@@ -189,7 +189,7 @@ void ZodadivoManager::CreateNewComment() {
     if (!content) return;
     const auto* input = engine::ChildComponent<engine::InputField>(*content, 9);
     if (!input || input->text().empty()) return PopInfo(kEmptyCommentText);
-    const std::optional<int> id = ParseVideoId(content->name);
+    const std::optional<int> id = engine::ParseNumber<int>(content->name);
     Video* video = id ? FindVideoByID(*id) : nullptr;
     if (!video) {
         engine::LogError("ZodadivoManager: the video page names no video (\"" + content->name +
