@@ -6,6 +6,7 @@
 #include "app/PlayerConsole.h"
 #include "app/RecordingConsole.h"
 #include "app/SiteConsole.h"
+#include "app/ShopConsole.h"
 
 std::unique_ptr<engine::Console> MakeGameConsole(engine::Application& app, double frameSeconds) {
     auto console = std::make_unique<engine::Console>(app, frameSeconds);
@@ -15,5 +16,6 @@ std::unique_ptr<engine::Console> MakeGameConsole(engine::Application& app, doubl
     AddRecordingConsole(*console, app);
     AddEditorConsole(*console, app);
     AddSiteConsole(*console, app);
+    AddShopConsole(*console, app);
     return console;
 }

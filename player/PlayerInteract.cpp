@@ -12,15 +12,17 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/Scene.h"
 #include "player/DayChange.h"
+#include "player/FoodControl.h"
 #include "player/FridgeControl.h"
 #include "player/LaptopCharger.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerStatus.h"
+#include "player/RoomParcel.h"
 
 namespace {
 
 // What the interaction does with an object, chosen by the object's tag.
-enum class Use { None, Laptop, Bike, Bed, SimpleBed, Fridge };
+enum class Use { None, Package, Laptop, Food, Bike, Bed, SimpleBed, Fridge };
 
 struct Usable {
     std::string_view tag;
@@ -28,7 +30,12 @@ struct Usable {
     std::string_view prompt;  // every prompt ends in the line that says how to use the object
 };
 
-constexpr std::array<Usable, 5> kUsables{{
+constexpr std::string_view kUseLine = "\n点按钮交互";
+
+// Parcels and food name themselves in the prompt: "【" + the name + "】" and the use line.
+constexpr std::array<Usable, 7> kUsables{{
+    {"Package", Use::Package, ""},
+    {"Food", Use::Food, ""},
     {"Laptop", Use::Laptop, "【笔记本】\n点按钮交互"},
     {"Bike", Use::Bike, "【消耗50体力来发电】\n点按钮交互"},
     {"Bed", Use::Bed, "【下一天，补充体力100】\n点按钮交互"},
@@ -42,6 +49,17 @@ const Usable* UsableOf(std::string_view tag) {
     return nullptr;
 }
 
+// The prompt of a parcel or a food, from its own name; empty for any other object.
+std::string NamedPrompt(const engine::GameObject& object, Use use) {
+    const std::string* name = nullptr;
+    if (use == Use::Package) {
+        if (const auto* parcel = object.GetComponent<RoomParcel>()) name = &parcel->ParcelName();
+    } else if (use == Use::Food) {
+        if (const auto* food = object.GetComponent<FoodControl>()) name = &food->foodName;
+    }
+    return name ? "【" + *name + "】" + std::string(kUseLine) : std::string();
+}
+
 bool InteractInput() {
     return engine::Input::GetKeyDown(engine::KeyCode::Space) || InputManager::pointerDown;
 }
@@ -53,6 +71,24 @@ void OpenOrCloseFridge(engine::GameObject& door) {
         engine::LogError("The object '" + door.name + "' is tagged Fridge but has no FridgeControl");
 }
 
+void OpenParcel(engine::GameObject& object) {
+    if (RoomParcel* parcel = object.GetComponent<RoomParcel>())
+        parcel->CollectPackage();
+    else
+        engine::LogError("The object '" + object.name + "' is tagged Package but is no parcel");
+}
+
+void Eat(engine::GameObject& object) {
+    if (FoodControl* food = object.GetComponent<FoodControl>())
+        food->Consume();
+    else
+        engine::LogError("The object '" + object.name + "' is tagged Food but has no FoodControl");
+}
+
+void Play(const AudioManager* audio, AudioManager::Cue AudioManager::*cue) {
+    if (audio && audio->*cue) (audio->*cue)->Play();
+}
+
 void PlayUnlessPlaying(const AudioManager* audio, AudioManager::Cue AudioManager::*cue) {
     if (!audio) return;
     const AudioManager::Cue& source = audio->*cue;
@@ -62,7 +98,8 @@ void PlayUnlessPlaying(const AudioManager* audio, AudioManager::Cue AudioManager
 template <class Peer>
 Peer* Found(engine::Scene& scene, const char* what) {
     Peer* peer = scene.FindObjectOfType<Peer>();
-    if (!peer) engine::LogError(std::string("PlayerInteract: no ") + what + " in the scene; its part is left out");
+    if (!peer)
+        engine::LogError(std::string("PlayerInteract: no ") + what + " in the scene; its part is left out");
     return peer;
 }
 
@@ -74,12 +111,14 @@ void PlayerInteract::Start() {
     if (!playerMovement)
         engine::LogError("PlayerInteract: no PlayerMovement beside it; the player counts as free");
     playerStatus = GetComponent<PlayerStatus>();
-    if (!playerStatus) engine::LogError("PlayerInteract: no PlayerStatus beside it; no bike, sleep or fainting");
+    if (!playerStatus)
+        engine::LogError("PlayerInteract: no PlayerStatus beside it; no bike, sleep or fainting");
     audioManager = Found<AudioManager>(scene(), "AudioManager");
     powerController = Found<LaptopCharger>(scene(), "laptop battery");
     // Until the video site's manager stands in the scene the day simply does not change: not an error.
     zodadivoManager = scene().FindObjectOfType<DayChange>();
-    if (!zodadivoManager) engine::LogInfo("PlayerInteract: no day change in the scene; sleep leaves the day as it is");
+    if (!zodadivoManager)
+        engine::LogInfo("PlayerInteract: no day change in the scene; sleep leaves the day as it is");
     dataPersistenceManager = Found<DataPersistenceManager>(scene(), "DataPersistenceManager");
     infoPanelManager = Found<InfoPanelManager>(scene(), "InfoPanelManager");
 }
@@ -104,7 +143,8 @@ void PlayerInteract::OnRayCast() {
     ShowPrompt(true);
     // An object with none of the known tags leaves the previous prompt in place.
     if (const Usable* usable = UsableOf(hit.transform->gameObject().tag); usable && infoText)
-        infoText->text = std::string(usable->prompt);
+        infoText->text = usable->prompt.empty() ? NamedPrompt(hit.transform->gameObject(), usable->use)
+                                                : std::string(usable->prompt);
     Interact(*hit.transform);
 }
 
@@ -112,6 +152,15 @@ void PlayerInteract::Interact(engine::Transform& hit) {
     if (!InteractInput()) return;
     const Usable* usable = UsableOf(hit.gameObject().tag);
     switch (usable ? usable->use : Use::None) {
+        case Use::Package:
+            OpenParcel(hit.gameObject());
+            Play(audioManager, &AudioManager::unpackAudio);
+            Save();
+            break;
+        case Use::Food:
+            Eat(hit.gameObject());
+            Save();
+            break;
         case Use::Laptop:
             if (playerMovement) playerMovement->Sit();
             break;
@@ -143,7 +192,8 @@ engine::Routine PlayerInteract::sleep(engine::Transform& hit) {
         body.SetPosition(lyingPlace.position());
         body.SetRotation(lyingPlace.rotation());
     } else {
-        engine::LogError("The bed '" + hit.gameObject().name + "' has no lying place (child 1); the player stays put");
+        engine::LogError("The bed '" + hit.gameObject().name +
+                         "' has no lying place (child 1); the player stays put");
     }
     co_await engine::WaitForSeconds{kLyingSeconds};
     body.SetPosition(stoodAt);

@@ -18,7 +18,7 @@ constexpr std::array kApps{
     AppEntry{1, "Riraz", "Riraz商店", "icon_riraz", {0.50f, 0.36f, 0.86f, 1.0f}, true, BuildStoreContent, kNoGame},
     AppEntry{2, "Lr", "Lr剪辑", "icon_lr", {0.16f, 0.36f, 0.66f, 1.0f}, true, BuildLrContent, kNoGame},
     AppEntry{3, "Zodadivo", "Zodadivo", "icon_zodadivo", {0.96f, 0.44f, 0.60f, 1.0f}, true, BuildZodadivoContent, kNoGame},
-    AppEntry{4, "VarUdu", "VarUdu购物", "icon_varudu", {0.96f, 0.58f, 0.22f, 1.0f}, true, nullptr, kNoGame},
+    AppEntry{4, "VarUdu", "VarUdu购物", "icon_varudu", {0.96f, 0.58f, 0.22f, 1.0f}, true, BuildVarUduContent, kNoGame},
     AppEntry{5, "Settings", "设置", "icon_settings", {0.42f, 0.48f, 0.58f, 1.0f}, true, BuildSettingsContent, kNoGame},
     AppEntry{6, "Lairo", "莱罗大冒险", "icon_lairo", {0.30f, 0.64f, 0.94f, 1.0f}, false, nullptr, 1},
     AppEntry{7, "CLGO", "CLGO全球突击", "icon_clgo", {0.38f, 0.46f, 0.30f, 1.0f}, false, nullptr, 2},

@@ -67,6 +67,9 @@ void BuildLrContent(engine::GameObject& window, engine::GameObject& content, con
 // manager goes on an object of its own, active at start-up.
 void BuildZodadivoContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                           const std::vector<App>& records);
+// The goods shop's window: the category buttons, the money and the list of product cards.
+void BuildVarUduContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                        const std::vector<App>& records);
 // The score-only game's window content: its play field, start panel and controller.
 void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                               const std::vector<App>& records);

@@ -5,6 +5,7 @@
 // needed it stays unwired.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scene/Desktop.h"
 
+class FoodControl;
 class GameFileManager;
 class GameManager;
 class InfoPanelManager;
@@ -37,6 +39,8 @@ struct RoomParts {
     engine::GameObject* watchScreenPos = nullptr;  // the seated view of the laptop's screen
     engine::GameObject* productObjects = nullptr;  // child i: what product i shows in the room
     engine::GameObject* prizeObjects = nullptr;    // child 0: 100,000 fans, child 1: 1,000,000
+    engine::GameObject* parcels = nullptr;         // "Parcels": the parcels' manager, its parcels below it
+    std::vector<FoodControl*> foods;               // every food, in the fridge and outside
 };
 
 struct HudParts {
@@ -107,3 +111,5 @@ void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hu
                  const LaptopScreenParts& screen);
 // The game store's window takes the desktop's icon template for the icons of bought games.
 void WireGameStore(const LaptopScreenParts& screen);
+// The goods shop's records reach the player's status, the battery and every food.
+void WireGoodsShop(engine::Scene& scene, const RoomParts& room, const LaptopScreenParts& screen);

@@ -1,6 +1,11 @@
 #pragma once
 // The house and the yard, one file per part; Room.cpp puts them together and holds the plan.
+#include <vector>
+
 #include "platform/scene/Scene.h"
+
+class FoodControl;
+class PackageManager;
 
 namespace house {
 
@@ -15,11 +20,14 @@ void MakeSeatedScreen(engine::GameObject& screen);
 struct ProductHolders {
     engine::GameObject* products = nullptr;  // "ProductObjects": child i is product i's object
     engine::GameObject* prizes = nullptr;    // "PrizeObjects": the 100,000 and the 1,000,000 fans prize
+    std::vector<FoodControl*> foods;         // the food on the fridge's shelves
 };
 // The objects that appear when a product is owned and the two prizes, all hidden.
 ProductHolders BuildProducts(engine::GameObject& house);
+// The parcels' manager on the room's floor, with the parcel template.
+PackageManager& BuildParcels(engine::GameObject& house);
 // Outside: the ground, fences, barrels with the outdoor food, trees, hills, the shed, the sun and the
-// four scene cameras.
-void BuildYard(engine::Scene& scene);
+// four scene cameras. Returns the outdoor food.
+std::vector<FoodControl*> BuildYard(engine::Scene& scene);
 
 }  // namespace house

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "player/FoodControl.h"
 #include "player/FridgeControl.h"
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"
@@ -123,22 +124,33 @@ GameObject& Fridge(GameObject& products) {
     return fridge;
 }
 
+// A food's look and what eating it gives: at least 30 hunger each, priced 2 to 10 in the shop; a day
+// costs about 7.5 hunger, and each point of stamina makes it about 1.5 s longer.
 struct FoodLook {
     const char* name;
     Shape shape;
     glm::vec3 size;
     glm::vec4 color;
+    int productID;
+    const char* foodName;
+    int hunger;
+    int stamina;
 };
 
 // On the fridge's shelves, in the fridge's frame once it stands at its place.
-GameObject& Food(GameObject& products, const FoodLook& food, glm::vec3 placeInFridge) {
+FoodControl& Food(GameObject& products, const FoodLook& food, glm::vec3 placeInFridge) {
     // The fridge: at (3.62, 0, -1.65), turned 90 degrees, so its +X is world -Z and its +Z world +X.
     const glm::vec3 world{3.62f + placeInFridge.z, placeInFridge.y, -1.65f - placeInFridge.x};
     GameObject& item = Group(products, food.name, world, {0, 90, 0});
     MakeInteractable(item, "Food");
     Part(item, "Model", food.shape, {0, food.size.y / 2, 0}, food.size, Look{food.color, "", {1, 1}, 0.3f});
     Blocker(item, food.size * 1.2f, {0, food.size.y / 2, 0});
-    return item;
+    auto& control = item.AddComponent<FoodControl>();
+    control.id = food.productID;
+    control.foodName = food.foodName;
+    control.recoverHungerAmount = food.hunger;
+    control.recoverStaminaAmount = food.stamina;
+    return control;
 }
 
 GameObject& PowerBank(GameObject& products) {
@@ -190,16 +202,17 @@ GameObject& Plaque(GameObject& prizes, const std::string& name, float x, glm::ve
 }  // namespace
 
 ProductHolders BuildProducts(GameObject& house) {
+    ProductHolders holders;
     GameObject& products = Group(house, "ProductObjects", {0, 0, 0});
     const std::array<FoodLook, 8> foods{{
-        {"Bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100)},
-        {"Apples", Shape::Sphere, {0.09f, 0.09f, 0.09f}, Rgb(220, 50, 50)},
-        {"FriedChicken", Shape::Box, {0.16f, 0.1f, 0.12f}, Rgb(236, 160, 60)},
-        {"Cola", Shape::Cylinder, {0.07f, 0.07f, 0.07f}, Rgb(200, 30, 40)},
-        {"Milk", Shape::Box, {0.08f, 0.2f, 0.08f}, Rgb(250, 250, 255)},
-        {"Cake", Shape::Cylinder, {0.18f, 0.05f, 0.18f}, Rgb(250, 200, 220)},
-        {"InstantNoodles", Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Rgb(250, 220, 80)},
-        {"Watermelon", Shape::Sphere, {0.2f, 0.18f, 0.2f}, Rgb(60, 150, 60)},
+        {"Bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100), 5, "面包", 35, 8},
+        {"Apples", Shape::Sphere, {0.09f, 0.09f, 0.09f}, Rgb(220, 50, 50), 6, "苹果", 30, 6},
+        {"FriedChicken", Shape::Box, {0.16f, 0.1f, 0.12f}, Rgb(236, 160, 60), 7, "炸鸡", 60, 12},
+        {"Cola", Shape::Cylinder, {0.07f, 0.07f, 0.07f}, Rgb(200, 30, 40), 8, "可乐", 30, 25},
+        {"Milk", Shape::Box, {0.08f, 0.2f, 0.08f}, Rgb(250, 250, 255), 9, "牛奶", 35, 20},
+        {"Cake", Shape::Cylinder, {0.18f, 0.05f, 0.18f}, Rgb(250, 200, 220), 15, "蛋糕", 50, 20},
+        {"InstantNoodles", Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Rgb(250, 220, 80), 16, "泡面", 45, 10},
+        {"Watermelon", Shape::Sphere, {0.2f, 0.18f, 0.2f}, Rgb(60, 150, 60), 17, "西瓜", 55, 15},
     }};
     // Place on the shelves (x across, y up, z depth in the fridge's frame; the front is at -z).
     const std::array<glm::vec3, 8> places{{{-0.15f, 0.135f + 0.0f, 0.0f},
@@ -215,19 +228,21 @@ ProductHolders BuildProducts(GameObject& house) {
     Bookshelf(products);
     Bed(products);
     Fridge(products);
-    for (int i = 0; i < 5; ++i) Food(products, foods[i], places[i]);  // products 5 to 9
-    Group(products, "BatteryRecharge", {0, 0, 0});                    // product 10: no object
+    for (int i = 0; i < 5; ++i) holders.foods.push_back(&Food(products, foods[i], places[i]));  // 5 to 9
+    Group(products, "BatteryRecharge", {0, 0, 0});  // product 10: no object
     PowerBank(products);
     SolarPanel(products);
     Figurines(products);
     Comics(products);
-    for (int i = 5; i < 8; ++i) Food(products, foods[i], places[i]);  // products 15 to 17
+    for (int i = 5; i < 8; ++i) holders.foods.push_back(&Food(products, foods[i], places[i]));  // 15 to 17
     for (engine::Transform* product : products.transform().children()) product->gameObject().SetActive(false);
 
     GameObject& prizes = Group(house, "PrizeObjects", {0, 0, 0});
     Plaque(prizes, "SilverPlaque", -3.1f, Rgb(210, 214, 222)).SetActive(false);  // 100,000 fans
     Plaque(prizes, "GoldPlaque", -2.5f, Rgb(240, 196, 70)).SetActive(false);     // 1,000,000 fans
-    return {&products, &prizes};
+    holders.products = &products;
+    holders.prizes = &prizes;
+    return holders;
 }
 
 }  // namespace house

@@ -19,6 +19,7 @@
 // outdoor food: Yard.cpp.
 #include "platform/base/Log.h"
 #include "player/SimpleBedControl.h"
+#include "shops/PackageManager.h"
 #include "scene/GameScene.h"
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"
@@ -49,8 +50,10 @@ RoomParts BuildRoom(engine::Scene& scene) {
     const house::ProductHolders products = house::BuildProducts(house);
     parts.productObjects = products.products;
     parts.prizeObjects = products.prizes;
+    parts.foods = products.foods;
+    parts.parcels = &house::BuildParcels(house).gameObject();
     LetTheBedReplaceTheMakeshiftOne(house, *products.products);
     parts.playerSpawn = &house::Group(house, "PlayerSpawn", {0, 0, -1.2f});
-    house::BuildYard(scene);
+    for (FoodControl* food : house::BuildYard(scene)) parts.foods.push_back(food);
     return parts;
 }

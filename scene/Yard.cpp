@@ -8,6 +8,8 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "player/FoodControl.h"
+#include "player/OutDoorFoodControl.h"
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"
 #include "scene/HouseLayers.h"
@@ -63,23 +65,31 @@ void BuildFence(GameObject& yard) {
     FenceSide(fence, "FenceSouthEast", {1.0f, 0, kSouth}, {kWest, 0, kSouth});
 }
 
+// A piece of outdoor food, of a shop product's kind: at least 40 hunger and at most 10 stamina each, so
+// that the seven carry a player (about 7.5 hunger a day) well past the first income.
 struct OutdoorFood {
     const char* kind;
     Shape shape;
     glm::vec3 size;
     glm::vec4 color;
+    int productID;
+    const char* foodName;
+    int hunger;
+    int stamina;
 };
 
-// A barrel; the food lying on its lid is its direct child, named by its outdoor index.
-void Barrel(GameObject& yard, glm::vec3 at, std::initializer_list<int> foodIndices) {
+// A barrel; the food lying on its lid is its direct child, named by its outdoor index. `pieces` gets the
+// food by outdoor index.
+void Barrel(GameObject& yard, glm::vec3 at, std::initializer_list<int> foodIndices,
+            std::vector<FoodControl*>& pieces) {
     static const std::array<OutdoorFood, 7> kFood{{
-        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(220, 50, 50)},
-        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(230, 80, 40)},
-        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(200, 40, 60)},
-        {"bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100)},
-        {"bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(210, 160, 90)},
-        {"milk", Shape::Box, {0.08f, 0.2f, 0.08f}, Rgb(250, 250, 255)},
-        {"cola", Shape::Cylinder, {0.07f, 0.07f, 0.07f}, Rgb(200, 30, 40)},
+        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(220, 50, 50), 6, "苹果", 40, 4},
+        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(230, 80, 40), 6, "苹果", 40, 4},
+        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(200, 40, 60), 6, "苹果", 40, 4},
+        {"bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100), 5, "面包", 50, 6},
+        {"bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(210, 160, 90), 5, "面包", 50, 6},
+        {"milk", Shape::Box, {0.08f, 0.2f, 0.08f}, Rgb(250, 250, 255), 9, "牛奶", 45, 10},
+        {"cola", Shape::Cylinder, {0.07f, 0.07f, 0.07f}, Rgb(200, 30, 40), 8, "可乐", 40, 10},
     }};
     GameObject& barrel = Group(yard, "Barrel", at);
     Part(barrel, "Staves", Shape::Cylinder, {0, 0.45f, 0}, {0.6f, 0.45f, 0.6f}, kBarrelWood);
@@ -96,16 +106,27 @@ void Barrel(GameObject& yard, glm::vec3 at, std::initializer_list<int> foodIndic
         Part(item, food.kind, food.shape, {0, food.size.y / 2, 0}, food.size,
              Look{food.color, "", {1, 1}, 0.3f});
         Blocker(item, food.size * 1.3f, {0, food.size.y / 2, 0});
+        auto& control = item.AddComponent<FoodControl>();
+        control.id = food.productID;
+        control.foodName = food.foodName;
+        control.recoverHungerAmount = food.hunger;
+        control.recoverStaminaAmount = food.stamina;
+        pieces[index] = &control;
         x += 0.24f;
     }
 }
 
-void BuildBarrels(GameObject& yard) {
+// The barrels carry the outdoor food's control: it is active at start-up and takes part in saving.
+std::vector<FoodControl*> BuildBarrels(GameObject& yard) {
     GameObject& barrels = Group(yard, "Barrels", {0, 0, 0});
-    Barrel(barrels, {4.9f, 0, -4.6f}, {0, 1});
-    Barrel(barrels, {5.7f, 0, -4.1f}, {2});
-    Barrel(barrels, {-6.0f, 0, -8.0f}, {3, 4});
-    Barrel(barrels, {8.5f, 0, 5.0f}, {5, 6});
+    std::vector<FoodControl*> pieces(7, nullptr);
+    Barrel(barrels, {4.9f, 0, -4.6f}, {0, 1}, pieces);
+    Barrel(barrels, {5.7f, 0, -4.1f}, {2}, pieces);
+    Barrel(barrels, {-6.0f, 0, -8.0f}, {3, 4}, pieces);
+    Barrel(barrels, {8.5f, 0, 5.0f}, {5, 6}, pieces);
+    auto& outdoor = barrels.AddComponent<OutDoorFoodControl>();
+    for (FoodControl* piece : pieces) outdoor.foodOutside.emplace_back(&piece->gameObject());
+    return pieces;
 }
 
 void Tree(GameObject& yard, glm::vec3 at, float scale) {
@@ -182,11 +203,11 @@ void BuildCameras(GameObject& yard) {
 
 }  // namespace
 
-void BuildYard(engine::Scene& scene) {
+std::vector<FoodControl*> BuildYard(engine::Scene& scene) {
     GameObject& yard = Group(scene, "Yard", {0, 0, 0});
     BuildGround(yard);
     BuildFence(yard);
-    BuildBarrels(yard);
+    std::vector<FoodControl*> outdoorFood = BuildBarrels(yard);
     for (glm::vec4 t : {glm::vec4(-8, 0, 4, 1.1f), glm::vec4(7, 0, -9, 1.0f), glm::vec4(10, 0, 2, 0.8f),
                         glm::vec4(-10, 0, -4, 0.9f), glm::vec4(4, 0, 7, 0.7f)})
         Tree(yard, glm::vec3(t), t.w);
@@ -195,6 +216,7 @@ void BuildYard(engine::Scene& scene) {
     BuildHills(yard);
     BuildCameras(yard);
     BuildSun(scene);
+    return outdoorFood;
 }
 
 }  // namespace house

@@ -17,9 +17,7 @@ void Play(const AudioManager* audio, AudioManager::Cue AudioManager::*cue) {
 
 }  // namespace
 
-void NewGameDisplay::Awake() {
-    audioManager = scene().FindObjectOfType<AudioManager>();
-}
+void NewGameDisplay::Awake() { audioManager = scene().FindObjectOfType<AudioManager>(); }
 
 void NewGameDisplay::Start() {
     if (app) ShowRecord();

@@ -40,8 +40,9 @@ public:
     AudioManager* audioManager = nullptr;
     DataPersistenceManager* dataPersistenceManager = nullptr;  // saves the game after a purchase
 
-    // Bound to the purchase button in the scene. Refused with a message for the game not on sale, for too little money
-    // and for a card already bought. A purchase saves the game at once: a phone may end the app without notice.
+    // Bound to the purchase button in the scene. Refused with a message for the game not on sale, for too
+    // little money and for a card already bought. A purchase saves the game at once: a phone may end the app
+    // without notice.
     void PurchaseGame();
 
     void Awake() override;

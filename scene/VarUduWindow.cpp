@@ -1,0 +1,123 @@
+// The goods shop's window (VarUdu). Its children after the content (a plain background) and the title
+// bar: 2 the shop, whose children are 0 the category buttons, 1 the player's money, 2 the list's heading
+// and 3 the list; the list's child 1 is its frame, the frame's child 0 the scroll view and that one's
+// child 0 the content where VarUduControl makes its cards (the child path 2, 3, 1, 0, 0). A card is one
+// row of 140 units, three to a row: picture, name, description, price and a buy button of 120 x 120.
+#include <array>
+
+#include "platform/ui/GridLayoutGroup.h"
+#include "scene/Desktop.h"
+#include "scene/GameScene.h"
+#include "scene/NeededPart.h"
+#include "scene/UiFactory.h"
+#include "shops/ProductContentHeightControl.h"
+#include "shops/ProductDisplay.h"
+#include "shops/VarUduControl.h"
+#include "shops/WalletDisplay.h"
+
+namespace desktop {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr std::array<const char*, VarUduControl::kCategoryCount> kCategoryNames{"零食饮料", "家具",
+                                                                                "直播装备", "电力", "收藏"};
+constexpr float kMargin = 30.0f;
+constexpr float kBarHeight = kTouch;  // the category buttons and the money
+constexpr glm::vec2 kCategoryButton{250.0f, kTouch};
+constexpr float kHeadingHeight = 60.0f;
+constexpr float kListTop = kMargin + kBarHeight + kGap + kHeadingHeight;
+constexpr glm::vec2 kCard{560.0f, ProductContentHeightControl::kRowHeight - kGap};  // a row is 140
+constexpr glm::vec2 kCardGap{kGap, kGap};
+constexpr float kPicture = 110.0f;
+constexpr glm::vec4 kBack{1.0f, 0.95f, 0.88f, 1.0f};
+constexpr glm::vec4 kOrange{0.96f, 0.58f, 0.22f, 1.0f};
+constexpr glm::vec4 kShade{0.97f, 0.88f, 0.76f, 1.0f};
+constexpr glm::vec4 kSoftInk{0.45f, 0.40f, 0.46f, 1.0f};
+constexpr glm::vec4 kPrice{0.82f, 0.45f, 0.08f, 1.0f};
+
+void BuildCategories(GameObject& shop, VarUduControl& control) {
+    GameObject& bar = ui::MakeRect(shop, "Categories", {{0, 1}, {kMargin, -kMargin}, {1400, kBarHeight}});
+    for (int i = 0; i < VarUduControl::kCategoryCount; ++i) {
+        const float x = i * (kCategoryButton.x + kGap);
+        engine::Button& button = ui::MakeButton(bar, "Category" + std::to_string(i), kCategoryNames[i],
+                                                {{0, 1}, {x, 0}, kCategoryButton}, kOrange);
+        button.AddListener(control, &VarUduControl::SwitchCategory, i);
+    }
+}
+
+void BuildWallet(GameObject& shop) {
+    GameObject& wallet = ui::MakePanel(shop, "Wallet", {{1, 1}, {-kMargin, -kMargin}, {340, kBarHeight}},
+                                       {1.0f, 0.93f, 0.72f, 1.0f});
+    ui::MakeLabel(wallet, "Label", "金币", {{0, 0.5f}, {20, 0}, {110, 60}}, 36, palette::kInk,
+                  engine::TextAnchor::MiddleLeft);
+    wallet.AddComponent<WalletDisplay>().moneyText = &ui::MakeLabel(
+        wallet, "Amount", "", {{1, 0.5f}, {-20, 0}, {190, 60}}, 44, kPrice, engine::TextAnchor::MiddleRight);
+}
+
+// The heading, then the list: its child 1 the frame with the scroll view and the content.
+void BuildList(GameObject& shop) {
+    ui::MakeLabel(shop, "Heading", "下单后包裹会送到房间里，靠近包裹拆开",
+                  {{0, 1}, {kMargin, -(kMargin + kBarHeight + kGap)}, {1400, kHeadingHeight}}, 32, kSoftInk,
+                  engine::TextAnchor::MiddleLeft);
+    GameObject& list = ui::MakeRect(shop, "ProductList", {});
+    list.GetComponent<engine::RectTransform>()->Stretch(kMargin, kMargin, kMargin, kListTop);
+    ui::MakeRect(list, "Padding", {});  // child 0: the frame must be child 1
+    GameObject& frame = ui::MakePanel(list, "Frame", {}, kShade);
+    frame.GetComponent<engine::RectTransform>()->Stretch();
+    engine::ScrollRect& scroll = ui::MakeScrollView(frame, "Viewport", {});
+    scroll.GetComponent<engine::RectTransform>()->Stretch(kGap / 2, kGap / 2, kGap / 2, kGap / 2);
+    GameObject& content = ui::MakeRect(scroll.gameObject(), "Content", {{0, 1}, {0, 0}, {0, 0}});
+    auto* rect = content.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = kCard;
+    grid.spacing = kCardGap;
+    grid.padding = {kGap, ProductContentHeightControl::kMargin / 2};
+    grid.constraintCount = ProductContentHeightControl::kCardsPerRow;
+    content.AddComponent<ProductContentHeightControl>();
+    scroll.content = rect;
+}
+
+// The card that the shop copies for each product: 0 picture, 1 name, 2 description, 3 buy button (its
+// label child 0), 4 price. Inactive, outside the canvas, on the window's layer.
+GameObject& BuildCardTemplate(GameObject& window) {
+    GameObject& templates = window.scene().CreateObject("VarUduTemplates");
+    templates.layer = window.layer;
+    templates.SetActive(false);
+    GameObject& card = ui::MakePanel(templates, "ProductCard", {{0, 1}, {0, 0}, kCard}, palette::kWhite);
+    card.AddComponent<ProductDisplay>();
+    GameObject& picture =
+        ui::MakePanel(card, "Picture", {{0, 0.5f}, {5, 0}, {kPicture, kPicture}}, palette::kWhite, "");
+    picture.GetComponent<engine::Image>()->raycastTarget = false;
+    const float textX = kPicture + 15;
+    const float textWidth = kCard.x - textX - kTouch - 10;
+    ui::MakeLabel(card, "Name", "", {{0, 1}, {textX, -6}, {textWidth - 100, 44}}, 34, palette::kInk,
+                  engine::TextAnchor::MiddleLeft);
+    ui::MakeLabel(card, "Description", "", {{0, 0}, {textX, 4}, {textWidth, 66}}, 30, kSoftInk,
+                  engine::TextAnchor::UpperLeft);
+    engine::Button& buy = ui::MakeButton(card, "BuyButton", ProductDisplay::kBuyText,
+                                         {{1, 0.5f}, {-5, 0}, {kTouch, kTouch}}, palette::kAccent);
+    if (auto* label = engine::ChildComponent<engine::Text>(buy.gameObject(), 0)) label->fontSize = 30;
+    ui::MakeLabel(card, "Price", "", {{0, 1}, {textX + textWidth - 100, -6}, {100, 44}}, 32, kPrice,
+                  engine::TextAnchor::MiddleRight);
+    return card;
+}
+
+}  // namespace
+
+void BuildVarUduContent(GameObject& window, GameObject& content, const AppEntry&, const std::vector<App>&) {
+    ui::MakePanel(content, "Background", {}, kBack, "").GetComponent<engine::RectTransform>()->Stretch();
+    auto& control = window.AddComponent<VarUduControl>();
+    GameObject& shop = ui::MakeRect(window, "Shop", {});
+    shop.GetComponent<engine::RectTransform>()->Stretch(0, 0, 0, 120);
+    BuildCategories(shop, control);
+    BuildWallet(shop);
+    BuildList(shop);
+    control.productItem = &BuildCardTemplate(window);
+}
+
+}  // namespace desktop
