@@ -21,19 +21,20 @@ void PackageManager::Awake() {
 void PackageManager::Start() { RecoverPackages(); }
 
 bool PackageManager::IsWaiting(int packageId) const {
-    return std::any_of(packages.begin(), packages.end(),
+    const std::vector<Package>& waiting = packages();
+    return std::any_of(waiting.begin(), waiting.end(),
                        [packageId](const Package& package) { return package.packageId == packageId; });
 }
 
 void PackageManager::GeneratePackage(const Package& package) {
     if (IsWaiting(package.packageId)) return;
     ShowParcel(package);
-    packages.push_back(package);
+    packages().push_back(package);
     SavePackages();
 }
 
 void PackageManager::RecoverPackages() {
-    for (const Package& package : packages) ShowParcel(package);
+    for (const Package& package : packages()) ShowParcel(package);
 }
 
 void PackageManager::SavePackages() {
@@ -41,10 +42,11 @@ void PackageManager::SavePackages() {
 }
 
 void PackageManager::RemovePackage(int packageId) {
-    const auto found = std::find_if(packages.begin(), packages.end(), [packageId](const Package& package) {
+    std::vector<Package>& waiting = packages();
+    const auto found = std::find_if(waiting.begin(), waiting.end(), [packageId](const Package& package) {
         return package.packageId == packageId;
     });
-    if (found != packages.end()) packages.erase(found);
+    if (found != waiting.end()) waiting.erase(found);
 }
 
 // The lowest place that no shown parcel takes, so that a new parcel never stands inside another.
@@ -79,6 +81,8 @@ void PackageManager::ShowParcel(const Package& package) {
     parcel.SetActive(true);
 }
 
-void PackageManager::LoadData(GameData& data) { packages = data.packages; }
+void PackageManager::LoadData(GameData& data) { shared_ = &data.packages; }
 
-void PackageManager::SaveData(GameData& data) { data.packages = packages; }
+void PackageManager::SaveData(GameData& data) {
+    if (&packages() != &data.packages) data.packages = packages();
+}

@@ -29,7 +29,9 @@ public:
     glm::vec3 rowStep{0.65f, 0.0f, 0.0f};
     glm::vec3 columnStep{0.0f, 0.0f, -0.7f};
 
-    std::vector<Package> packages;  // waiting, in the order of arrival
+    // The waiting parcels, in the order of arrival: after a load the save record's own list, shared.
+    std::vector<Package>& packages() { return shared_ ? *shared_ : own_; }
+    const std::vector<Package>& packages() const { return shared_ ? *shared_ : own_; }
 
     DataPersistenceManager* dataPersistenceManager = nullptr;  // found at set-up
 
@@ -51,4 +53,6 @@ public:
 private:
     void ShowParcel(const Package& package);
     int FreePlace() const;
+    std::vector<Package> own_;                // until the first load
+    std::vector<Package>* shared_ = nullptr;  // the record's list; the record outlives the scene's objects
 };

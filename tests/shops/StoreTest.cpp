@@ -53,7 +53,8 @@ void Card(GameObject& shelf, int appID, int index) {
     display.gameDescriptionText =
         &ui::MakeLabel(card, "Description", "", {{0, 0}, {200, 10}, {800, 100}}, 28, palette::kInk);
     display.pirceText = &ui::MakeLabel(card, "Price", "", {{1, 1}, {-10, -10}, {200, 60}}, 36, palette::kInk);
-    display.purchaseButton = &ui::MakeButton(card, "BuyButton", "", {{1, 0}, {-10, 10}, {240, 100}}, palette::kAccent);
+    display.purchaseButton =
+        &ui::MakeButton(card, "BuyButton", "", {{1, 0}, {-10, 10}, {240, 100}}, palette::kAccent);
     display.purchaseButton->AddListener(display, &NewGameDisplay::PurchaseGame);
     display.buttonText =
         display.purchaseButton->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
