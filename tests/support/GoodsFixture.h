@@ -107,7 +107,6 @@ protected:
     }
     // From the north of the parcel's row, where no other parcel stands.
     void OpenParcel(int id) { Use("House/Parcels/Package" + std::to_string(id), {0, 0, 0.75f}); }
-    void OpenFridge() { Use("House/ProductObjects/Fridge/DoorHinge/FridgeDoor", {-0.9f, 0, 0.3f}); }
-    // A food on the fridge's shelves (the door open), or a piece outdoors, from its west.
+    // A piece of outdoor food, from its west.
     void Eat(const std::string& path) { Use(path, {-0.7f, 0, 0}); }
 };

@@ -51,6 +51,26 @@ void DrawCoverShooter(Raster& r);
 void DrawCoverCarRace(Raster& r);
 void DrawCoverScoreOnly(Raster& r);
 
+// The goods shop's product pictures, by product ID (product_0 ... product_17).
+void DrawProductRingLight(Raster& r);
+void DrawProductMicrophone(Raster& r);
+void DrawProductBookshelf(Raster& r);
+void DrawProductBed(Raster& r);
+void DrawProductFridge(Raster& r);
+void DrawProductBread(Raster& r);
+void DrawProductApples(Raster& r);
+void DrawProductFriedChicken(Raster& r);
+void DrawProductCola(Raster& r);
+void DrawProductMilk(Raster& r);
+void DrawProductBatteryRecharge(Raster& r);
+void DrawProductPowerBank(Raster& r);
+void DrawProductSolarPanel(Raster& r);
+void DrawProductFigurines(Raster& r);
+void DrawProductComics(Raster& r);
+void DrawProductCake(Raster& r);
+void DrawProductInstantNoodles(Raster& r);
+void DrawProductWatermelon(Raster& r);
+
 // Shared motifs, drawn in a 100-unit square at `at` with `size` units across; the icons and covers both use them.
 void MotifCrossedSwords(Raster& r, glm::vec2 at, float size);
 void MotifJumper(Raster& r, glm::vec2 at, float size);
