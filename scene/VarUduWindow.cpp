@@ -25,10 +25,10 @@ constexpr std::array<const char*, VarUduControl::kCategoryCount> kCategoryNames{
                                                                                 "直播装备", "电力", "收藏"};
 constexpr float kMargin = 30.0f;
 constexpr float kBarHeight = kTouch;  // the category buttons and the money
-constexpr glm::vec2 kCategoryButton{250.0f, kTouch};
+constexpr glm::vec2 kCategoryButton{230.0f, kTouch};
 constexpr float kHeadingHeight = 60.0f;
 constexpr float kListTop = kMargin + kBarHeight + kGap + kHeadingHeight;
-constexpr glm::vec2 kCard{560.0f, ProductContentHeightControl::kRowHeight - kGap};  // a row is 140
+constexpr glm::vec2 kCard{525.0f, ProductContentHeightControl::kRowHeight - kGap};  // a row is 140
 constexpr glm::vec2 kCardGap{kGap, kGap};
 constexpr float kPicture = 110.0f;
 constexpr glm::vec4 kBack{1.0f, 0.95f, 0.88f, 1.0f};

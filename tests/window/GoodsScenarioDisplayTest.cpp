@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "shops/PackageManager.h"
 #include "tests/window/WindowedGameFixture.h"
 
 namespace {
@@ -105,6 +106,33 @@ TEST_F(GoodsScenarioDisplayTest, TheFridgeAndFoodAreBoughtOpenedAndEaten) {
     const Image after = PhotographRoom("goods_room_after");
     EXPECT_GT(MeanDifference(after, before, fridge), 20.0) << "the fridge stands at its place";
     EXPECT_LT(MeanDifference(after, before, parcel), 8.0) << "no parcel is left";
+}
+
+// Every product, both plaques and a parcel of every kind against the empty room, looked at from the middle
+// of the room in four directions: the busiest direction's draw calls (culled items do not count).
+TEST_F(GoodsScenarioDisplayTest, TheFullRoomStaysWithinItsDrawCalls) {
+    auto busiest = [this](const char* shot) {
+        int most = 0;
+        for (const char* toward :
+             {"House/ProductObjects/Fridge", "House/ProductObjects/Bookshelf", "Laptop", "Sofa"}) {
+            LookFrom({0.3f, 0, -0.4f}, toward);
+            most = std::max(most, runtime_->lastFrameStats().drawCalls);
+        }
+        Photograph(shot);
+        return most;
+    };
+    const int empty = busiest("goods_draw_calls_empty");
+    for (const engine::Transform* holder :
+         {&Object("House/ProductObjects").transform(), &Object("House/PrizeObjects").transform()})
+        for (engine::Transform* object : holder->children()) object->gameObject().SetActive(true);
+    auto& parcels = *Find<PackageManager>();
+    for (int id = 0; id < 20; ++id)
+        if (id != 10) parcels.GeneratePackage(Package(id, "包裹"));
+    const int full = busiest("goods_draw_calls_full");
+    RecordProperty("drawCallsEmpty", empty);
+    RecordProperty("drawCallsFull", full);
+    std::printf("draw calls: empty room %d, every product, prize and parcel shown %d\n", empty, full);
+    EXPECT_LE(full, 150);
 }
 
 }  // namespace
