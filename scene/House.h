@@ -24,6 +24,15 @@ struct ProductHolders {
 };
 // The objects that appear when a product is owned and the two prizes, all hidden.
 ProductHolders BuildProducts(engine::GameObject& house);
+// What eating a food gives, as authored: the product it is, its name in the prompt, hunger and stamina.
+struct FoodValues {
+    int productID;
+    const char* foodName;
+    int hunger;
+    int stamina;
+};
+// A food's control on `item`, with these values.
+FoodControl& AddFood(engine::GameObject& item, const FoodValues& values);
 // The parcels' manager on the room's floor, with the parcel template.
 PackageManager& BuildParcels(engine::GameObject& house);
 // Outside: the ground, fences, barrels with the outdoor food, trees, hills, the shed, the sun and the

@@ -131,10 +131,7 @@ struct FoodLook {
     Shape shape;
     glm::vec3 size;
     glm::vec4 color;
-    int productID;
-    const char* foodName;
-    int hunger;
-    int stamina;
+    FoodValues values;
 };
 
 // On the fridge's shelves, in the fridge's frame once it stands at its place.
@@ -145,12 +142,7 @@ FoodControl& Food(GameObject& products, const FoodLook& food, glm::vec3 placeInF
     MakeInteractable(item, "Food");
     Part(item, "Model", food.shape, {0, food.size.y / 2, 0}, food.size, Look{food.color, "", {1, 1}, 0.3f});
     Blocker(item, food.size * 1.2f, {0, food.size.y / 2, 0});
-    auto& control = item.AddComponent<FoodControl>();
-    control.id = food.productID;
-    control.foodName = food.foodName;
-    control.recoverHungerAmount = food.hunger;
-    control.recoverStaminaAmount = food.stamina;
-    return control;
+    return AddFood(item, food.values);
 }
 
 GameObject& PowerBank(GameObject& products) {
@@ -201,18 +193,27 @@ GameObject& Plaque(GameObject& prizes, const std::string& name, float x, glm::ve
 
 }  // namespace
 
+FoodControl& AddFood(GameObject& item, const FoodValues& values) {
+    auto& control = item.AddComponent<FoodControl>();
+    control.id = values.productID;
+    control.foodName = values.foodName;
+    control.recoverHungerAmount = values.hunger;
+    control.recoverStaminaAmount = values.stamina;
+    return control;
+}
+
 ProductHolders BuildProducts(GameObject& house) {
     ProductHolders holders;
     GameObject& products = Group(house, "ProductObjects", {0, 0, 0});
     const std::array<FoodLook, 8> foods{{
-        {"Bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100), 5, "面包", 35, 8},
-        {"Apples", Shape::Sphere, {0.09f, 0.09f, 0.09f}, Rgb(220, 50, 50), 6, "苹果", 30, 6},
-        {"FriedChicken", Shape::Box, {0.16f, 0.1f, 0.12f}, Rgb(236, 160, 60), 7, "炸鸡", 60, 12},
-        {"Cola", Shape::Cylinder, {0.07f, 0.07f, 0.07f}, Rgb(200, 30, 40), 8, "可乐", 30, 25},
-        {"Milk", Shape::Box, {0.08f, 0.2f, 0.08f}, Rgb(250, 250, 255), 9, "牛奶", 35, 20},
-        {"Cake", Shape::Cylinder, {0.18f, 0.05f, 0.18f}, Rgb(250, 200, 220), 15, "蛋糕", 50, 20},
-        {"InstantNoodles", Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Rgb(250, 220, 80), 16, "泡面", 45, 10},
-        {"Watermelon", Shape::Sphere, {0.2f, 0.18f, 0.2f}, Rgb(60, 150, 60), 17, "西瓜", 55, 15},
+        {"Bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100), {5, "面包", 35, 8}},
+        {"Apples", Shape::Sphere, {0.09f, 0.09f, 0.09f}, Rgb(220, 50, 50), {6, "苹果", 30, 6}},
+        {"FriedChicken", Shape::Box, {0.16f, 0.1f, 0.12f}, Rgb(236, 160, 60), {7, "炸鸡", 60, 12}},
+        {"Cola", Shape::Cylinder, {0.07f, 0.07f, 0.07f}, Rgb(200, 30, 40), {8, "可乐", 30, 25}},
+        {"Milk", Shape::Box, {0.08f, 0.2f, 0.08f}, Rgb(250, 250, 255), {9, "牛奶", 35, 20}},
+        {"Cake", Shape::Cylinder, {0.18f, 0.05f, 0.18f}, Rgb(250, 200, 220), {15, "蛋糕", 50, 20}},
+        {"InstantNoodles", Shape::Cylinder, {0.12f, 0.06f, 0.12f}, Rgb(250, 220, 80), {16, "泡面", 45, 10}},
+        {"Watermelon", Shape::Sphere, {0.2f, 0.18f, 0.2f}, Rgb(60, 150, 60), {17, "西瓜", 55, 15}},
     }};
     // Place on the shelves (x across, y up, z depth in the fridge's frame; the front is at -z).
     const std::array<glm::vec3, 8> places{{{-0.15f, 0.135f + 0.0f, 0.0f},

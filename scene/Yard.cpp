@@ -72,10 +72,7 @@ struct OutdoorFood {
     Shape shape;
     glm::vec3 size;
     glm::vec4 color;
-    int productID;
-    const char* foodName;
-    int hunger;
-    int stamina;
+    FoodValues values;
 };
 
 // A barrel; the food lying on its lid is its direct child, named by its outdoor index. `pieces` gets the
@@ -83,13 +80,13 @@ struct OutdoorFood {
 void Barrel(GameObject& yard, glm::vec3 at, std::initializer_list<int> foodIndices,
             std::vector<FoodControl*>& pieces) {
     static const std::array<OutdoorFood, 7> kFood{{
-        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(220, 50, 50), 6, "苹果", 40, 4},
-        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(230, 80, 40), 6, "苹果", 40, 4},
-        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(200, 40, 60), 6, "苹果", 40, 4},
-        {"bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100), 5, "面包", 50, 6},
-        {"bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(210, 160, 90), 5, "面包", 50, 6},
-        {"milk", Shape::Box, {0.08f, 0.2f, 0.08f}, Rgb(250, 250, 255), 9, "牛奶", 45, 10},
-        {"cola", Shape::Cylinder, {0.07f, 0.07f, 0.07f}, Rgb(200, 30, 40), 8, "可乐", 40, 10},
+        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(220, 50, 50), {6, "苹果", 40, 4}},
+        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(230, 80, 40), {6, "苹果", 40, 4}},
+        {"apple", Shape::Sphere, {0.1f, 0.1f, 0.1f}, Rgb(200, 40, 60), {6, "苹果", 40, 4}},
+        {"bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(220, 170, 100), {5, "面包", 50, 6}},
+        {"bread", Shape::Capsule, {0.12f, 0.1f, 0.2f}, Rgb(210, 160, 90), {5, "面包", 50, 6}},
+        {"milk", Shape::Box, {0.08f, 0.2f, 0.08f}, Rgb(250, 250, 255), {9, "牛奶", 45, 10}},
+        {"cola", Shape::Cylinder, {0.07f, 0.07f, 0.07f}, Rgb(200, 30, 40), {8, "可乐", 40, 10}},
     }};
     GameObject& barrel = Group(yard, "Barrel", at);
     Part(barrel, "Staves", Shape::Cylinder, {0, 0.45f, 0}, {0.6f, 0.45f, 0.6f}, kBarrelWood);
@@ -106,12 +103,7 @@ void Barrel(GameObject& yard, glm::vec3 at, std::initializer_list<int> foodIndic
         Part(item, food.kind, food.shape, {0, food.size.y / 2, 0}, food.size,
              Look{food.color, "", {1, 1}, 0.3f});
         Blocker(item, food.size * 1.3f, {0, food.size.y / 2, 0});
-        auto& control = item.AddComponent<FoodControl>();
-        control.id = food.productID;
-        control.foodName = food.foodName;
-        control.recoverHungerAmount = food.hunger;
-        control.recoverStaminaAmount = food.stamina;
-        pieces[index] = &control;
+        pieces[index] = &AddFood(item, food.values);
         x += 0.24f;
     }
 }
