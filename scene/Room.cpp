@@ -15,6 +15,8 @@
 //                     screen fills about nine tenths of the height of a 60-degree view.
 // The laptop "Laptop" (tag "Laptop") stands on the desk at (-1.2, 0.76, 3.0); its screen quad
 // "LaptopScreen" shows the canvas "ScreenCanvas" and takes touches while the player is seated.
+// "Parcels" (0.8, 0, 0.9), on the floor between the spawn and the bike: where the parcels stand
+// (HouseParcels.cpp).
 // Layers and tags: HouseLayers.h; the product and prize objects: HouseProducts.cpp; the yard and the
 // outdoor food: Yard.cpp.
 #include "platform/base/Log.h"

@@ -56,14 +56,18 @@ void BuildWallet(GameObject& shop) {
         wallet, "Amount", "", {{1, 0.5f}, {-20, 0}, {190, 60}}, 44, kPrice, engine::TextAnchor::MiddleRight);
 }
 
-// The heading, then the list: its child 1 the frame with the scroll view and the content.
+// The heading, then the list: its child 0 the frame's shadow, child 1 the frame with the scroll view and
+// the content.
 void BuildList(GameObject& shop) {
     ui::MakeLabel(shop, "Heading", "下单后包裹会送到房间里，靠近包裹拆开",
                   {{0, 1}, {kMargin, -(kMargin + kBarHeight + kGap)}, {1400, kHeadingHeight}}, 32, kSoftInk,
                   engine::TextAnchor::MiddleLeft);
     GameObject& list = ui::MakeRect(shop, "ProductList", {});
     list.GetComponent<engine::RectTransform>()->Stretch(kMargin, kMargin, kMargin, kListTop);
-    ui::MakeRect(list, "Padding", {});  // child 0: the frame must be child 1
+    GameObject& shadow =
+        ui::MakePanel(list, "Shadow", {}, {0.45f, 0.30f, 0.15f, 0.18f});  // child 0, under the frame
+    shadow.GetComponent<engine::RectTransform>()->Stretch(4, -6, -4, 6);
+    shadow.GetComponent<engine::Image>()->raycastTarget = false;
     GameObject& frame = ui::MakePanel(list, "Frame", {}, kShade);
     frame.GetComponent<engine::RectTransform>()->Stretch();
     engine::ScrollRect& scroll = ui::MakeScrollView(frame, "Viewport", {});

@@ -23,6 +23,8 @@ TEST_F(ParcelTest, ParcelsWaitAcrossARestartInOrderAndEachOpensOnItsOwn) {
     EXPECT_EQ(Parcels(), bought);
 
     Run("stand");
+    LookAt(ParcelPath(3), kBeforeParcel);
+    EXPECT_EQ(Prompt(), "【舒适大床】\n点按钮交互");
     OpenParcel(3);
     EXPECT_EQ(Parcels(), (std::vector<Parcel>{{2, "书架"}, {4, "冰箱"}}));
     EXPECT_EQ(RoomProducts(), std::vector<int>{3});

@@ -93,20 +93,26 @@ protected:
     int Cue(const char* name) const { return DumpSection("cues")[name].GetInt(); }
     GameData Saved() const { return *GameDataFromJson(ReadSave()); }
 
-    // Stands `offset` away from the object, looks at it and presses the interact key once.
-    void Use(const std::string& path, glm::vec3 offset) {
+    // Stands `offset` away from the object and looks at it.
+    void LookAt(const std::string& path, glm::vec3 offset) {
         const glm::vec3 at = Object(path).transform().position() + offset;
         Run("teleport " + std::to_string(at.x) + " 0 " + std::to_string(at.z));
         Run("frames 2");
         Run("aim " + path);
         Run("frames 1");
+    }
+    // The same, then presses the interact key once.
+    void Use(const std::string& path, glm::vec3 offset) {
+        LookAt(path, offset);
         Run("key down space");
         Run("frames 1");
         Run("key up space");
         Run("frames 1");
     }
     // From the north of the parcel's row, where no other parcel stands.
-    void OpenParcel(int id) { Use("House/Parcels/Package" + std::to_string(id), {0, 0, 0.75f}); }
+    static constexpr glm::vec3 kBeforeParcel{0, 0, 0.75f};
+    static std::string ParcelPath(int id) { return "House/Parcels/Package" + std::to_string(id); }
+    void OpenParcel(int id) { Use(ParcelPath(id), kBeforeParcel); }
     // A piece of outdoor food, from its west.
     void Eat(const std::string& path) { Use(path, {-0.7f, 0, 0}); }
 };
