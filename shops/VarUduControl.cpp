@@ -97,8 +97,11 @@ void VarUduControl::InitializeProducts() {
     UpdateShownCards(-1);
 }
 
+// The battery repeats its release every frame while low: only a change of the mark touches the cards.
 void VarUduControl::ChangeProductBoughtState(int id, bool isBought) {
-    if (Product* product = FindProductByID(id)) product->isBought = isBought;
+    Product* product = FindProductByID(id);
+    if (!product || product->isBought == isBought) return;
+    product->isBought = isBought;
     UpdateShownCards(id);
 }
 
