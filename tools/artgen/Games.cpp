@@ -145,7 +145,7 @@ void DrawShooterHeart(Raster& r) {
 // The red of a shot taken, over the whole gallery, 2.4 : 1: clear in the middle, red toward the edges.
 void DrawShooterHurt(Raster& r) {
     r.Fill(RoundedBox({50, 20.8f}, {50, 20.8f}, 0),
-           Radial({50, 20.8f}, 58, Color(0.9f, 0.05f, 0.05f, 0.0f), Color(0.9f, 0.05f, 0.05f, 0.85f)));
+           Radial({50, 20.8f}, 60, Color(0.9f, 0.05f, 0.05f, 0.0f), Color(0.9f, 0.05f, 0.05f, 0.6f)));
 }
 
 // The jumper's sky, 2.4 : 1: sun, clouds and two rows of hills.
