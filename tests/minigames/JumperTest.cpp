@@ -44,7 +44,8 @@ protected:
     }
     std::vector<float> PlatformXs() const {
         std::vector<float> xs;
-        for (const auto& platform : Game()["platforms"].GetArray()) xs.push_back(platform["position"][0].GetFloat());
+        const rapidjson::Document game = Game();
+        for (const auto& platform : game["platforms"].GetArray()) xs.push_back(platform["position"][0].GetFloat());
         return xs;
     }
     // The hero put at rest at a field position, `velocity` given.

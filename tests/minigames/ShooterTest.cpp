@@ -33,7 +33,8 @@ protected:
     std::string Figure(int index) const { return Content() + "/Enemies/Enemy" + std::to_string(index); }
     std::vector<int> Up() const {
         std::vector<int> up;
-        for (const auto& figure : Game()["figuresUp"].GetArray()) up.push_back(figure.GetInt());
+        const rapidjson::Document game = Game();
+        for (const auto& figure : game["figuresUp"].GetArray()) up.push_back(figure.GetInt());
         return up;
     }
     int Lives() const { return Game()["lifeCount"].GetInt(); }
