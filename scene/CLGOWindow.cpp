@@ -21,18 +21,10 @@ namespace {
 
 constexpr glm::vec2 kFigureSize{180, 250};
 // Figures' centres from the content's centre; the backdrop's openings are drawn under them.
-constexpr std::array<glm::vec2, 6> kFigurePlaces{{
-    {-640, 120}, {-220, 150}, {200, 150}, {700, 130}, {-450, -190}, {40, -200}}};
+constexpr std::array<glm::vec2, 6> kFigurePlaces{
+    {{-640, 120}, {-220, 150}, {200, 150}, {700, 130}, {-450, -190}, {40, -200}}};
 constexpr float kHitMarkSeconds = 0.35f;
 constexpr float kHurtSeconds = 0.45f;
-
-GameObject& Picture(GameObject& parent, const std::string& name, const ui::Placement& at, const std::string& sprite) {
-    GameObject& picture = ui::MakePanel(parent, name, at, palette::kWhite, sprite);
-    auto* image = picture.GetComponent<engine::Image>();
-    image->type = engine::Image::Type::Simple;
-    image->raycastTarget = false;
-    return picture;
-}
 
 // Shown, it fades out over `seconds` and hides itself.
 GameObject& Fading(GameObject& object, float seconds) {
@@ -46,14 +38,16 @@ GameObject& Fading(GameObject& object, float seconds) {
 void BuildFigure(GameObject& enemies, GameObject& marks, int index, CLGOGameControl& control) {
     const glm::vec2 at = kFigurePlaces[index];
     const std::string name = "Enemy" + std::to_string(index);
-    GameObject& figure = ui::MakePanel(enemies, name, {{0.5f, 0.5f}, at, kFigureSize}, palette::kWhite, "clgo_enemy");
+    GameObject& figure =
+        ui::MakePanel(enemies, name, {{0.5f, 0.5f}, at, kFigureSize}, palette::kWhite, "clgo_enemy");
     figure.GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     // The first child: the flash at the rifle's muzzle.
     Picture(figure, "ShotFlash", {{0.5f, 0.5f}, {62, -42}, {110, 110}}, "clgo_flash");
     auto& enemy = figure.AddComponent<FPSEnemyControl>();
     enemy.clgoGameControl = &control;
-    enemy.hitMark = &Fading(Picture(marks, "HitMark" + std::to_string(index), {{0.5f, 0.5f}, at, {220, 220}}, "clgo_hit"),
-                            kHitMarkSeconds);
+    enemy.hitMark =
+        &Fading(Picture(marks, "HitMark" + std::to_string(index), {{0.5f, 0.5f}, at, {220, 220}}, "clgo_hit"),
+                kHitMarkSeconds);
     // Shot as the finger comes down: a gallery answers the touch, not its release.
     figure.AddComponent<engine::Button>().onPress.AddListener(enemy, &FPSEnemyControl::Shot);
     figure.SetActive(false);
@@ -87,14 +81,15 @@ void BuildCLGOContent(GameObject& window, GameObject& content, const AppEntry& a
     GameObject& hurt = Picture(content, "PlayerHitFlash", {}, "clgo_hurt");
     hurt.GetComponent<engine::RectTransform>()->Stretch();
     control.playerHitFlash = &Fading(hurt, kHurtSeconds);
-    control.gun = Picture(content, "Gun", {{1, 0}, {-140, 0}, {400, 348}}, "clgo_gun").GetComponent<engine::Image>();
+    control.gun =
+        Picture(content, "Gun", {{1, 0}, {-140, 0}, {400, 348}}, "clgo_gun").GetComponent<engine::Image>();
     control.gunState = {"clgo_gun", "clgo_gun_fire"};
 
     control.scoreText = &BuildScoreBox(content);
     BuildLives(content, control);
-    control.startGamePanel = &BuildStartPanel(content, control, "CLGO全球突击",
-                                              {"敌人从窗口和掩体后现身，点击敌人将其击倒", "每击倒一个敌人得 2 分，中弹 5 次即结束"},
-                                              app.colour);
+    control.startGamePanel = &BuildStartPanel(
+        content, control, "CLGO全球突击",
+        {"敌人从窗口和掩体后现身，点击敌人将其击倒", "每击倒一个敌人得 2 分，中弹 5 次即结束"}, app.colour);
     BindCloseButton(window, control);
 }
 

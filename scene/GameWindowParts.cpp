@@ -42,8 +42,18 @@ GameObject& FieldObject(GameObject& parent, const std::string& name, glm::vec2 a
 }
 
 void BindCloseButton(GameObject& window, MiniGameFrame& control) {
-    if (GameObject* close = engine::FindOrLog(window, "TitleBar/CloseButton", "closing " + window.name + "'s game"))
+    if (GameObject* close =
+            engine::FindOrLog(window, "TitleBar/CloseButton", "closing " + window.name + "'s game"))
         close->GetComponent<engine::Button>()->AddListener(control, &MiniGameFrame::CloseWindow);
+}
+
+GameObject& Picture(GameObject& parent, const std::string& name, const ui::Placement& at,
+                    const std::string& sprite) {
+    GameObject& picture = ui::MakePanel(parent, name, at, palette::kWhite, sprite);
+    auto* image = picture.GetComponent<engine::Image>();
+    image->type = engine::Image::Type::Simple;
+    image->raycastTarget = false;
+    return picture;
 }
 
 }  // namespace desktop

@@ -36,11 +36,13 @@ struct PlatformKind {
     float width;
 };
 // Template 0 starts the field at positions 0, 1 and 3, template 2 at position 2.
-constexpr std::array<PlatformKind, 3> kPlatformKinds{{{"lairo_grass", 1.3f}, {"lairo_plank", 1.0f}, {"lairo_stone", 0.7f}}};
+constexpr std::array<PlatformKind, 3> kPlatformKinds{
+    {{"lairo_grass", 1.3f}, {"lairo_plank", 1.0f}, {"lairo_stone", 0.7f}}};
 constexpr float kPlatformHeight = 0.45f;  // drawn; the collider is the top kTopThickness of it
 constexpr float kTopThickness = 0.3f;
 // The platforms' Transforms are the centres of their colliders.
-constexpr std::array<glm::vec2, 4> kStartingPlatforms{{{-3.2f, -0.9f}, {-0.9f, -0.7f}, {1.4f, -1.0f}, {3.7f, -0.6f}}};
+constexpr std::array<glm::vec2, 4> kStartingPlatforms{
+    {{-3.2f, -0.9f}, {-0.9f, -0.7f}, {1.4f, -1.0f}, {3.7f, -0.6f}}};
 // With a pitch of 2.3 between platforms, a platform made here when the one left behind passes x -4
 // ends its scroll about one pitch beyond the last.
 constexpr glm::vec2 kGeneratePos{5.2f, -0.8f};
@@ -54,14 +56,6 @@ constexpr float kHeroGravityScale = 3.5f;
 // edge (friction sqrt(4 x 2) = 2.8 between hero and platform).
 constexpr float kHeroFriction = 4.0f;
 constexpr float kPlatformFriction = 2.0f;
-
-GameObject& Picture(GameObject& parent, const std::string& name, const ui::Placement& at, const std::string& sprite) {
-    GameObject& picture = ui::MakePanel(parent, name, at, palette::kWhite, sprite);
-    auto* image = picture.GetComponent<engine::Image>();
-    image->type = engine::Image::Type::Simple;
-    image->raycastTarget = false;
-    return picture;
-}
 
 GameObject& BuildPlatform(GameObject& parent, const std::string& name, int kind, glm::vec2 at) {
     const PlatformKind& k = kPlatformKinds[kind];
@@ -78,7 +72,9 @@ GameObject& BuildPlatform(GameObject& parent, const std::string& name, int kind,
 void AddAnimator(GameObject& look) {
     using Test = engine::Animator::Condition::Test;
     look.AddComponent<engine::Animator>().states = {
-        {"Stand", {"lairo_hero_stand", "lairo_hero_stand", "lairo_hero_stand", "lairo_hero_blink"}, 3.0f,
+        {"Stand",
+         {"lairo_hero_stand", "lairo_hero_stand", "lairo_hero_stand", "lairo_hero_blink"},
+         3.0f,
          {{"idle", Test::IsTrue}}},
         {"Rise", {"lairo_hero_rise"}, 0.0f, {{"verticalSpeed", Test::Above, 0.0f}}},
         {"Fall", {"lairo_hero_fall"}, 0.0f, {}},
@@ -87,7 +83,8 @@ void AddAnimator(GameObject& look) {
 
 LarioHeroControl& BuildHero(GameObject& field, LairoGameControl& control, GameObject& platforms) {
     const glm::vec2 foot = kStartingPlatforms[0] + glm::vec2(0.0f, kTopThickness / 2);
-    GameObject& hero = FieldObject(field, "Hero", foot + glm::vec2(0.0f, kHeroSize / 2), glm::vec2(kHeroSize), kPixels);
+    GameObject& hero =
+        FieldObject(field, "Hero", foot + glm::vec2(0.0f, kHeroSize / 2), glm::vec2(kHeroSize), kPixels);
     hero.GetComponent<FieldSprite>()->size = glm::vec2(kHeroSize);  // drawn shrinking while it charges
     // The first child: its look, whose animator the hero drives; the second: the point below its feet.
     GameObject& look = Picture(hero, "Look", {}, "lairo_hero_stand");
@@ -111,7 +108,8 @@ LarioHeroControl& BuildHero(GameObject& field, LairoGameControl& control, GameOb
 
 }  // namespace
 
-void BuildLairoContent(GameObject& window, GameObject& content, const AppEntry& app, const std::vector<App>&) {
+void BuildLairoContent(GameObject& window, GameObject& content, const AppEntry& app,
+                       const std::vector<App>&) {
     auto& control = window.AddComponent<LairoGameControl>();
     content.AddComponent<engine::RectMask>();
     Picture(content, "Sky", {}, "lairo_sky").GetComponent<engine::RectTransform>()->Stretch();
@@ -133,9 +131,9 @@ void BuildLairoContent(GameObject& window, GameObject& content, const AppEntry& 
     control.larioHeroControl = &BuildHero(field, control, platforms);
 
     control.scoreText = &BuildScoreBox(content);
-    control.startGamePanel = &BuildStartPanel(content, control, "莱罗大冒险",
-                                              {"按住互动键或空格蓄力，松开起跳", "每跳过一个平台得 7 分，掉进水里即结束"},
-                                              app.colour);
+    control.startGamePanel = &BuildStartPanel(
+        content, control, "莱罗大冒险",
+        {"按住互动键或空格蓄力，松开起跳", "每跳过一个平台得 7 分，掉进水里即结束"}, app.colour);
     BindCloseButton(window, control);
 }
 

@@ -19,7 +19,8 @@ void LairoGameControl::Awake() {
 void LairoGameControl::CheckPools() {
     const std::string who = gameObject().name + ": the jumper ";
     int templates = 0;
-    for (size_t i = 0; i < platformPrefabs.size() && i < kTemplates; ++i) templates += platformPrefabs[i] ? 1 : 0;
+    for (size_t i = 0; i < platformPrefabs.size() && i < kTemplates; ++i)
+        templates += platformPrefabs[i] ? 1 : 0;
     const int starting = platformParent ? platformParent->transform().childCount() : 0;
     if (templates < kTemplates)
         engine::LogError(who + "has " + std::to_string(templates) + " of its 3 platform templates");
@@ -55,7 +56,8 @@ void LairoGameControl::Reset() {
         }
         // The start's layout: the wide template at positions 0, 1 and 3, the third one at 2.
         constexpr std::array<int, kStartingPlatforms> kStartingTemplates{0, 0, 2, 0};
-        for (int i = 0; i < kStartingPlatforms; ++i) MakePlatform(kStartingTemplates[i], initialPlatformPositions[i]);
+        for (int i = 0; i < kStartingPlatforms; ++i)
+            MakePlatform(kStartingTemplates[i], initialPlatformPositions[i]);
     }
     if (larioHeroControl) larioHeroControl->Reset();
     WriteScore();
@@ -70,7 +72,8 @@ void LairoGameControl::GeneratePlatform() {
 }
 
 void LairoGameControl::MakePlatform(int prefab, glm::vec3 at) {
-    engine::GameObject& platform = scene().Instantiate(*platformPrefabs[prefab], &platformParent->transform());
+    engine::GameObject& platform =
+        scene().Instantiate(*platformPrefabs[prefab], &platformParent->transform());
     platform.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     platform.transform().SetPosition(at);
     platform.SetActive(true);

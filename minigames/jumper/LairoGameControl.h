@@ -5,9 +5,8 @@
 // replaced by a new one at `platformGeneratePos`, worth 7 points. Dropping below the floor line ends the
 // run. Seated, the interact button is shown and the joystick hidden while the window is.
 #include <array>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "minigames/MiniGameFrame.h"
 

@@ -18,7 +18,8 @@ void LarioHeroControl::Awake() {
 }
 
 void LarioHeroControl::Start() {
-    if (engine::Transform* look = transform().GetChild(0)) animator = look->gameObject().GetComponent<engine::Animator>();
+    if (engine::Transform* look = transform().GetChild(0))
+        animator = look->gameObject().GetComponent<engine::Animator>();
     rb = GetComponent<engine::Rigidbody2D>();
 }
 
@@ -34,15 +35,17 @@ void LarioHeroControl::Update() {
 }
 
 void LarioHeroControl::LookForGround() {
-    const bool found = groundCheck && !engine::Physics2D::OverlapCircle(scene(), glm::vec2(groundCheck->transform().position()),
-                                                                        kGroundRadius, ground)
-                                           .empty();
+    const bool found =
+        groundCheck && !engine::Physics2D::OverlapCircle(
+                            scene(), glm::vec2(groundCheck->transform().position()), kGroundRadius, ground)
+                            .empty();
     if (animator) animator->SetBool("idle", found);
     if (!found) return;
     Move(transform().position().x - startPosX);
     if (!platforms) return;
     for (engine::Transform* child : platforms->transform().children())
-        if (auto* platform = child->gameObject().GetComponent<PlatformControl>()) platform->Move(alignMoveDistance);
+        if (auto* platform = child->gameObject().GetComponent<PlatformControl>())
+            platform->Move(alignMoveDistance);
 }
 
 void LarioHeroControl::Charge() {
@@ -90,7 +93,9 @@ void LarioHeroControl::Move(float distance) {
 }
 
 void LarioHeroControl::Jump() {
-    if (rb) rb->AddForce(glm::normalize(glm::vec2(1.0f, 1.0f)) * (jumpForce * jumpForceMultiplier), engine::ForceMode2D::Impulse);
+    if (rb)
+        rb->AddForce(glm::normalize(glm::vec2(1.0f, 1.0f)) * (jumpForce * jumpForceMultiplier),
+                     engine::ForceMode2D::Impulse);
 }
 
 void LarioHeroControl::Reset() {

@@ -71,7 +71,8 @@ void CLGOGameControl::Reset() {
     MiniGameFrame::Reset();
     lifeCount = maxLife;
     if (enemyParent)
-        for (engine::Transform* figure : enemyParent->transform().children()) figure->gameObject().SetActive(false);
+        for (engine::Transform* figure : enemyParent->transform().children())
+            figure->gameObject().SetActive(false);
     if (playerHitFlash) playerHitFlash->SetActive(false);
     WriteLabels();
 }

@@ -22,7 +22,8 @@ public:
 
     // Scene values.
     engine::Ref<engine::Text> lifeText;
-    engine::Ref<engine::GameObject> enemyParent;  // its children are the enemy figures, each down until it pops up
+    engine::Ref<engine::GameObject>
+        enemyParent;  // its children are the enemy figures, each down until it pops up
     int lifeCount = 0;
     int maxLife = 5;
     float enemySpawnInterval = 1.5f;  // worked out again every frame step of a run

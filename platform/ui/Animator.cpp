@@ -22,8 +22,9 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 std::string_view Animator::currentState() const {
-    return current_ >= 0 && current_ < static_cast<int>(states.size()) ? std::string_view(states[current_].name)
-                                                                        : std::string_view();
+    return current_ >= 0 && current_ < static_cast<int>(states.size())
+               ? std::string_view(states[current_].name)
+               : std::string_view();
 }
 
 bool Animator::Holds(const State& state) const {

@@ -71,7 +71,8 @@ protected:
             const float heroX = jumper["hero"]["position"][0].GetFloat();
             float distance = 0.0f;
             for (const auto& platform : jumper["platforms"].GetArray())
-                if (const float x = platform["position"][0].GetFloat(); x > heroX + 0.5f && (distance == 0.0f || x - heroX < distance))
+                if (const float x = platform["position"][0].GetFloat();
+                    x > heroX + 0.5f && (distance == 0.0f || x - heroX < distance))
                     distance = x - heroX;
             const float reach = jump < 3 ? distance : distance / 2;
             const float charge = std::sqrt(reach * 9.81f * 3.5f * 0.4f * 0.4f / 9.0f);
@@ -100,7 +101,8 @@ TEST_F(GalleryAndJumperScenarioTest, BothAreBoughtInRirazAndOpenedFromTheirIcons
     const GameData bought = Saved();
     EXPECT_TRUE(bought.gamesBought.at(1) && bought.gamesBought.at(2)) << "saved at once";
     Tap("ScreenCanvas/RirazWindow/TitleBar/CloseButton");
-    for (const auto& [icon, window] : {std::pair{"DesktopIcon6", "LairoWindow"}, std::pair{"DesktopIcon7", "CLGOWindow"}}) {
+    for (const auto& [icon, window] :
+         {std::pair{"DesktopIcon6", "LairoWindow"}, std::pair{"DesktopIcon7", "CLGOWindow"}}) {
         Tap(std::string("ScreenCanvas/Desktop/Icons/") + icon);
         EXPECT_EQ(Windows(), std::vector<std::string>{window});
         EXPECT_TRUE(Game(window)["active"].GetBool());

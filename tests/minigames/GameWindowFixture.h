@@ -47,8 +47,8 @@ protected:
     void InteractButton(bool down, int frames = 1) {
         const engine::Rect rect =
             Object("HUDCanvas/InteractButton").GetComponent<engine::RectTransform>()->PixelRect();
-        Run(std::string("touch ") + (down ? "began" : "ended") + " 3 " + std::to_string(rect.center().x) + " " +
-            std::to_string(rect.center().y));
+        Run(std::string("touch ") + (down ? "began" : "ended") + " 3 " + std::to_string(rect.center().x) +
+            " " + std::to_string(rect.center().y));
         Run("frames " + std::to_string(frames));
     }
 

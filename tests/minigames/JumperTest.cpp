@@ -29,7 +29,9 @@ class JumperTest : public GameWindowFixture {
 protected:
     JumperTest() : GameWindowFixture(6, "Lairo") {}
 
-    LarioHeroControl& Hero() const { return *Object(Content() + "/Field/Hero").GetComponent<LarioHeroControl>(); }
+    LarioHeroControl& Hero() const {
+        return *Object(Content() + "/Field/Hero").GetComponent<LarioHeroControl>();
+    }
     rapidjson::Document HeroState() const {
         rapidjson::Document hero;
         hero.CopyFrom(Game()["hero"], hero.GetAllocator());
@@ -45,7 +47,8 @@ protected:
     std::vector<float> PlatformXs() const {
         std::vector<float> xs;
         const rapidjson::Document game = Game();
-        for (const auto& platform : game["platforms"].GetArray()) xs.push_back(platform["position"][0].GetFloat());
+        for (const auto& platform : game["platforms"].GetArray())
+            xs.push_back(platform["position"][0].GetFloat());
         return xs;
     }
     // The hero put at rest at a field position, `velocity` given.
@@ -71,7 +74,8 @@ protected:
         Open();
         Start();
         Run("frames 2");
-        ASSERT_TRUE(HeroState()["canJump"].GetBool()) << "the first step on the start platform allows charging";
+        ASSERT_TRUE(HeroState()["canJump"].GetBool())
+            << "the first step on the start platform allows charging";
     }
 
     Level level_;
@@ -254,7 +258,8 @@ TEST(JumperPoolTest, PoolsAuthoredShortAreErrorLinesNotACrash) {
         auto& control = window.AddComponent<LairoGameControl>();
         engine::GameObject& platforms = scene.CreateObject("Platforms", &window.transform());
         for (int i = 0; i < c.starting; ++i) scene.CreateObject("Platform", &platforms.transform());
-        for (int i = 0; i < c.templates; ++i) control.platformPrefabs.push_back(&scene.CreateObject("Template"));
+        for (int i = 0; i < c.templates; ++i)
+            control.platformPrefabs.push_back(&scene.CreateObject("Template"));
         control.platformParent = &platforms;
         control.platformGeneratePos = &scene.CreateObject("Generate");
         control.larioHeroControl = &scene.CreateObject("Hero").AddComponent<LarioHeroControl>();

@@ -38,10 +38,10 @@ TEST_F(AnimatorTest, TheFirstStateWhoseConditionsHoldShows) {
         float verticalSpeed;
         const char* state;
     } cases[] = {
-        {true, 3.0f, "Idle"},    // first match wins over Rise's speed
+        {true, 3.0f, "Idle"},  // first match wins over Rise's speed
         {false, 3.0f, "Rise"},
         {false, -3.0f, "Fall"},
-        {false, 0.0f, "Idle"},   // none holds: the first state
+        {false, 0.0f, "Idle"},  // none holds: the first state
     };
     for (const auto& c : cases) {
         animator->SetBool("idle", c.idle);

@@ -124,7 +124,8 @@ TEST_F(RecordingDisplayTest, TheJumperDrawsItsHeroShrinkingWhileItCharges) {
     Run("frames 10");
     image = Canvas();
     Photograph("lairo_jumping");
-    EXPECT_GT(Pixels(image, InImage(content + "/Field/Hero", image), HeroRed), standing / 2) << "drawn where it flies";
+    EXPECT_GT(Pixels(image, InImage(content + "/Field/Hero", image), HeroRed), standing / 2)
+        << "drawn where it flies";
     EXPECT_LT(Pixels(image, hero, HeroRed), standing / 3) << "gone from where it stood";
 }
 

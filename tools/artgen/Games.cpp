@@ -41,27 +41,33 @@ void Burst(Raster& r, glm::vec2 at, float outer, Color rim, Color core, int poin
 // places where the figures come up, over a yard of packed earth.
 void DrawShooterRange(Raster& r) {
     const float tall = 41.67f;
-    r.Fill(RoundedBox({50, tall / 2}, {50, tall / 2}, 0), Linear({50, 0}, Hex(0x3a4a78), {50, 24}, Hex(0xf2a46b)));
+    r.Fill(RoundedBox({50, tall / 2}, {50, tall / 2}, 0),
+           Linear({50, 0}, Hex(0x3a4a78), {50, 24}, Hex(0xf2a46b)));
     r.Fill(Circle({82, 9}, 4), Hex(0xffe3a8, 0.5f), 4);
     r.Fill(Circle({82, 9}, 2.6f), Hex(0xfff1cf));
     for (float x : {4.0f, 14.0f, 88.0f, 96.0f}) r.Fill(RoundedBox({x, 17}, {4.5f, 9}, 0.6f), Hex(0x2b3050));
-    const Shape wall = Polygon({{10, 31}, {10, 9}, {24, 5}, {30, 8}, {44, 4}, {58, 7}, {70, 3}, {90, 8}, {90, 31}});
+    const Shape wall =
+        Polygon({{10, 31}, {10, 9}, {24, 5}, {30, 8}, {44, 4}, {58, 7}, {70, 3}, {90, 8}, {90, 31}});
     Outlined(r, wall, Lit(wall, Hex(0xc98e68), Hex(0x8a5a44)), 0.6f);
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 12; ++col) {
             const float x = 12 + col * 6.6f + (row % 2) * 3.3f, y = 10 + row * 2.6f;
-            r.Fill(Intersect(RoundedBox({x, y}, {2.9f, 1.0f}, 0.4f), wall), Color(0.35f, 0.18f, 0.12f, 0.18f));
+            r.Fill(Intersect(RoundedBox({x, y}, {2.9f, 1.0f}, 0.4f), wall),
+                   Color(0.35f, 0.18f, 0.12f, 0.18f));
         }
     // Openings under the figures' places (x, y of their centres in units).
     for (auto [x, y] : {std::array{15.2f, 14.3f}, std::array{38.0f, 12.7f}, std::array{60.9f, 12.7f}}) {
         r.Fill(RoundedBox({x, y}, {6.2f, 7.8f}, 0.8f), Hex(0x3a2a28));
-        r.Fill(RoundedBox({x, y}, {5.4f, 7.0f}, 0.6f), Linear({x, y - 7}, Hex(0x141018), {x, y + 7}, Hex(0x2a1f22)));
+        r.Fill(RoundedBox({x, y}, {5.4f, 7.0f}, 0.6f),
+               Linear({x, y - 7}, Hex(0x141018), {x, y + 7}, Hex(0x2a1f22)));
         r.Fill(RoundedBox({x, y + 7.6f}, {7.0f, 0.9f}, 0.4f), Hex(0x6b4a3a));
     }
     r.Fill(RoundedBox({88.0f, 17.0f}, {6.0f, 14.0f}, {3, 3, 0, 0}), Hex(0x3a2a28));
     r.Fill(RoundedBox({88.0f, 17.6f}, {5.2f, 13.4f}, {2.5f, 2.5f, 0, 0}), Hex(0x151017));
-    r.Fill(RoundedBox({50, 36.5f}, {50, 5.4f}, 0), Linear({50, 31}, Hex(0x9b7a55), {50, tall}, Hex(0x5e4632)));
-    for (float x : {6.0f, 27.0f, 47.0f, 71.0f, 93.0f}) r.Fill(RoundedBox({x, 33}, {3.0f, 0.5f}, 0.5f), Color(0, 0, 0, 0.18f));
+    r.Fill(RoundedBox({50, 36.5f}, {50, 5.4f}, 0),
+           Linear({50, 31}, Hex(0x9b7a55), {50, tall}, Hex(0x5e4632)));
+    for (float x : {6.0f, 27.0f, 47.0f, 71.0f, 93.0f})
+        r.Fill(RoundedBox({x, 33}, {3.0f, 0.5f}, 0.5f), Color(0, 0, 0, 0.18f));
 }
 
 // A crate of planks, 2 : 1.
@@ -127,7 +133,8 @@ void DrawGun(Raster& r, bool firing) {
     Body(r, slide, Hex(0x6a7080));
     r.Fill(Rotated(Capsule(glm::vec2(44, 46) + k, glm::vec2(70, 46) + k, 1.0f), glm::vec2(58, 48) + k, 38),
            Color(1, 1, 1, 0.35f));
-    const Shape hand = Union(RoundedBox(glm::vec2(78, 72) + k, {20, 16}, 9), Circle(glm::vec2(66, 60) + k, 9));
+    const Shape hand =
+        Union(RoundedBox(glm::vec2(78, 72) + k, {20, 16}, 9), Circle(glm::vec2(66, 60) + k, 9));
     Body(r, hand, Hex(0xe8b48a));
     const Shape sleeve = RoundedBox(glm::vec2(96, 84) + k, {16, 14}, 6);
     Body(r, sleeve, Hex(0x3f5a7a));
@@ -137,7 +144,8 @@ void DrawShooterGunFiring(Raster& r) { DrawGun(r, true); }
 
 // A life, square.
 void DrawShooterHeart(Raster& r) {
-    const Shape heart = Union(Union(Circle({34, 38}, 19), Circle({66, 38}, 19)), Polygon({{16, 46}, {84, 46}, {50, 86}}));
+    const Shape heart =
+        Union(Union(Circle({34, 38}, 19), Circle({66, 38}, 19)), Polygon({{16, 46}, {84, 46}, {50, 86}}));
     Body(r, heart, Hex(0xff4d5e), 3);
     r.Fill(Circle({30, 32}, 6), Color(1, 1, 1, 0.6f));
 }
@@ -151,13 +159,16 @@ void DrawShooterHurt(Raster& r) {
 // The jumper's sky, 2.4 : 1: sun, clouds and two rows of hills.
 void DrawJumperSky(Raster& r) {
     const float tall = 41.67f;
-    r.Fill(RoundedBox({50, tall / 2}, {50, tall / 2}, 0), Linear({50, 0}, Hex(0x5fb4f5), {50, tall}, Hex(0xd8f1ff)));
+    r.Fill(RoundedBox({50, tall / 2}, {50, tall / 2}, 0),
+           Linear({50, 0}, Hex(0x5fb4f5), {50, tall}, Hex(0xd8f1ff)));
     r.Fill(Circle({16, 9}, 6), Hex(0xfff3b0, 0.5f), 5);
     r.Fill(Circle({16, 9}, 4), Hex(0xffe066));
-    for (auto [x, y, s] : {std::array{40.0f, 8.0f, 2.4f}, std::array{70.0f, 13.0f, 1.8f}, std::array{90.0f, 6.0f, 2.0f}}) {
-        const Shape puff = Union(Union(Circle({x, y}, s * 1.6f), Circle({x + s * 1.8f, y + s * 0.5f}, s * 1.2f)),
-                                 Union(Circle({x - s * 1.7f, y + s * 0.6f}, s * 1.1f),
-                                       RoundedBox({x, y + s}, {s * 2.6f, s * 0.8f}, s * 0.8f)));
+    for (auto [x, y, s] :
+         {std::array{40.0f, 8.0f, 2.4f}, std::array{70.0f, 13.0f, 1.8f}, std::array{90.0f, 6.0f, 2.0f}}) {
+        const Shape puff =
+            Union(Union(Circle({x, y}, s * 1.6f), Circle({x + s * 1.8f, y + s * 0.5f}, s * 1.2f)),
+                  Union(Circle({x - s * 1.7f, y + s * 0.6f}, s * 1.1f),
+                        RoundedBox({x, y + s}, {s * 2.6f, s * 0.8f}, s * 0.8f)));
         r.Fill(puff, Color(1, 1, 1, 0.92f));
     }
     r.Fill(Circle({20, 68}, 42), Hex(0x9ad88a));
@@ -169,19 +180,23 @@ void DrawJumperSky(Raster& r) {
 void DrawJumperWater(Raster& r) {
     r.Fill(RoundedBox({50, 10}, {50, 7}, 0), Linear({50, 3}, Hex(0x3aa0e8), {50, 16.7f}, Hex(0x1b4f9a)));
     for (int i = 0; i < 9; ++i) r.Fill(Circle({i * 12.5f, 4.2f}, 3.4f), Hex(0x3aa0e8));
-    for (int i = 0; i < 9; ++i) r.Fill(Capsule({i * 12.5f - 2.5f, 3.2f}, {i * 12.5f + 2.5f, 3.2f}, 0.6f), Color(1, 1, 1, 0.75f));
+    for (int i = 0; i < 9; ++i)
+        r.Fill(Capsule({i * 12.5f - 2.5f, 3.2f}, {i * 12.5f + 2.5f, 3.2f}, 0.6f), Color(1, 1, 1, 0.75f));
 }
 
 // The hero, square: a red block with big eyes. Poses: standing (eyes open or blinking), rising (stretched,
 // a smile) and falling (squashed, mouth open).
 enum class Pose { Stand, Blink, Rise, Fall };
 void DrawHero(Raster& r, Pose pose) {
-    const glm::vec2 half = pose == Pose::Rise ? glm::vec2(34, 44) : pose == Pose::Fall ? glm::vec2(44, 36) : glm::vec2(40, 40);
+    const glm::vec2 half = pose == Pose::Rise   ? glm::vec2(34, 44)
+                           : pose == Pose::Fall ? glm::vec2(44, 36)
+                                                : glm::vec2(40, 40);
     const glm::vec2 centre{50, 100 - 6 - half.y};
     r.Fill(RoundedBox({50, 96}, {half.x * 0.9f, 3}, 3), Color(0, 0, 0, 0.25f), 2);
     const Shape body = RoundedBox(centre, half, 14);
     Body(r, body, Hex(0xf0483e), 3);
-    r.Fill(RoundedBox(centre + glm::vec2(0, half.y * 0.45f), {half.x * 0.7f, half.y * 0.35f}, 10), Color(1, 1, 1, 0.15f));
+    r.Fill(RoundedBox(centre + glm::vec2(0, half.y * 0.45f), {half.x * 0.7f, half.y * 0.35f}, 10),
+           Color(1, 1, 1, 0.15f));
     const float eyeY = centre.y - half.y * 0.25f;
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec2 eye{50 + side * half.x * 0.42f, eyeY};
@@ -197,7 +212,8 @@ void DrawHero(Raster& r, Pose pose) {
     if (pose == Pose::Fall)
         r.Fill(Circle(mouth, 6), kInk);
     else
-        r.Fill(Capsule(mouth - glm::vec2(7, 0), mouth + glm::vec2(7, 0), pose == Pose::Rise ? 3.0f : 2.0f), kInk);
+        r.Fill(Capsule(mouth - glm::vec2(7, 0), mouth + glm::vec2(7, 0), pose == Pose::Rise ? 3.0f : 2.0f),
+               kInk);
 }
 void DrawJumperHeroStand(Raster& r) { DrawHero(r, Pose::Stand); }
 void DrawJumperHeroBlink(Raster& r) { DrawHero(r, Pose::Blink); }
@@ -219,7 +235,8 @@ void DrawJumperGrass(Raster& r) {
 
 void DrawJumperPlank(Raster& r) {
     const float tall = 100.0f * 90 / 200;
-    for (float x : {18.0f, 82.0f}) Body(r, RoundedBox({x, tall / 2 + 8}, {5, tall / 2 - 8}, 2), Hex(0x8a5a34), 1.4f);
+    for (float x : {18.0f, 82.0f})
+        Body(r, RoundedBox({x, tall / 2 + 8}, {5, tall / 2 - 8}, 2), Hex(0x8a5a34), 1.4f);
     const Shape plank = RoundedBox({50, 9}, {48, 8}, 3);
     Body(r, plank, Hex(0xd49a5a), 1.6f);
     r.Fill(Capsule({6, 9}, {94, 9}, 0.6f), Hex(0x9a6634, 0.7f));

@@ -30,8 +30,9 @@ bool Close(float a, float b) { return std::abs(a - b) <= kShapeTolerance; }
 }  // namespace
 
 bool ShapeInBody::Near(const ShapeInBody& other) const {
-    return kind == other.kind && trigger == other.trigger && friction == other.friction && Close(center, other.center) &&
-           Close(halfSize, other.halfSize) && Close(angle, other.angle) && Close(radius, other.radius);
+    return kind == other.kind && trigger == other.trigger && friction == other.friction &&
+           Close(center, other.center) && Close(halfSize, other.halfSize) && Close(angle, other.angle) &&
+           Close(radius, other.radius);
 }
 
 Pose2D PoseOf(const Transform& transform, float unitsPerMetre) {
