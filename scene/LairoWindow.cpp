@@ -1,14 +1,15 @@
 // The platform jumper's field, in its window's content, in field units at scale 1 (kPixels canvas units
 // each, the content showing 9.2 × 3.8 around the field's origin): the sky, the water below the floor
 // line, four starting platforms under "Platforms", the three platform templates, the generate point
-// beyond the right edge, the hero, the score top left, the charge gauge and the start panel over all of
-// it between runs. The window's close button also closes the game.
+// beyond the right edge, the hero, the score top left, the charge gauge top right and the start panel
+// over all of it between runs. The window's close button also closes the game.
 //
 // The scene has one 2D world and one gravity, shared with the other games: the field sits kWorldLift
 // above them so that its bodies meet nobody else's, and the hero's mass and gravity scale set how far an
 // impulse carries it (see kHeroMass).
 #include <array>
 
+#include "minigames/jumper/ChargeGauge.h"
 #include "minigames/jumper/LairoGameControl.h"
 #include "minigames/jumper/LarioHeroControl.h"
 #include "minigames/jumper/PlatformControl.h"
@@ -106,6 +107,15 @@ LarioHeroControl& BuildHero(GameObject& field, LairoGameControl& control, GameOb
     return heroControl;
 }
 
+// "蓄力" and the bar of the charge, top right.
+void BuildChargeGauge(GameObject& content, LarioHeroControl& hero) {
+    GameObject& box = ui::MakePanel(content, "ChargeBox", {{1, 1}, {-30, -20}, {520, 110}}, palette::kDim);
+    ui::MakeLabel(box, "Label", "蓄力", {{0, 0.5f}, {24, 0}, {110, 80}}, 44, palette::kWhite);
+    auto& gauge = box.AddComponent<ChargeGauge>();
+    gauge.hero = &hero;
+    gauge.bar = &ui::MakeStatusBar(box, "Bar", {{1, 0.5f}, {-24, 0}, {340, 48}}, palette::kGold);
+}
+
 }  // namespace
 
 void BuildLairoContent(GameObject& window, GameObject& content, const AppEntry& app,
@@ -131,6 +141,7 @@ void BuildLairoContent(GameObject& window, GameObject& content, const AppEntry& 
     control.larioHeroControl = &BuildHero(field, control, platforms);
 
     control.scoreText = &BuildScoreBox(content);
+    BuildChargeGauge(content, *control.larioHeroControl);
     control.startGamePanel = &BuildStartPanel(
         content, control, "莱罗大冒险",
         {"按住互动键或空格蓄力，松开起跳", "每跳过一个平台得 7 分，掉进水里即结束"}, app.colour);
