@@ -10,6 +10,7 @@
 #include "minigames/jumper/LarioHeroControl.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/ui/Slider.h"
 #include "tests/minigames/GameWindowFixture.h"
 
 namespace {
@@ -105,6 +106,8 @@ TEST_F(JumperTest, ATapJumpsAtPointFourAndAHoldChargesUpToTwoPointOhFive) {
         EXPECT_NEAR(Charge(), 2.05f, 1e-5f);
         EXPECT_NEAR(Scale(), 0.67f, 1e-5f);
         EXPECT_NEAR(Hero().transform().localScale.y, 0.67f, 1e-5f);
+        EXPECT_NEAR(Object(Content() + "/ChargeBox/Bar").GetComponent<engine::Slider>()->value(), 1.0f, 1e-5f)
+            << "the gauge full";
         Run("frames 30");
         EXPECT_NEAR(Charge(), 2.05f, 1e-5f) << "held past full charge";
         if (button)
