@@ -6,23 +6,15 @@
 #include <cmath>
 #include <regex>
 
-#include "core/save/GameDataJson.h"
 #include "platform/base/Random.h"
-#include "tests/support/GameFixture.h"
+#include "tests/e2e/ScenarioFixture.h"
 
 namespace {
 
 constexpr const char* kRecordButton = "ScreenCanvas/Desktop/Taskbar/RecordButton";
 
-class GalleryAndJumperScenarioTest : public GameFixture {
+class GalleryAndJumperScenarioTest : public ScenarioFixture {
 protected:
-    GameData Saved() const {
-        std::string error;
-        std::optional<GameData> data = GameDataFromJson(ReadSave(), &error);
-        EXPECT_TRUE(data) << error;
-        return data.value_or(GameData{});
-    }
-    void Tap(const std::string& path) { Run("tap " + path); }
     void SitDown() {
         Run("wait 0.3");  // past the restore step
         Run("sit");
@@ -40,7 +32,6 @@ protected:
         return game;
     }
     bool Running(const std::string& window) const { return Game(window)["gameStarted"].GetBool(); }
-    std::string Message() const { return DumpSection("panels")["infoPanel"]["text"].GetString(); }
     // The score that the game-over message shows.
     int EndScore() const {
         std::smatch score;
