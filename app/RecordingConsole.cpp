@@ -4,6 +4,9 @@
 #include "laptop/GameFileManager.h"
 #include "laptop/RecordControl.h"
 #include "minigames/MiniGameFrame.h"
+#include "minigames/jumper/LairoGameControl.h"
+#include "minigames/jumper/LarioHeroControl.h"
+#include "minigames/shooter/CLGOGameControl.h"
 #include "minigames/race/HeroCarControl.h"
 #include "minigames/race/RaceGameControl.h"
 #include "platform/console/DumpJson.h"
@@ -57,6 +60,56 @@ void WriteRace(Writer& w, const RaceGameControl& race) {
     w.Double(race.timer);
 }
 
+// The lives and their label, the figures up by pool index, the spawn interval and timer, the gun's
+// picture (0 at rest, 1 firing).
+void WriteShooter(Writer& w, const CLGOGameControl& shooter) {
+    w.Key("lifeCount");
+    w.Int(shooter.lifeCount);
+    w.Key("lifeText");
+    w.String(shooter.lifeText ? shooter.lifeText->text.c_str() : "");
+    w.Key("figuresUp");
+    w.StartArray();
+    for (int figure : shooter.FiguresUp()) w.Int(figure);
+    w.EndArray();
+    w.Key("enemySpawnInterval");
+    w.Double(shooter.enemySpawnInterval);
+    w.Key("generateEnemyTimer");
+    w.Double(shooter.generateEnemyTimer);
+    w.Key("gunState");
+    w.Int(shooter.gun && shooter.gunState.size() > 1 && shooter.gun->sprite == shooter.gunState[1] ? 1 : 0);
+}
+
+// The hero (field position, velocity, charge, scale, flags) and the platforms' field positions in
+// child order.
+void WriteJumper(Writer& w, const LairoGameControl& jumper) {
+    if (const LarioHeroControl* hero = jumper.larioHeroControl.Get()) {
+        w.Key("hero");
+        w.StartObject();
+        WritePoint(w, "position", hero->transform().localPosition);
+        WritePoint(w, "velocity", hero->rb ? glm::vec3(hero->rb->velocity(), 0.0f) : glm::vec3(0.0f));
+        w.Key("jumpForceMultiplier");
+        w.Double(hero->jumpForceMultiplier);
+        w.Key("scale");
+        w.Double(hero->transform().localScale.x);
+        w.Key("canJump");
+        w.Bool(hero->canJump);
+        w.Key("needMove");
+        w.Bool(hero->needMove);
+        w.Key("timer");
+        w.Double(hero->timer);
+        w.EndObject();
+    }
+    w.Key("platforms");
+    w.StartArray();
+    if (jumper.platformParent)
+        for (const engine::Transform* platform : jumper.platformParent->transform().children()) {
+            w.StartObject();
+            WritePoint(w, "position", platform->localPosition);
+            w.EndObject();
+        }
+    w.EndArray();
+}
+
 void WriteGame(Writer& w, const MiniGameFrame& game) {
     w.StartObject();
     w.Key("gameNumber");
@@ -68,6 +121,8 @@ void WriteGame(Writer& w, const MiniGameFrame& game) {
     w.Key("score");
     w.Double(game.score);
     if (const auto* race = dynamic_cast<const RaceGameControl*>(&game)) WriteRace(w, *race);
+    if (const auto* shooter = dynamic_cast<const CLGOGameControl*>(&game)) WriteShooter(w, *shooter);
+    if (const auto* jumper = dynamic_cast<const LairoGameControl*>(&game)) WriteJumper(w, *jumper);
     w.EndObject();
 }
 

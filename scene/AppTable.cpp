@@ -20,8 +20,8 @@ constexpr std::array kApps{
     AppEntry{3, "Zodadivo", "Zodadivo", "icon_zodadivo", {0.96f, 0.44f, 0.60f, 1.0f}, true, BuildZodadivoContent, kNoGame},
     AppEntry{4, "VarUdu", "VarUdu购物", "icon_varudu", {0.96f, 0.58f, 0.22f, 1.0f}, true, BuildVarUduContent, kNoGame},
     AppEntry{5, "Settings", "设置", "icon_settings", {0.42f, 0.48f, 0.58f, 1.0f}, true, BuildSettingsContent, kNoGame},
-    AppEntry{6, "Lairo", "莱罗大冒险", "icon_lairo", {0.30f, 0.64f, 0.94f, 1.0f}, false, nullptr, 1},
-    AppEntry{7, "CLGO", "CLGO全球突击", "icon_clgo", {0.38f, 0.46f, 0.30f, 1.0f}, false, nullptr, 2},
+    AppEntry{6, "Lairo", "莱罗大冒险", "icon_lairo", {0.30f, 0.64f, 0.94f, 1.0f}, false, BuildLairoContent, 1},
+    AppEntry{7, "CLGO", "CLGO全球突击", "icon_clgo", {0.38f, 0.46f, 0.30f, 1.0f}, false, BuildCLGOContent, 2},
     AppEntry{8, "FinalLantacy", "最终幻灯", "icon_lantacy", {0.30f, 0.24f, 0.56f, 1.0f}, false, BuildFinalLantacyContent, 4},
     AppEntry{9, "Race", "极速狂飙", "icon_race", {0.88f, 0.30f, 0.26f, 1.0f}, false, BuildRaceContent, 3},
 };

@@ -76,5 +76,11 @@ void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& co
 // The car race's window content: its road, cars, score, start panel and controller.
 void BuildRaceContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                       const std::vector<App>& records);
+// The platform jumper's window content: its sky, platforms, hero, score, start panel and controller.
+void BuildLairoContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                       const std::vector<App>& records);
+// The shooter's window content: its gallery, enemy figures, gun, score, lives, start panel and controller.
+void BuildCLGOContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                      const std::vector<App>& records);
 
 }  // namespace desktop

@@ -3,6 +3,8 @@
 #include "platform/ui/RectTransform.h"
 
 void FieldSprite::Update() {
-    if (auto* rect = GetComponent<engine::RectTransform>())
-        rect->anchoredPosition = glm::vec2(transform().localPosition) * pixelsPerUnit;
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    rect->anchoredPosition = glm::vec2(transform().localPosition) * pixelsPerUnit;
+    if (size != glm::vec2(0.0f)) rect->sizeDelta = size * glm::vec2(transform().localScale) * pixelsPerUnit;
 }

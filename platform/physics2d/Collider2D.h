@@ -27,6 +27,9 @@ public:
 
     glm::vec2 offset{0.0f};  // of the shape's centre from the object's origin, in its local units
     bool isTrigger = false;
+    // Of the surface: two touching colliders slide as the geometric mean of theirs says (0 is ice; a
+    // negative value counts as 0).
+    float friction = 0.2f;
 
     virtual Outline outline() const = 0;
 

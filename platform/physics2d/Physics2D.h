@@ -9,8 +9,8 @@
 // of `fixedTimeStep` as the frame's time (accumulated) calls for: often none or one. Each fixed step
 //   1. takes the scene into the world: a body or collider whose object (or the component itself) was
 //      asked to be destroyed leaves at once; one whose Transform was moved since the last step is moved
-//      there (a teleport: its velocity stays); a collider whose size, offset, trigger flag or world scale
-//      changed gets its new shape;
+//      there (a teleport: its velocity stays); a collider whose size, offset, trigger flag, friction or
+//      world scale changed gets its new shape;
 //   2. steps Box2D;
 //   3. writes the position (x, y; z is kept) and the rotation about z of each dynamic and kinematic body
 //      into its object's Transform, through moved, turned or scaled parents;

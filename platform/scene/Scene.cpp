@@ -248,6 +248,9 @@ void Scene::StartRoutine(Component& owner, Routine routine) {
         return;
     }
     if (!routine.Step(Time::timeSinceLevelLoad, Time::frameCount)) return;
+    // Its first stretch may have deactivated its own owner (a shot that ends the game and hides the
+    // shooter): it dies with the owner as if it had been waiting.
+    if (!owner.running_) return;
     routines_.push_back({&owner, std::move(routine)});
 }
 

@@ -5,24 +5,16 @@
 
 #include <regex>
 
-#include "core/save/GameDataJson.h"
 #include "platform/base/Random.h"
-#include "tests/support/GameFixture.h"
+#include "tests/e2e/ScenarioFixture.h"
 
 namespace {
 
 constexpr const char* kRecordButton = "ScreenCanvas/Desktop/Taskbar/RecordButton";
 constexpr const char* kFileItem = "ScreenCanvas/LrWindow/Content/ChooseFilePanel/Box/List/Content/FileIcon";
 
-class VideoRoadScenarioTest : public GameFixture {
+class VideoRoadScenarioTest : public ScenarioFixture {
 protected:
-    GameData Saved() const {
-        std::string error;
-        std::optional<GameData> data = GameDataFromJson(ReadSave(), &error);
-        EXPECT_TRUE(data) << error;
-        return data.value_or(GameData{});
-    }
-    void Tap(const std::string& path) { Run("tap " + path); }
     // Runs whole seconds until `done` holds, for at most `seconds`.
     template <class Done>
     bool WaitUntil(Done done, int seconds) {
@@ -30,7 +22,6 @@ protected:
         return done();
     }
     bool RaceRunning() const { return DumpSection("games")["RaceWindow"]["gameStarted"].GetBool(); }
-    std::string Message() const { return DumpSection("panels")["infoPanel"]["text"].GetString(); }
 
     engine::SeededRandom seeded_{7};
     engine::Random::ScopedSource random_{seeded_};

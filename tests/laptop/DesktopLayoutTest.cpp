@@ -149,4 +149,19 @@ TEST_F(DesktopFixture, TheUploadPageAndTheSitePanelsKeepTheirControlsPhoneSized)
     }
 }
 
+// The shooter's figures are its controls: with every one of them up at once, each is a touch target of
+// its own, clear of the others and of the window's buttons.
+TEST_F(DesktopFixture, TheShooterWithEveryFigureUpKeepsThemPhoneSized) {
+    const std::string window = "ScreenCanvas/CLGOWindow";
+    Object(window).SetActive(true);
+    Object(window + "/Content/StartGamePanel").SetActive(false);
+    for (const engine::Transform* figure : Object(window + "/Content/Enemies").transform().children())
+        figure->gameObject().SetActive(true);
+    Run("frames 1");
+    std::vector<Control> controls;
+    Collect(Object(window), controls, true);
+    EXPECT_EQ(controls.size(), 6u + 2u);  // the figures, the minimise and close buttons
+    ExpectPhoneSized(controls, {{0, 0}, {1920, 1080}});
+}
+
 }  // namespace

@@ -157,3 +157,24 @@ TEST(BodyTest, SameStepsGiveTheSamePlaces) {
 }
 
 }  // namespace
+
+// A block sliding over a floor stops sooner the rougher the two surfaces, and a change of friction on
+// a collider already in the world is taken at the next step.
+TEST(BodyTest, FrictionDecidesHowFarABlockSlides) {
+    auto slide = [](float friction, bool changedInWorld) {
+        Physics2DScene world;
+        engine::BoxCollider2D& floor = world.StaticBox("Floor", {0, -0.5f}, {100, 1});
+        Rigidbody2D& block = world.Body("Block", {0, 0.5f});
+        auto* blockBox = block.GetComponent<engine::BoxCollider2D>();
+        if (!changedInWorld) floor.friction = blockBox->friction = friction;
+        world.Frames(5);  // settled on the floor
+        if (changedInWorld) floor.friction = blockBox->friction = friction;
+        block.SetVelocity({5, 0});
+        world.Frames(150);
+        return block.position().x;
+    };
+    const float icy = slide(0.0f, false), rough = slide(1.0f, false);
+    EXPECT_GT(icy, 14.0f) << "no friction: it keeps its speed";
+    EXPECT_NEAR(rough, 25.0f / (2 * 9.81f), 0.3f) << "v² / 2 μ g";
+    EXPECT_NEAR(slide(1.0f, true), rough, 0.05f);
+}

@@ -20,6 +20,14 @@ struct Owner : ComponentOf<Owner> {
     }
     int calls = 0;
     void Count() { ++calls; }
+    // Hides its own object before its first wait, then ticks.
+    Routine HideThenTick() {
+        gameObject().SetActive(false);
+        for (;;) {
+            co_await WaitForSeconds(0.0f);
+            ticks.push_back(Time::timeSinceLevelLoad);
+        }
+    }
     int frames = 0;
     Routine EveryFrame() {
         for (;;) {
@@ -72,6 +80,13 @@ TEST_F(RoutineTest, DeactivationAndDestructionStopRoutines) {
     scene.Destroy(*object);
     Run(3);
     EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatDeactivatesItsOwnerBeforeItsFirstWaitIsGone) {
+    owner->StartCoroutine(owner->HideThenTick());
+    object->SetActive(true);
+    Run(3);
+    EXPECT_TRUE(owner->ticks.empty());
 }
 
 TEST_F(RoutineTest, InactiveOwnerCannotStartARoutine) {

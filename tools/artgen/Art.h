@@ -70,6 +70,25 @@ void DrawProductComics(Raster& r);
 void DrawProductCake(Raster& r);
 void DrawProductInstantNoodles(Raster& r);
 void DrawProductWatermelon(Raster& r);
+void DrawShooterRange(Raster& r);
+void DrawShooterCrate(Raster& r);
+void DrawShooterSandbags(Raster& r);
+void DrawShooterEnemy(Raster& r);
+void DrawShooterFlash(Raster& r);
+void DrawShooterHit(Raster& r);
+void DrawShooterGun(Raster& r);
+void DrawShooterGunFiring(Raster& r);
+void DrawShooterHeart(Raster& r);
+void DrawShooterHurt(Raster& r);
+void DrawJumperSky(Raster& r);
+void DrawJumperWater(Raster& r);
+void DrawJumperHeroStand(Raster& r);
+void DrawJumperHeroBlink(Raster& r);
+void DrawJumperHeroRise(Raster& r);
+void DrawJumperHeroFall(Raster& r);
+void DrawJumperGrass(Raster& r);
+void DrawJumperPlank(Raster& r);
+void DrawJumperStone(Raster& r);
 
 // Shared motifs, drawn in a 100-unit square at `at` with `size` units across; the icons and covers both use them.
 void MotifCrossedSwords(Raster& r, glm::vec2 at, float size);

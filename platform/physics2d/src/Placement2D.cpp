@@ -30,8 +30,9 @@ bool Close(float a, float b) { return std::abs(a - b) <= kShapeTolerance; }
 }  // namespace
 
 bool ShapeInBody::Near(const ShapeInBody& other) const {
-    return kind == other.kind && trigger == other.trigger && Close(center, other.center) &&
-           Close(halfSize, other.halfSize) && Close(angle, other.angle) && Close(radius, other.radius);
+    return kind == other.kind && trigger == other.trigger && friction == other.friction &&
+           Close(center, other.center) && Close(halfSize, other.halfSize) && Close(angle, other.angle) &&
+           Close(radius, other.radius);
 }
 
 Pose2D PoseOf(const Transform& transform, float unitsPerMetre) {
@@ -45,6 +46,7 @@ ShapeInBody ShapeOf(const Collider2D& collider, const Pose2D& body, float unitsP
     ShapeInBody shape;
     shape.kind = outline.kind;
     shape.trigger = collider.isTrigger;
+    shape.friction = std::max(collider.friction, 0.0f);
     const glm::vec2 center = glm::vec2(m * glm::vec4(collider.offset, 0.0f, 1.0f)) / unitsPerMetre;
     shape.center = IntoBody(center, body);
     const glm::vec2 xAxis = glm::vec2(m[0]) / unitsPerMetre;  // one local unit along x, in metres

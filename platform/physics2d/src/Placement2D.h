@@ -24,6 +24,7 @@ struct ShapeInBody {
     float angle = 0.0f;        // of a box
     float radius = 0.0f;       // of a circle
     bool trigger = false;
+    float friction = 0.0f;
     // Equal within what rounding makes of the same Transforms, so that a turning body keeps its shapes.
     bool Near(const ShapeInBody& other) const;
 };

@@ -226,6 +226,7 @@ void World2D::BuildFixture(Collider2DEntry& entry) {
         def.shape = &box;
     }
     def.density = 1.0f;
+    def.friction = shape.friction;
     def.isSensor = shape.trigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&entry);
     entry.fixture = entry.body->body->CreateFixture(&def);
