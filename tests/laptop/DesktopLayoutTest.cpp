@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerMovement.h"
 #include "tests/laptop/DesktopFixture.h"
 
 namespace {
@@ -72,7 +74,8 @@ void ExpectPhoneSized(const std::vector<Control>& controls, const engine::Rect& 
     for (const Control& c : controls) {
         EXPECT_GE(c.rect.size().x, kTouch - 0.01f) << c.name;
         EXPECT_GE(c.rect.size().y, kTouch - 0.01f) << c.name;
-        EXPECT_TRUE(screen.Contains(c.rect.min) && screen.Contains(c.rect.max)) << c.name << " leaves the screen";
+        EXPECT_TRUE(screen.Contains(c.rect.min) && screen.Contains(c.rect.max))
+            << c.name << " leaves the screen";
     }
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j)
@@ -146,6 +149,62 @@ TEST_F(DesktopFixture, TheUploadPageAndTheSitePanelsKeepTheirControlsPhoneSized)
         Run("frames 1");
         expectShown(panel);
         Object(panel).SetActive(false);
+    }
+}
+
+// Seated with the race open, at a phone's size and a wide one, touches in window pixels where the laptop
+// shows a taskbar button reach that button, not the race's joystick or accelerator over it; with the
+// desktop's quit panel up, a touch where "起身" stands leaves the player seated.
+TEST_F(DesktopFixture, SeatedTheGameControlsLeaveTheTaskbarAndThePanelsTheSeat) {
+    const std::string taskbar = "ScreenCanvas/Desktop/Taskbar/";
+    const auto touchCanvasCentre = [&](const std::string& path, int finger) {
+        const engine::Rect rect = Object(path).GetComponent<engine::RectTransform>()->CanvasRect();
+        const glm::vec2 pixel = ScreenPixelOfCanvasPoint("LaptopScreen", rect.center());
+        const std::string at =
+            std::to_string(finger) + " " + std::to_string(pixel.x) + " " + std::to_string(pixel.y);
+        Run("touch began " + at);
+        Run("frames 1");
+        Run("touch ended " + at);
+        Run("frames 1");
+    };
+    const auto isOpen = [&](const std::string& path) { return Object(path).activeInHierarchy(); };
+    int finger = 1;
+    for (const glm::ivec2 size : {glm::ivec2(800, 480), glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        app_->screen = {size.x, size.y};
+        Run("sit");
+        Object("ScreenCanvas/RaceWindow").SetActive(true);
+        Run("frames 2");
+        ASSERT_TRUE(isOpen("HUDCanvas/Joystick"));
+        ASSERT_TRUE(isOpen("HUDCanvas/InteractButton"));
+
+        const std::string recordLabel = taskbar + "RecordButton/Text";
+        const std::string before = Object(recordLabel).GetComponent<engine::Text>()->text;
+        touchCanvasCentre(taskbar + "RecordButton", finger++);
+        EXPECT_NE(Object(recordLabel).GetComponent<engine::Text>()->text, before)
+            << "the record switch toggles";
+        touchCanvasCentre(taskbar + "RecordButton", finger++);
+        ASSERT_TRUE(isOpen("ScreenCanvas/InfoPanel")) << "the game file's message";
+        EXPECT_FALSE(isOpen("SeatCanvas/StandUpButton"));
+        Run("tap ScreenCanvas/InfoPanel/CloseButton");
+
+        touchCanvasCentre(taskbar + "StartButton", finger++);
+        ASSERT_TRUE(isOpen("ScreenCanvas/QuitLindowsPanel")) << "the home button opens the quit panel";
+        EXPECT_FALSE(isOpen("SeatCanvas/StandUpButton"));
+        const engine::Rect standUp =
+            Object("SeatCanvas/StandUpButton").GetComponent<engine::RectTransform>()->PixelRect();
+        const std::string at = std::to_string(finger++) + " " + std::to_string(standUp.center().x) + " " +
+                               std::to_string(standUp.center().y);
+        Run("touch began " + at);
+        Run("frames 1");
+        Run("touch ended " + at);
+        Run("frames 1");
+        EXPECT_TRUE(Find<PlayerMovement>()->isSeated) << "a press where 起身 stands does nothing";
+        Run("tap ScreenCanvas/QuitLindowsPanel/Box/CancelButton");
+        EXPECT_TRUE(isOpen("SeatCanvas/StandUpButton")) << "起身 shows again once the panel closes";
+        Object("ScreenCanvas/RaceWindow").SetActive(false);
+        Run("stand");
+        Run("frames 1");
     }
 }
 
