@@ -47,6 +47,8 @@ struct HudParts {
     engine::GameObject* statusPanel = nullptr;
     engine::Slider* hungerSlider = nullptr;
     engine::Slider* staminaSlider = nullptr;
+    engine::Text* hungerText = nullptr;  // the meters' numbers, over their bars
+    engine::Text* staminaText = nullptr;
     engine::Text* moneyText = nullptr;
     engine::GameObject* ingameInfoPanel = nullptr;
     engine::Text* ingameInfoText = nullptr;

@@ -130,6 +130,8 @@ void AddStatus(engine::GameObject& player, const RoomParts& room, const HudParts
     status.hungerSlider = Needed(hud.hungerSlider, "HUDCanvas", "StatusPanel/HungerSlider", who);
     status.staminaSlider = Needed(hud.staminaSlider, "HUDCanvas", "StatusPanel/StaminaSlider", who);
     status.moneyText = Needed(hud.moneyText, "HUDCanvas", "StatusPanel/MoneyText", who);
+    status.hungerText = Needed(hud.hungerText, "HUDCanvas", "StatusPanel/HungerSlider/Value", who);
+    status.staminaText = Needed(hud.staminaText, "HUDCanvas", "StatusPanel/StaminaSlider/Value", who);
     status.productGameObjects = ChildrenOf(Needed(room.productObjects, "the room", "ProductObjects", who));
     status.prizesGameObject = ChildrenOf(Needed(room.prizeObjects, "the room", "PrizeObjects", who));
     status.rirazPanel =
