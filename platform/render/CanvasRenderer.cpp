@@ -20,18 +20,6 @@ namespace {
 
 constexpr float kCaretWidth = 3.0f;  // canvas units
 
-gfx::TextStyle StyleOf(const Text& text) {
-    static constexpr gfx::HAlign kH[] = {gfx::HAlign::Left, gfx::HAlign::Centre, gfx::HAlign::Right};
-    static constexpr gfx::VAlign kV[] = {gfx::VAlign::Top, gfx::VAlign::Middle, gfx::VAlign::Bottom};
-    const int anchor = static_cast<int>(text.alignment);
-    gfx::TextStyle style;
-    style.size = text.fontSize;
-    style.hAlign = kH[anchor % 3];
-    style.vAlign = kV[anchor / 3];
-    style.wrap = text.wrap;
-    return style;
-}
-
 // A control's own picture shows its state: darker while pressed, faded while not interactable.
 glm::vec4 ControlTint(const GameObject& object, glm::vec4 colour) {
     const Selectable* control = object.GetComponent<Selectable>();
@@ -47,6 +35,18 @@ const InputField* FocusedField(const Canvas& canvas) {
 }
 
 }  // namespace
+
+gfx::TextStyle TextStyleOf(const Text& text) {
+    static constexpr gfx::HAlign kH[] = {gfx::HAlign::Left, gfx::HAlign::Centre, gfx::HAlign::Right};
+    static constexpr gfx::VAlign kV[] = {gfx::VAlign::Top, gfx::VAlign::Middle, gfx::VAlign::Bottom};
+    const int anchor = static_cast<int>(text.alignment);
+    gfx::TextStyle style;
+    style.size = text.fontSize;
+    style.hAlign = kH[anchor % 3];
+    style.vAlign = kV[anchor / 3];
+    style.wrap = text.wrap;
+    return style;
+}
 
 void CanvasRenderer::Draw(gfx::UiBatch& batch, const Canvas& canvas, double timeSeconds) {
     batch_ = &batch;
@@ -135,7 +135,7 @@ void CanvasRenderer::DrawLinePlot(const GameObject& object, const Rect& rect) {
 void CanvasRenderer::DrawText(const GameObject& object, const gfx::Rect& box) {
     const Text* text = object.GetComponent<Text>();
     if (!text || !text->isActiveAndEnabled()) return;
-    gfx::TextStyle style = StyleOf(*text);
+    gfx::TextStyle style = TextStyleOf(*text);
     const bool editing = focused_ && focused_->textComponent.Get() == text;
     if (!editing && text->text.empty()) return;
     if (!editing) {

@@ -6,12 +6,17 @@
 #include <set>
 
 #include "laptop/ApplicationsControl.h"
+#include "platform/gfx/TextLayout.h"
+#include "platform/render/CanvasRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerMovement.h"
+#include "scene/AppTable.h"
 #include "tests/laptop/DesktopFixture.h"
 
 namespace {
@@ -205,6 +210,137 @@ TEST_F(DesktopFixture, SeatedTheGameControlsLeaveTheTaskbarAndThePanelsTheSeat) 
         Object("ScreenCanvas/RaceWindow").SetActive(false);
         Run("stand");
         Run("frames 1");
+    }
+}
+
+// Every label of `root` that shows: at least 30 units high, and its text within its box or cut with "…".
+void ExpectLabelsFit(const engine::GameObject& root, engine::gfx::Font& font) {
+    if (!root.activeInHierarchy()) return;
+    if (const auto* label = root.GetComponent<engine::Text>();
+        label && label->enabled() && !label->text.empty()) {
+        EXPECT_GE(label->fontSize, 30.0f) << root.name << " \"" << label->text << "\"";
+        const glm::vec2 box = root.GetComponent<engine::RectTransform>()->CanvasRect().size();
+        const engine::gfx::TextLayout layout =
+            engine::gfx::LayoutText(font, label->text, box, engine::TextStyleOf(*label));
+        EXPECT_TRUE(layout.size.x <= box.x + 0.5f || layout.truncated)
+            << root.name << " \"" << label->text << "\"";
+    }
+    for (const engine::Transform* child : root.transform().children())
+        ExpectLabelsFit(child->gameObject(), font);
+}
+
+// The window sizes of a small phone, a desktop, a wide phone: the laptop's windows and panels and the room's
+// panels each shown in turn, seated. Every control is the first thing the event path meets at its centre
+// in window pixels, so a control of the room's screen over one of the laptop's counts as covering it.
+class WindowSizesTest : public DesktopFixture {
+protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        font_ = engine::gfx::Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
+        for (const desktop::AppEntry& app : desktop::AppTable())
+            Find<ApplicationsControl>()->AddApp(app.appID);
+        Run("sit");
+        Run("frames 1");
+    }
+    // The window pixel (origin bottom-left) at the centre of a control, and whether the event path's top hit
+    // there is that control.
+    bool TopHit(const Control& c) const {
+        const engine::Canvas* canvas = c.object->GetComponent<engine::RectTransform>()->canvas();
+        const auto* events = Find<engine::EventSystem>();
+        if (canvas->mode == engine::Canvas::Mode::Screen)
+            return events
+                       ->RaycastScreen(c.object->GetComponent<engine::RectTransform>()->PixelRect().center())
+                       .control == c.object->GetComponent<engine::Selectable>();
+        const glm::vec2 pixel = ScreenPixelOfCanvasPoint("LaptopScreen", c.rect.center());
+        if (events->RaycastScreen(pixel).graphic) return false;  // the room's screen covers it
+        return engine::EventSystem::RaycastCanvas(*canvas, c.rect.center()).control ==
+               c.object->GetComponent<engine::Selectable>();
+    }
+    static bool IsWithin(const engine::GameObject* object, const engine::GameObject& root) {
+        for (const engine::Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+            if (&t->gameObject() == &root) return true;
+        return false;
+    }
+    static std::string Name(const engine::GameObject* object) { return object ? object->name : "nothing"; }
+    const engine::GameObject* CoveredBy(const Control& c) const {
+        const auto* events = Find<engine::EventSystem>();
+        const engine::Canvas* canvas = c.object->GetComponent<engine::RectTransform>()->canvas();
+        const glm::vec2 pixel = canvas->mode == engine::Canvas::Mode::Screen
+                                    ? c.object->GetComponent<engine::RectTransform>()->PixelRect().center()
+                                    : ScreenPixelOfCanvasPoint("LaptopScreen", c.rect.center());
+        engine::EventSystem::Hit hit = events->RaycastScreen(pixel);
+        if (!hit.graphic && canvas->mode == engine::Canvas::Mode::World)
+            hit = engine::EventSystem::RaycastCanvas(*canvas, c.rect.center());
+        return hit.graphic ? &hit.graphic->gameObject() : nullptr;
+    }
+    void ExpectFits(const std::string& path, bool withTaskbar) {
+        SCOPED_TRACE(path);
+        Run("frames 1");
+        const engine::GameObject& root = Object(path);
+        ASSERT_TRUE(root.activeInHierarchy());
+        ExpectLabelsFit(root, *font_);
+        std::vector<Control> controls;
+        Collect(root, controls, true);
+        if (withTaskbar) Collect(Object("ScreenCanvas/Desktop/Taskbar"), controls, true);
+        const engine::Canvas* canvas = root.GetComponent<engine::RectTransform>()->canvas();
+        ExpectPhoneSized(controls, canvas->CanvasRect());
+        // What the shown thing itself lays over its controls (a game's start panel over its field) is its own
+        // business; anything else over them covers them.
+        for (const Control& c : controls)
+            EXPECT_TRUE(TopHit(c) || IsWithin(CoveredBy(c), root))
+                << c.name << " is covered by " << Name(CoveredBy(c));
+    }
+
+    std::unique_ptr<engine::gfx::Font> font_;
+};
+
+TEST_F(WindowSizesTest, EveryWindowAndPanelFitsAPhone) {
+    const std::string site = "ScreenCanvas/ZodadivoWindow/Content/";
+    const std::string lr = "ScreenCanvas/LrWindow/Content/";
+    for (const glm::ivec2 size : {glm::ivec2(800, 480), glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        app_->screen = {size.x, size.y};
+        for (const desktop::AppEntry& app : desktop::AppTable()) {
+            engine::GameObject& window = Object("ScreenCanvas/" + desktop::WindowName(app));
+            window.SetActive(true);
+            ExpectFits("ScreenCanvas/" + desktop::WindowName(app), true);
+            window.SetActive(false);
+        }
+        // Panels over the laptop and over the room, shown on their own over what is under them.
+        for (const std::string panel :
+             {"ScreenCanvas/InfoPanel", "ScreenCanvas/QuitLindowsPanel", "HUDCanvas/IngameInfoPanel",
+              "HUDCanvas/QuitGamePanel", "HUDCanvas/GameOverPanel", "HUDCanvas/NextDayPanel"}) {
+            Object(panel).SetActive(true);
+            ExpectFits(panel, false);
+            Object(panel).SetActive(false);
+        }
+        Object("ScreenCanvas/LrWindow").SetActive(true);
+        for (const auto& [button, panel] : {std::pair{"ChooseFileButton", "ChooseFilePanel"},
+                                            std::pair{"RawVideoButton", "RawVideoPanel"}}) {
+            Run("tap " + lr + button);  // the lists are built at each opening
+            ExpectFits(lr + panel, false);
+            Object(lr + panel).SetActive(false);
+        }
+        Object(lr + "InfoPanel").SetActive(true);
+        ExpectFits(lr + "InfoPanel", false);
+        Object(lr + "InfoPanel").SetActive(false);
+        Object("ScreenCanvas/LrWindow").SetActive(false);
+
+        Object("ScreenCanvas/ZodadivoWindow").SetActive(true);
+        Object(site + "EnterNamePanel").SetActive(false);
+        for (const char* tab : {"HomeTab", "ManagementTab", "StatsTab", "UploadTab"}) {
+            Run("tap " + site + "TopBar/" + tab);
+            ExpectFits("ScreenCanvas/ZodadivoWindow", true);
+        }
+        Run("tap " + site + "Pages/UploadPage/UploadIcon");
+        ExpectFits(site + "Pages/UploadPage/ChooseVideoPanel", false);
+        Object(site + "Pages/UploadPage/ChooseVideoPanel").SetActive(false);
+        for (const std::string panel : {"Pages/UploadPage/ChooseCoverPanel", "InfoPanel", "EnterNamePanel"}) {
+            Object(site + panel).SetActive(true);
+            ExpectFits(site + panel, false);
+            Object(site + panel).SetActive(false);
+        }
+        Object("ScreenCanvas/ZodadivoWindow").SetActive(false);
     }
 }
 
