@@ -62,7 +62,8 @@ void PlayUnlessPlaying(const AudioManager* audio, AudioManager::Cue AudioManager
 template <class Peer>
 Peer* Found(engine::Scene& scene, const char* what) {
     Peer* peer = scene.FindObjectOfType<Peer>();
-    if (!peer) engine::LogError(std::string("PlayerInteract: no ") + what + " in the scene; its part is left out");
+    if (!peer)
+        engine::LogError(std::string("PlayerInteract: no ") + what + " in the scene; its part is left out");
     return peer;
 }
 
@@ -74,12 +75,14 @@ void PlayerInteract::Start() {
     if (!playerMovement)
         engine::LogError("PlayerInteract: no PlayerMovement beside it; the player counts as free");
     playerStatus = GetComponent<PlayerStatus>();
-    if (!playerStatus) engine::LogError("PlayerInteract: no PlayerStatus beside it; no bike, sleep or fainting");
+    if (!playerStatus)
+        engine::LogError("PlayerInteract: no PlayerStatus beside it; no bike, sleep or fainting");
     audioManager = Found<AudioManager>(scene(), "AudioManager");
     powerController = Found<LaptopCharger>(scene(), "laptop battery");
     // Until the video site's manager stands in the scene the day simply does not change: not an error.
     zodadivoManager = scene().FindObjectOfType<DayChange>();
-    if (!zodadivoManager) engine::LogInfo("PlayerInteract: no day change in the scene; sleep leaves the day as it is");
+    if (!zodadivoManager)
+        engine::LogInfo("PlayerInteract: no day change in the scene; sleep leaves the day as it is");
     dataPersistenceManager = Found<DataPersistenceManager>(scene(), "DataPersistenceManager");
     infoPanelManager = Found<InfoPanelManager>(scene(), "InfoPanelManager");
 }
@@ -143,7 +146,8 @@ engine::Routine PlayerInteract::sleep(engine::Transform& hit) {
         body.SetPosition(lyingPlace.position());
         body.SetRotation(lyingPlace.rotation());
     } else {
-        engine::LogError("The bed '" + hit.gameObject().name + "' has no lying place (child 1); the player stays put");
+        engine::LogError("The bed '" + hit.gameObject().name +
+                         "' has no lying place (child 1); the player stays put");
     }
     co_await engine::WaitForSeconds{kLyingSeconds};
     body.SetPosition(stoodAt);
@@ -200,4 +204,13 @@ void PlayerInteract::Save() {
 
 void PlayerInteract::ShowPrompt(bool shown) {
     if (infoText && infoText->gameObject().activeSelf() != shown) infoText->gameObject().SetActive(shown);
+    DimInteractButton(!shown && !(playerMovement && playerMovement->isSeated));
+}
+
+void PlayerInteract::DimInteractButton(bool dimmed) {
+    constexpr float kDimmedAlpha = 0.4f;  // of the authored alpha
+    if (!interactButtonImage) return;
+    if (!buttonColour_) buttonColour_ = interactButtonImage->color;
+    interactButtonImage->color = {glm::vec3(*buttonColour_),
+                                  buttonColour_->a * (dimmed ? kDimmedAlpha : 1.0f)};
 }

@@ -78,6 +78,7 @@ void AddInteraction(engine::GameObject& player, const HudParts& hud) {
     interact.infoText = Needed(hud.interactPrompt, "HUDCanvas", "InteractPrompt", "the player's interaction");
     interact.interactable = house::kInteractableMask;
     interact.cyclePanel = Needed(hud.cyclePanel, "HUDCanvas", "CyclePanel", "the player's interaction");
+    if (hud.interactButton) interact.interactButtonImage = hud.interactButton->GetComponent<engine::Image>();
 }
 
 // The panels a press on "起身" would reach through: while one shows, the button is hidden.
