@@ -54,6 +54,7 @@ struct HudParts {
     engine::Text* ingameInfoText = nullptr;
     engine::GameObject* cyclePanel = nullptr;    // the bike's charge note; hides itself
     engine::GameObject* nextDayPanel = nullptr;  // shown by the day change; fades and hides itself
+    engine::Text* nightSummaryText = nullptr;    // on the next-day panel, filled in by the day change
     engine::GameObject* quitGamePanel = nullptr;
     engine::Button* cancelQuitButton = nullptr;
     engine::Button* quitButton = nullptr;

@@ -106,6 +106,8 @@ void BuildNextDayPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakeBackdrop(hud, "NextDayPanel", palette::kNight);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(panel, "Text", "新的一天开始了", {{0.5f, 0.5f}, {0, 0}, {1200, 200}}, 88, palette::kWhite);
+    parts.nightSummaryText =
+        &ui::MakeLabel(panel, "NightText", "", {{0.5f, 0.5f}, {0, -160}, {1400, 90}}, 48, palette::kGold);
     auto& nextDay = panel.AddComponent<NextDayPanel>();
     auto& fade = panel.AddComponent<engine::TimedFade>();
     fade.seconds = kShownSeconds;

@@ -4,6 +4,7 @@
 
 #include "core/save/GameDataJson.h"
 #include "editor/EditManager.h"
+#include "platform/ui/Text.h"
 #include "tests/support/GameFixture.h"
 #include "videosite/ZodadivoManager.h"
 
@@ -18,7 +19,8 @@ TEST_F(SiteInGameTest, TheChannelIsSavedAndLoadedWhileTheSiteWindowIsHidden) {
     site->SetName("小窝UP");
     ZodadivoManager::fansCount = 123456;
     site->NextDay();
-    EXPECT_EQ(DumpSection("site")["home"]["fans"].GetString(), std::string("123,456")) << "shown before the growth's fans";
+    EXPECT_EQ(DumpSection("site")["home"]["fans"].GetString(), std::string("123,456"))
+        << "shown before the growth's fans";
     Quit();
     const GameData saved = GameDataFromJson(ReadSave()).value();
     EXPECT_EQ(saved.upName, "小窝UP");
@@ -30,6 +32,23 @@ TEST_F(SiteInGameTest, TheChannelIsSavedAndLoadedWhileTheSiteWindowIsHidden) {
     EXPECT_EQ(shown["name"].GetString(), std::string("小窝UP"));
     EXPECT_EQ(shown["days"].GetInt(), 1);
     EXPECT_EQ(shown["home"]["dayCounter"].GetString(), std::string("成为up主的第1天"));
+}
+
+// The next-day panel tells what the night brought: the first night against the figures the save was loaded
+// with, later ones against the night before.
+TEST_F(SiteInGameTest, TheNextDayPanelSumsUpTheNight) {
+    Launch();
+    auto* site = Find<ZodadivoManager>();
+    const auto night = [&] {
+        return Object("HUDCanvas/NextDayPanel/NightText").GetComponent<engine::Text>()->text;
+    };
+    ZodadivoManager::fansCount = 500;  // fans won during the day count for the night
+    site->NextDay();
+    EXPECT_TRUE(Object("HUDCanvas/NextDayPanel").activeSelf());
+    EXPECT_EQ(night(), "收入 +0    粉丝 +500    播放 +0");
+    ZodadivoManager::fansCount -= 20;
+    site->NextDay();
+    EXPECT_EQ(night(), "收入 +0    粉丝 -20    播放 +0");
 }
 
 }  // namespace
