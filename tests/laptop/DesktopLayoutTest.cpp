@@ -6,6 +6,7 @@
 #include <set>
 
 #include "laptop/ApplicationsControl.h"
+#include "platform/gfx/Letterbox.h"
 #include "platform/gfx/TextLayout.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr float kTouch = 120.0f;
+// A small phone, a desktop, a wide phone, a phone held upright.
+constexpr glm::ivec2 kWindowSizes[] = {{800, 480}, {1280, 720}, {2400, 1080}, {720, 1280}};
 constexpr float kGap = 20.0f;
 
 struct Control {
@@ -174,9 +177,10 @@ TEST_F(DesktopFixture, SeatedTheGameControlsLeaveTheTaskbarAndThePanelsTheSeat) 
     };
     const auto isOpen = [&](const std::string& path) { return Object(path).activeInHierarchy(); };
     int finger = 1;
-    for (const glm::ivec2 size : {glm::ivec2(800, 480), glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+    for (const glm::ivec2 size : kWindowSizes) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-        app_->screen = {size.x, size.y};
+        const glm::ivec4 frame = engine::gfx::LandscapeFrame(size);  // a portrait window's game is in it
+        app_->screen = {frame.z, frame.w};
         Run("sit");
         Object("ScreenCanvas/RaceWindow").SetActive(true);
         Run("frames 2");
@@ -297,9 +301,10 @@ protected:
 TEST_F(WindowSizesTest, EveryWindowAndPanelFitsAPhone) {
     const std::string site = "ScreenCanvas/ZodadivoWindow/Content/";
     const std::string lr = "ScreenCanvas/LrWindow/Content/";
-    for (const glm::ivec2 size : {glm::ivec2(800, 480), glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+    for (const glm::ivec2 size : kWindowSizes) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-        app_->screen = {size.x, size.y};
+        const glm::ivec4 frame = engine::gfx::LandscapeFrame(size);  // a portrait window's game is in it
+        app_->screen = {frame.z, frame.w};
         for (const desktop::AppEntry& app : desktop::AppTable()) {
             engine::GameObject& window = Object("ScreenCanvas/" + desktop::WindowName(app));
             window.SetActive(true);
