@@ -14,8 +14,8 @@ class PlayerMovement;
 class SeatedControls : public engine::ComponentOf<SeatedControls> {
 public:
     // The lowest edge of the raised controls, in HUD canvas units above the screen's bottom: the seated
-    // camera shows the laptop's taskbar below about 175 units at every window size (its field of view is
-    // vertical, and the HUD matches the screen's height).
+    // camera shows the laptop's taskbar below about 140 units at every landscape window size (its field of
+    // view is vertical, and the HUD matches the screen's height).
     static constexpr float kSeatedBottom = 215.0f;
 
     // Scene values.

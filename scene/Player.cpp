@@ -105,7 +105,7 @@ void AddSeatControls(engine::Scene& scene, engine::GameObject& player, PlayerMov
     engine::GameObject& canvas =
         ui::MakeCanvas(scene, "SeatCanvas", engine::Canvas::Mode::Screen, kSeatCanvasOrder);
     engine::Button& button =
-        ui::MakeButton(canvas, "StandUpButton", "起身", {{0.5f, 1}, {0, -24}, {240, 128}}, palette::kAccent);
+        ui::MakeButton(canvas, "StandUpButton", "起身", {{0.5f, 1}, {0, -12}, {240, 128}}, palette::kAccent);
     button.AddListener(movement, &PlayerMovement::UnSit);
     button.gameObject().SetActive(false);
     auto& controls = player.AddComponent<SeatedControls>();

@@ -19,6 +19,7 @@
 #include "player/PlayerMovement.h"
 #include "scene/AppTable.h"
 #include "tests/laptop/DesktopFixture.h"
+#include "videosite/ZodadivoManager.h"
 
 namespace {
 
@@ -243,6 +244,8 @@ protected:
         font_ = engine::gfx::Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
         for (const desktop::AppEntry& app : desktop::AppTable())
             Find<ApplicationsControl>()->AddApp(app.appID);
+        Find<ZodadivoManager>()->SetName("小窝");  // the naming panel stays shut
+        Object("ScreenCanvas/ZodadivoWindow/Content/EnterNamePanel").SetActive(false);
         Run("sit");
         Run("frames 1");
     }
@@ -277,6 +280,16 @@ protected:
             hit = engine::EventSystem::RaycastCanvas(*canvas, c.rect.center());
         return hit.graphic ? &hit.graphic->gameObject() : nullptr;
     }
+    // "起身" over no part of what `path` shows on the laptop (in window pixels).
+    void ExpectClearOfTheSeat(const std::string& path) const {
+        const engine::Rect bar = Object(path).GetComponent<engine::RectTransform>()->CanvasRect();
+        const glm::vec2 low = ScreenPixelOfCanvasPoint("LaptopScreen", bar.min);
+        const glm::vec2 high = ScreenPixelOfCanvasPoint("LaptopScreen", bar.max);
+        const engine::Rect shown{glm::min(low, high), glm::max(low, high)};
+        const engine::GameObject& seat = Object("SeatCanvas/StandUpButton");
+        ASSERT_TRUE(seat.activeInHierarchy());
+        EXPECT_FALSE(seat.GetComponent<engine::RectTransform>()->PixelRect().Overlaps(shown)) << path;
+    }
     void ExpectFits(const std::string& path, bool withTaskbar) {
         SCOPED_TRACE(path);
         Run("frames 1");
@@ -309,6 +322,7 @@ TEST_F(WindowSizesTest, EveryWindowAndPanelFitsAPhone) {
             engine::GameObject& window = Object("ScreenCanvas/" + desktop::WindowName(app));
             window.SetActive(true);
             ExpectFits("ScreenCanvas/" + desktop::WindowName(app), true);
+            ExpectClearOfTheSeat("ScreenCanvas/" + desktop::WindowName(app) + "/TitleBar");
             window.SetActive(false);
         }
         // Panels over the laptop and over the room, shown on their own over what is under them.
