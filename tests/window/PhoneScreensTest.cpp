@@ -6,68 +6,40 @@
 
 #include "platform/gfx/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/window/WindowedRuntime.h"
 #include "player/MouseLook.h"
 #include "player/PlayerMovement.h"
-#include "tests/support/GameFixture.h"
+#include "tests/window/WindowedGameFixture.h"
 
 namespace {
 
-class PhoneScreensTest : public GameFixture {
+class PhoneScreensTest : public WindowedGameFixture {
 protected:
-    void Open(int width, int height) {
-        Launch();
-        engine::WindowedOptions options;
-        options.width = width;
-        options.height = height;
-        options.packagedDataDir = UPNEST_PACKAGED_DATA_DIR;
-        options.paced = false;
-        options.openSound = false;
-        options.portraitHint = "请将手机横过来玩";
-        runtime_ = engine::WindowedRuntime::Create(*app_, options);
-        ASSERT_TRUE(runtime_) << "no window: run under xvfb-run";
-        runtime_->AddConsoleCommands(*console_);
-        console_->RunFrames(2);
-        window_ = {width, height};
+    void SetUp() override { Launch(); }  // each test opens its own window
+    void Open(int width, int height) { OpenWindow({width, height}, "请将手机横过来玩"); }
+    // The mouse's left button dragged over a window pixel (origin bottom-left).
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        const auto push = [&](Uint32 type, glm::vec2 pixel) {
+            SDL_Event event{};
+            event.type = type;
+            const int x = static_cast<int>(pixel.x), y = static_cast<int>(window_.y - pixel.y);
+            if (type == SDL_MOUSEMOTION) {
+                event.motion.x = x, event.motion.y = y, event.motion.state = SDL_BUTTON_LMASK;
+            } else {
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                event.button.x = x, event.button.y = y;
+            }
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+            console_->RunFrames(2);
+        };
+        push(SDL_MOUSEBUTTONDOWN, from);
+        push(SDL_MOUSEMOTION, to);
+        push(SDL_MOUSEBUTTONUP, to);
     }
-    void TearDown() override { runtime_.reset(); }
-
-    // A left-button press, optionally moved, and released, at window pixels (origin bottom-left).
-    void Mouse(Uint32 type, glm::vec2 pixel) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = static_cast<int>(pixel.x);
-            event.motion.y = static_cast<int>(window_.y - pixel.y);
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<int>(pixel.x);
-            event.button.y = static_cast<int>(window_.y - pixel.y);
-        }
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-        console_->RunFrames(2);
-    }
-    engine::gfx::Image Photograph(const std::string& name) {
-        const char* folder = std::getenv("UPNEST_TEST_SHOTS");
-        const std::string path = (folder ? std::string(folder) : data_.path()) + "/" + name + ".png";
-        Run("screenshot " + path);
-        return engine::gfx::ReadPng(path).value_or(engine::gfx::Image{});
-    }
-
-    std::unique_ptr<engine::WindowedRuntime> runtime_;
-    glm::ivec2 window_{0};
 };
 
 int BrightPixels(const engine::gfx::Image& image, glm::ivec4 rect) {
-    int count = 0;
-    for (int y = rect.y; y < rect.y + rect.w; ++y)
-        for (int x = rect.x; x < rect.x + rect.z; ++x) {
-            const auto p = image.Pixel(x, y);
-            count += (p.r + p.g + p.b) / 3 > 150;
-        }
-    return count;
+    return Pixels(image, rect, [](const auto& p) { return (p.r + p.g + p.b) / 3 > 150; });
 }
 
 TEST_F(PhoneScreensTest, APortraitWindowShowsTheGameInALandscapeFrameWithTheHintInItsBars) {
@@ -91,8 +63,7 @@ TEST_F(PhoneScreensTest, APortraitWindowShowsTheGameInALandscapeFrameWithTheHint
                                   ->CanvasRect();
     const glm::vec2 inFrame = ScreenPixelOfCanvasPoint("LaptopScreen", home.center());
     const glm::vec2 inWindow = inFrame + glm::vec2(0, bar);
-    Mouse(SDL_MOUSEBUTTONDOWN, inWindow);
-    Mouse(SDL_MOUSEBUTTONUP, inWindow);
+    Click(inWindow);
     EXPECT_TRUE(Object("ScreenCanvas/QuitLindowsPanel").activeInHierarchy());
 }
 
@@ -102,9 +73,7 @@ TEST_F(PhoneScreensTest, AResizedWindowLooksWithItsNewRightHalf) {
     auto* body = Find<PlayerMovement>();
     const auto drag = [&](float x) {
         const float before = body->transform().eulerAngles().y;
-        Mouse(SDL_MOUSEBUTTONDOWN, {x, 200});
-        Mouse(SDL_MOUSEMOTION, {x + 40, 200});
-        Mouse(SDL_MOUSEBUTTONUP, {x + 40, 200});
+        Drag({x, 200}, {x + 40, 200});
         return std::abs(std::remainder(body->transform().eulerAngles().y - before, 360.0f)) > 0.01f;
     };
     EXPECT_TRUE(drag(500)) << "right of 320";
