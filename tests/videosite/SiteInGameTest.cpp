@@ -4,6 +4,8 @@
 
 #include "core/save/GameDataJson.h"
 #include "editor/EditManager.h"
+#include "platform/base/Utf8.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/support/GameFixture.h"
 #include "videosite/ZodadivoManager.h"
@@ -49,6 +51,25 @@ TEST_F(SiteInGameTest, TheNextDayPanelSumsUpTheNight) {
     ZodadivoManager::fansCount -= 20;
     site->NextDay();
     EXPECT_EQ(night(), "收入 +0    粉丝 -20    播放 +0");
+}
+
+// What a player types into the site's inputs is cut at their limits, counted in characters: an emoji is one.
+TEST_F(SiteInGameTest, TheSiteInputsKeepTheirLimitsInCharacters) {
+    Launch();
+    std::string typed;
+    for (int i = 0; i < 50; ++i) typed += i % 2 ? "😀" : "字";  // 100 characters, 350 bytes
+    const std::u32string all = engine::utf8::Decode(typed);
+    const std::string content = "ScreenCanvas/ZodadivoWindow/Content/";
+    const std::pair<std::string, size_t> inputs[] = {
+        {content + "EnterNamePanel/Box/NameInput", 20},
+        {content + "Pages/UploadPage/TitleInput", 80},
+        {content + "Pages/VideoPage/Scroll/Content/Header/Card/VideoContent/CommentInput", 80}};
+    for (const auto& [path, limit] : inputs) {
+        Run("type " + path + " " + typed);
+        const std::u32string kept =
+            engine::utf8::Decode(Object(path).GetComponent<engine::InputField>()->text());
+        EXPECT_EQ(kept, all.substr(0, limit)) << path;
+    }
 }
 
 }  // namespace
