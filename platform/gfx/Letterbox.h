@@ -1,6 +1,7 @@
 #pragma once
-// A window taller than it is wide shows the game in a landscape frame across its middle, with bars above
-// and below; a landscape window is all frame.
+// A window narrower than the game is designed for (taller than it is wide, or a squarish desktop window)
+// shows the game in a landscape frame across its middle, with bars above and below; any wider window is
+// all frame.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 

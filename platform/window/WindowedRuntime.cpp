@@ -49,7 +49,7 @@ struct WindowedRuntime::Parts {
     void EndFrame();
 };
 
-// The game's screen is the landscape frame: all of a landscape window, the middle of a portrait one.
+// The game's screen is the landscape frame: all of a wide window, the middle of a portrait or squarish one.
 void WindowedRuntime::Parts::TakeScreenSize() {
     const glm::ivec2 size = window->DrawableSize();
     if (size.x <= 0 || size.y <= 0) return;
@@ -67,7 +67,8 @@ void WindowedRuntime::Parts::Draw() {
     if (letterboxed) renderer->SetFrame(frame);
     scene->DrawFrame(app->scene(), Seconds());
     renderer->SetFrame({});  // what reads the window back reads all of it
-    if (letterboxed) scene->DrawLetterboxBars(size, frame, portraitHint);
+    // The hint asks for a turn only of a window that is upright.
+    if (letterboxed) scene->DrawLetterboxBars(size, frame, size.y > size.x ? portraitHint : "");
     stats = renderer->stats();
 }
 

@@ -24,8 +24,8 @@
 namespace {
 
 constexpr float kTouch = 120.0f;
-// A small phone, a desktop, a wide phone, a phone held upright.
-constexpr glm::ivec2 kWindowSizes[] = {{800, 480}, {1280, 720}, {2400, 1080}, {720, 1280}};
+// A small phone, a desktop, a wide phone, a phone held upright, a squarish desktop window.
+constexpr glm::ivec2 kWindowSizes[] = {{800, 480}, {1280, 720}, {2400, 1080}, {720, 1280}, {1024, 768}};
 constexpr float kGap = 20.0f;
 
 struct Control {

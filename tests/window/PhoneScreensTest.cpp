@@ -45,8 +45,8 @@ int BrightPixels(const engine::gfx::Image& image, glm::ivec4 rect) {
 TEST_F(PhoneScreensTest, APortraitWindowShowsTheGameInALandscapeFrameWithTheHintInItsBars) {
     Open(360, 640);
     EXPECT_EQ(app_->screen.width, 360);
-    EXPECT_EQ(app_->screen.height, 203) << "a 16:9 frame across the window's width";
-    const int bar = (640 - 203) / 2;
+    EXPECT_EQ(app_->screen.height, 216) << "a 5:3 frame across the window's width";
+    const int bar = (640 - 216) / 2;
     const engine::gfx::Image shot = Photograph("portrait");
     ASSERT_EQ(shot.width, 360);
     ASSERT_EQ(shot.height, 640);
