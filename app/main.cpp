@@ -56,6 +56,7 @@ int RunWindowed(engine::Application& app, const Options& options) {
     windowed.height = options.screenGiven ? options.screenHeight : 720;
     windowed.packagedDataDir = engine::Storage::PackagedDataPath();
     windowed.paced = !options.script;
+    windowed.portraitHint = "请将手机横过来玩";
     std::unique_ptr<engine::WindowedRuntime> runtime = engine::WindowedRuntime::Create(app, windowed);
     if (!runtime) {
         engine::LogError("The game needs a window with OpenGL ES 3.0 (or run it with --headless)");

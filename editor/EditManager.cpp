@@ -42,6 +42,7 @@ void EditManager::FinishEdit(float editScore) {
         return;
     }
     CreateRawVideo(editScore);
+    if (lastEditText) lastEditText->text = "上次剪辑：" + std::to_string(static_cast<int>(editScore)) + "%";
     if (gameFileManager) gameFileManager->RemoveGameFileByID(currentFile->fileID);
     currentFile.reset();
     Save();
@@ -84,6 +85,7 @@ void EditManager::ShowEditing(bool editing) {
     engine::SetActiveIfAny(fileChosenIcon, editing);
     engine::SetActiveIfAny(noVideoSourceText, !editing);
     engine::SetActiveIfAny(editingTextPanel, editing);
+    if (lastEditText) lastEditText->gameObject().SetActive(!editing && !lastEditText->text.empty());
 }
 
 void EditManager::Save() {

@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::Text> infoText;
     engine::Ref<engine::GameObject> editingTextPanel;
     engine::Ref<engine::GameObject> noVideoSourceText;
+    engine::Ref<engine::Text>
+        lastEditText;  // "上次剪辑：<percent>%" from an edit's end until the next starts
     engine::Ref<EditGameControl> editGameControl;
 
     // Found at set-up.

@@ -9,11 +9,17 @@
 
 void MouseLook::Start() {
     rightFingerId = -1;
+    FollowScreenWidth();
+}
+
+// Each frame, so that a window resized or a phone turned steers from its new right half.
+void MouseLook::FollowScreenWidth() {
     const int width = engine::Application::exists() ? engine::Application::current().screen.width : 0;
     halfScreenWidth = static_cast<float>(width / 2);
 }
 
 void MouseLook::Update() {
+    FollowScreenWidth();
     // The platform keeps the pointer visible and free at all times, so a locked look leaves it alone.
     if (moveLocked) return;
     GetTouchInput();

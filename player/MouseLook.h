@@ -20,9 +20,10 @@ public:
 
     float xRotation = 0.0f;  // camera pitch in degrees, -90 (up) to 90 (down)
     bool moveLocked = false;
-    int rightFingerId = -1;       // the finger that steers, -1 for none
-    float halfScreenWidth = 0.0f;  // pixels, whole: a touch must begin beyond it to steer
-    glm::vec2 lookInput{0.0f};     // this frame's turn in degrees: x yaw, y pitch
+    int rightFingerId = -1;  // the finger that steers, -1 for none
+    float halfScreenWidth =
+        0.0f;                   // pixels, whole, of the present screen: a touch must begin beyond it to steer
+    glm::vec2 lookInput{0.0f};  // this frame's turn in degrees: x yaw, y pitch
 
     // The camera's part of PlayerMovement::Sit and UnSit.
     void Sit();
@@ -37,5 +38,6 @@ public:
     void Update() override;
 
 private:
+    void FollowScreenWidth();
     void ForgetLostFinger();
 };

@@ -250,4 +250,13 @@ void PlayerInteract::Save() {
 
 void PlayerInteract::ShowPrompt(bool shown) {
     if (infoText && infoText->gameObject().activeSelf() != shown) infoText->gameObject().SetActive(shown);
+    DimInteractButton(!shown && !(playerMovement && playerMovement->isSeated));
+}
+
+void PlayerInteract::DimInteractButton(bool dimmed) {
+    constexpr float kDimmedAlpha = 0.4f;  // of the authored alpha
+    if (!interactButtonImage) return;
+    if (!buttonColour_) buttonColour_ = interactButtonImage->color;
+    interactButtonImage->color = {glm::vec3(*buttonColour_),
+                                  buttonColour_->a * (dimmed ? kDimmedAlpha : 1.0f)};
 }

@@ -4,10 +4,13 @@
 // button (or the space key) uses it. A press of the button while nothing is in reach is kept until the
 // ray meets something, so a player may press first and turn to the object after. It also makes the
 // player faint when stamina runs out, whether or not the player can move.
+#include <optional>
+
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class AudioManager;
@@ -40,6 +43,9 @@ public:
     engine::Ref<engine::Text> infoText;  // the prompt; its object is shown while the ray meets something
     engine::LayerMask interactable = 0;  // the layers the ray can meet
     engine::Ref<engine::GameObject> cyclePanel;  // shown when the bike has been used; it hides itself
+    // The interact button's picture: dimmed while standing in frames whose ray meets nothing (its colour
+    // only: it still takes presses). Seated it is a game's button and never dimmed.
+    engine::Ref<engine::Image> interactButtonImage;
 
     // The fainting message has been shown and not yet re-armed (by the next-day panel's fade).
     bool hasFallen = false;
@@ -67,6 +73,8 @@ public:
 
 private:
     void ShowPrompt(bool shown);
+    void DimInteractButton(bool dimmed);
+    std::optional<glm::vec4> buttonColour_;  // as authored, taken on the first dimming
     void Pedal();
     void Sleep(engine::Transform& bed, int stamina, int hunger);
     void CheckFainting();

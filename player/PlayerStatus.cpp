@@ -1,6 +1,8 @@
 #include "player/PlayerStatus.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/control/AudioManager.h"
 #include "core/control/GameManager.h"
@@ -67,6 +69,10 @@ void PlayerStatus::ShowMoneyAndMeters() {
     if (!hungerSlider || !hungerSlider->gameObject().activeInHierarchy()) return;
     hungerSlider->SetValue(currentHunger / 100.0f);
     if (staminaSlider) staminaSlider->SetValue(currrentStamina / 100.0f);
+    engine::SetLabelText(hungerText ? &hungerText->gameObject() : nullptr,
+                         std::to_string(std::lround(currentHunger)));
+    engine::SetLabelText(staminaText ? &staminaText->gameObject() : nullptr,
+                         std::to_string(std::lround(currrentStamina)));
 }
 
 // Once each time hunger falls to 10 or below; climbing to 11 re-arms it.

@@ -46,10 +46,12 @@ public:
     engine::Ref<engine::Slider> hungerSlider;
     engine::Ref<engine::Slider> staminaSlider;
     engine::Ref<engine::Text> moneyText;
+    engine::Ref<engine::Text> hungerText;  // the meters as whole numbers, over their bars
+    engine::Ref<engine::Text> staminaText;
     // By product ID; entry 10 is never touched.
     std::vector<engine::Ref<engine::GameObject>> productGameObjects;
     std::vector<engine::Ref<engine::GameObject>> prizesGameObject;  // the two prizes' room objects
-    engine::Ref<engine::GameObject> rirazPanel;  // the game store's window, with its GameStoreRestore
+    engine::Ref<engine::GameObject> rirazPanel;   // the game store's window, with its GameStoreRestore
     engine::Ref<GoodsShopRecords> varUduControl;  // the goods shop
 
     // Found at set-up.

@@ -5,7 +5,10 @@
 #include "videosite/ZodadivoManager.h"
 
 void WireDayChange(engine::Scene& scene, const HudParts& hud) {
-    ZodadivoManager* site = Needed(scene.FindObjectOfType<ZodadivoManager>(), "the scene", "ZodadivoManager",
-                                   "the day change");
-    if (site) site->nextDayPanel = Needed(hud.nextDayPanel, "HUDCanvas", "NextDayPanel", "the day change");
+    ZodadivoManager* site =
+        Needed(scene.FindObjectOfType<ZodadivoManager>(), "the scene", "ZodadivoManager", "the day change");
+    if (!site) return;
+    site->nextDayPanel = Needed(hud.nextDayPanel, "HUDCanvas", "NextDayPanel", "the day change");
+    site->nightSummaryText =
+        Needed(hud.nightSummaryText, "HUDCanvas", "NextDayPanel/NightText", "the day change");
 }

@@ -51,11 +51,14 @@ struct HudParts {
     engine::GameObject* statusPanel = nullptr;
     engine::Slider* hungerSlider = nullptr;
     engine::Slider* staminaSlider = nullptr;
+    engine::Text* hungerText = nullptr;  // the meters' numbers, over their bars
+    engine::Text* staminaText = nullptr;
     engine::Text* moneyText = nullptr;
     engine::GameObject* ingameInfoPanel = nullptr;
     engine::Text* ingameInfoText = nullptr;
     engine::GameObject* cyclePanel = nullptr;    // the bike's charge note; hides itself
     engine::GameObject* nextDayPanel = nullptr;  // shown by the day change; fades and hides itself
+    engine::Text* nightSummaryText = nullptr;    // on the next-day panel, filled in by the day change
     engine::GameObject* quitGamePanel = nullptr;
     engine::Button* cancelQuitButton = nullptr;
     engine::Button* quitButton = nullptr;

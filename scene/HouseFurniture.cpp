@@ -82,7 +82,9 @@ GameObject& BuildLaptop(GameObject& house) {
                               Look{glm::vec4(1.0f), "", {1, 1}, 0, false, false});
     screen.GetComponent<engine::MeshRenderer>()->canvasTexture = "ScreenCanvas";
     MakeSeatedScreen(screen);
-    return Group(lid, "WatchScreenPos", {0, 0.135f, -0.2f});
+    // Far enough back and high enough that the whole screen shows low in the view, leaving a band above it
+    // for the stand-up button, clear of every window's title bar.
+    return Group(lid, "WatchScreenPos", {0, 0.1498f, -0.2145f});
 }
 
 void BuildChair(GameObject& house) {

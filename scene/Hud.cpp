@@ -15,14 +15,14 @@ namespace {
 constexpr glm::vec4 kPromptShade{0.08f, 0.06f, 0.12f, 0.5f};  // soft, so that the room shows through
 
 void BuildControls(engine::GameObject& hud, HudParts& parts) {
-    engine::GameObject& joystick = ui::MakePanel(hud, "Joystick", {{0, 0}, {90, 90}, {300, 300}}, palette::kGlass,
-                                                 "joystick_base");
+    engine::GameObject& joystick =
+        ui::MakePanel(hud, "Joystick", {{0, 0}, {90, 90}, {300, 300}}, palette::kGlass, "joystick_base");
     ui::MakePanel(joystick, "Handle", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, palette::kWhite, "joystick_handle");
     joystick.AddComponent<engine::Joystick>();
     joystick.SetActive(false);  // shown by the game manager at set-up
 
-    engine::Button& interact = ui::MakeButton(hud, "InteractButton", "互动", {{1, 0}, {-120, 120}, {200, 200}},
-                                              palette::kGlass);
+    engine::Button& interact =
+        ui::MakeButton(hud, "InteractButton", "互动", {{1, 0}, {-120, 120}, {200, 200}}, palette::kGlass);
     interact.onPress.AddListener(&InputManager::PointerDown);
     interact.onRelease.AddListener(&InputManager::PointerUp);
     // The games read a held interact button as the space key (the race's accelerator).
@@ -36,8 +36,8 @@ void BuildControls(engine::GameObject& hud, HudParts& parts) {
 // What the player looks at and how to use it, just below the centre of the view; the player's
 // interaction shows it and fills it in. It takes no presses, so that a look drag may start on it.
 engine::Text& BuildInteractPrompt(engine::GameObject& hud) {
-    engine::GameObject& prompt = ui::MakePanel(hud, "InteractPrompt", {{0.5f, 0.5f}, {0, -150}, {620, 150}},
-                                               kPromptShade);
+    engine::GameObject& prompt =
+        ui::MakePanel(hud, "InteractPrompt", {{0.5f, 0.5f}, {0, -150}, {620, 150}}, kPromptShade);
     prompt.GetComponent<engine::Image>()->raycastTarget = false;
     auto& label = prompt.AddComponent<engine::Text>();
     label.fontSize = 44;
@@ -48,14 +48,23 @@ engine::Text& BuildInteractPrompt(engine::GameObject& hud) {
 
 // Hunger, stamina and money, top left; the player's status fills them in.
 void BuildStatusPanel(engine::GameObject& hud, HudParts& parts) {
-    engine::GameObject& panel = ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, palette::kGlass);
+    engine::GameObject& panel =
+        ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, palette::kGlass);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(panel, "HungerLabel", "饱腹", {{0, 1}, {24, -24}, {120, 56}}, 40, palette::kWhite);
-    parts.hungerSlider = &ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
+    parts.hungerSlider =
+        &ui::MakeStatusBar(panel, "HungerSlider", {{0, 1}, {156, -30}, {370, 44}}, palette::kHunger);
     ui::MakeLabel(panel, "StaminaLabel", "体力", {{0, 1}, {24, -98}, {120, 56}}, 40, palette::kWhite);
     parts.staminaSlider =
         &ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
     ui::MakeLabel(panel, "MoneyLabel", "金币", {{0, 1}, {24, -172}, {120, 56}}, 40, palette::kGold);
+    for (auto [slider, text] : {std::pair{parts.hungerSlider, &parts.hungerText},
+                                std::pair{parts.staminaSlider, &parts.staminaText}}) {
+        auto& number = ui::MakeLabel(slider->gameObject(), "Value", "100", {{0.5f, 0.5f}, {0, 0}, {360, 44}},
+                                     34, palette::kWhite);
+        number.raycastTarget = false;
+        *text = &number;
+    }
     parts.moneyText = &ui::MakeLabel(panel, "MoneyText", "10", {{0, 1}, {156, -172}, {370, 56}}, 44,
                                      palette::kWhite, engine::TextAnchor::MiddleLeft);
     parts.statusPanel = &panel;
@@ -63,9 +72,11 @@ void BuildStatusPanel(engine::GameObject& hud, HudParts& parts) {
 
 void BuildIngameInfoPanel(engine::GameObject& hud, HudParts& parts) {
     // Below the status panel, so that the bars it may warn about stay in view; the text over the button.
-    engine::GameObject& panel = ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -320}, {1000, 290}}, palette::kPaper);
+    engine::GameObject& panel =
+        ui::MakePanel(hud, "IngameInfoPanel", {{0.5f, 1}, {0, -320}, {1000, 290}}, palette::kPaper);
     parts.ingameInfoPanel = &panel;
-    parts.ingameInfoText = &ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -24}, {920, 120}}, 40, palette::kInk);
+    parts.ingameInfoText =
+        &ui::MakeLabel(panel, "Text", "", {{0.5f, 1}, {0, -24}, {920, 120}}, 40, palette::kInk);
     ui::MakeButton(panel, "CloseButton", "知道了", {{0.5f, 0}, {0, 24}, {240, 120}}, palette::kCalm)
         .AddListener(panel, &engine::GameObject::SetActive, false);
     panel.SetActive(false);
@@ -75,9 +86,11 @@ constexpr float kShownSeconds = 2.0f;  // the charge note and the next-day panel
 
 // A note above the prompt once the bike has charged the laptop; it goes after kShownSeconds.
 void BuildCyclePanel(engine::GameObject& hud, HudParts& parts) {
-    engine::GameObject& panel = ui::MakePanel(hud, "CyclePanel", {{0.5f, 0.5f}, {0, 60}, {760, 150}}, palette::kPaper);
+    engine::GameObject& panel =
+        ui::MakePanel(hud, "CyclePanel", {{0.5f, 0.5f}, {0, 60}, {760, 150}}, palette::kPaper);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
-    ui::MakeLabel(panel, "Text", "蹬车发电，笔记本充满电啦！", {{0.5f, 0.5f}, {0, 0}, {720, 120}}, 44, palette::kInk);
+    ui::MakeLabel(panel, "Text", "蹬车发电，笔记本充满电啦！", {{0.5f, 0.5f}, {0, 0}, {720, 120}}, 44,
+                  palette::kInk);
     auto& fade = panel.AddComponent<engine::TimedFade>();
     fade.seconds = kShownSeconds;
     fade.endAlpha = 1.0f;  // stays as it is, then goes at once
@@ -93,6 +106,8 @@ void BuildNextDayPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakeBackdrop(hud, "NextDayPanel", palette::kNight);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(panel, "Text", "新的一天开始了", {{0.5f, 0.5f}, {0, 0}, {1200, 200}}, 88, palette::kWhite);
+    parts.nightSummaryText =
+        &ui::MakeLabel(panel, "NightText", "", {{0.5f, 0.5f}, {0, -160}, {1400, 90}}, 48, palette::kGold);
     auto& nextDay = panel.AddComponent<NextDayPanel>();
     auto& fade = panel.AddComponent<engine::TimedFade>();
     fade.seconds = kShownSeconds;
@@ -103,11 +118,14 @@ void BuildNextDayPanel(engine::GameObject& hud, HudParts& parts) {
 
 void BuildQuitPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakeBackdrop(hud, "QuitGamePanel", palette::kDim);
-    engine::GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {820, 420}}, palette::kPaper);
-    ui::MakeLabel(box, "Text", "要离开小窝了吗？\n游戏会自动存档。", {{0.5f, 1}, {0, -40}, {740, 180}}, 44, palette::kInk);
+    engine::GameObject& box =
+        ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {820, 420}}, palette::kPaper);
+    ui::MakeLabel(box, "Text", "要离开小窝了吗？\n游戏会自动存档。", {{0.5f, 1}, {0, -40}, {740, 180}}, 44,
+                  palette::kInk);
     parts.cancelQuitButton =
         &ui::MakeButton(box, "CancelButton", "继续游戏", {{0.5f, 0}, {-190, 40}, {320, 128}}, palette::kCalm);
-    parts.quitButton = &ui::MakeButton(box, "QuitButton", "退出游戏", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kAccent);
+    parts.quitButton =
+        &ui::MakeButton(box, "QuitButton", "退出游戏", {{0.5f, 0}, {190, 40}, {320, 128}}, palette::kAccent);
     panel.SetActive(false);
     parts.quitGamePanel = &panel;
 }
@@ -117,8 +135,8 @@ void BuildGameOverPanel(engine::GameObject& hud, HudParts& parts) {
     // The first child carries the game-over text.
     ui::MakeLabel(panel, "Text", "", {{0.5f, 0.5f}, {0, 120}, {1400, 240}}, 64, palette::kWhite);
     ui::MakeLabel(panel, "Title", "游戏结束", {{0.5f, 1}, {0, -160}, {800, 140}}, 96, palette::kAccent);
-    parts.restartButton =
-        &ui::MakeButton(panel, "RestartButton", "重新开始", {{0.5f, 0}, {-210, 160}, {360, 136}}, palette::kAccent);
+    parts.restartButton = &ui::MakeButton(panel, "RestartButton", "重新开始",
+                                          {{0.5f, 0}, {-210, 160}, {360, 136}}, palette::kAccent);
     parts.gameOverQuitButton =
         &ui::MakeButton(panel, "QuitButton", "退出游戏", {{0.5f, 0}, {210, 160}, {360, 136}}, palette::kCalm);
     panel.SetActive(false);

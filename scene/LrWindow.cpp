@@ -20,12 +20,21 @@ constexpr glm::vec4 kEditorBack{0.17f, 0.18f, 0.22f, 1.0f};
 constexpr glm::vec4 kItemFace{0.26f, 0.30f, 0.40f, 1.0f};
 constexpr glm::vec4 kSoftWhite{0.85f, 0.88f, 0.95f, 1.0f};
 constexpr float kListBoxHeight = 640.0f;
-constexpr FileListLook kGameFiles{"ChooseFilePanel", "选择录像文件", "暂无录像文件，先去录制游戏吧", false,
-                                  kListBoxHeight, palette::kPaper, palette::kInk, kItemFace, palette::kWhite,
-                                  palette::kCalm, palette::kGold, palette::kCalm};
-constexpr FileListLook kRawVideos{"RawVideoPanel", "我的视频文件", "暂无视频文件", true,
-                                  kListBoxHeight, palette::kPaper, palette::kInk, kItemFace, palette::kWhite,
-                                  palette::kAccent, palette::kGold, palette::kCalm};
+constexpr FileListLook kGameFiles{"ChooseFilePanel",
+                                  "选择录像文件",
+                                  "暂无录像文件，先去录制游戏吧",
+                                  false,
+                                  kListBoxHeight,
+                                  palette::kPaper,
+                                  palette::kInk,
+                                  kItemFace,
+                                  palette::kWhite,
+                                  palette::kCalm,
+                                  palette::kGold,
+                                  palette::kCalm};
+constexpr FileListLook kRawVideos{"RawVideoPanel", "我的视频文件",   "暂无视频文件", true,
+                                  kListBoxHeight,  palette::kPaper,  palette::kInk,  kItemFace,
+                                  palette::kWhite, palette::kAccent, palette::kGold, palette::kCalm};
 
 GameObject& BuildMessageBox(GameObject& content, EditManager& manager) {
     GameObject& panel = ui::MakeBackdrop(content, "InfoPanel", palette::kDim);
@@ -45,31 +54,39 @@ struct TopBar {
 // The top bar: the choose-file button and, in its place while editing, the chosen file; the raw videos.
 // Built before the panels that its buttons open, so that those cover it.
 TopBar BuildTopBar(GameObject& content, EditManager& manager) {
-    engine::Button& choose =
-        ui::MakeButton(content, "ChooseFileButton", "选择录像文件", {{0, 1}, {40, -30}, {420, kTouch}}, palette::kAccent);
+    engine::Button& choose = ui::MakeButton(content, "ChooseFileButton", "选择录像文件",
+                                            {{0, 1}, {40, -30}, {420, kTouch}}, palette::kAccent);
     manager.chooseFileButton = &choose.gameObject();
-    GameObject& chosen = ui::MakePanel(content, "FileChosenIcon", {{0, 1}, {40, -30}, {520, kTouch}}, kItemFace);
+    GameObject& chosen =
+        ui::MakePanel(content, "FileChosenIcon", {{0, 1}, {40, -30}, {520, kTouch}}, kItemFace);
     ui::MakePanel(chosen, "Icon", {{0, 0.5f}, {16, 0}, {80, 80}}, palette::kCalm, "button");
-    manager.chosenFileText = &ui::MakeLabel(chosen, "ChosenFileText", "", {{0, 0.5f}, {120, 0}, {380, 90}}, 44,
-                                            palette::kWhite, engine::TextAnchor::MiddleLeft);
+    manager.chosenFileText = &ui::MakeLabel(chosen, "ChosenFileText", "", {{0, 0.5f}, {120, 0}, {380, 90}},
+                                            44, palette::kWhite, engine::TextAnchor::MiddleLeft);
     chosen.SetActive(false);
     manager.fileChosenIcon = &chosen;
-    return {choose, ui::MakeButton(content, "RawVideoButton", "我的视频", {{1, 1}, {-40, -30}, {320, kTouch}}, palette::kCalm)};
+    return {choose, ui::MakeButton(content, "RawVideoButton", "我的视频", {{1, 1}, {-40, -30}, {320, kTouch}},
+                                   palette::kCalm)};
 }
 
 void BuildEditingText(GameObject& content, EditManager& manager, EditGameControl& control) {
-    GameObject& panel = ui::MakePanel(content, "EditingTextPanel", {{0.5f, 1}, {0, -30}, {620, kTouch}}, kItemFace);
+    GameObject& panel =
+        ui::MakePanel(content, "EditingTextPanel", {{0.5f, 1}, {0, -30}, {620, kTouch}}, kItemFace);
     ui::MakeLabel(panel, "Label", "剪辑中  得分", {{0, 0.5f}, {24, 0}, {360, 90}}, 44, palette::kWhite,
                   engine::TextAnchor::MiddleLeft);
-    control.editScoreText = &ui::MakeLabel(panel, "EditScoreText", "0%", {{1, 0.5f}, {-24, 0}, {200, 100}}, 60,
-                                           palette::kGold, engine::TextAnchor::MiddleRight);
+    control.editScoreText = &ui::MakeLabel(panel, "EditScoreText", "0%", {{1, 0.5f}, {-24, 0}, {200, 100}},
+                                           60, palette::kGold, engine::TextAnchor::MiddleRight);
     panel.SetActive(false);
     manager.editingTextPanel = &panel;
-    manager.noVideoSourceText = &ui::MakeLabel(content, "NoVideoSourceText", "请先选择一个录像文件，再把素材拨到对应的轨道",
-                                               {{0.5f, 0}, {0, 60}, {1600, 80}}, 40, kSoftWhite)
-                                     .gameObject();
-    ui::MakeLabel(content, "Help", "摇杆上下换轨道，向左加速：把每个素材送到同色轨道", {{0.5f, 1}, {0, -170}, {1600, 60}}, 34,
-                  kSoftWhite);
+    // In the editing panel's place between edits.
+    manager.lastEditText =
+        &ui::MakeLabel(content, "LastEditText", "", {{0.5f, 1}, {0, -30}, {620, kTouch}}, 44, palette::kGold);
+    manager.lastEditText->gameObject().SetActive(false);
+    manager.noVideoSourceText =
+        &ui::MakeLabel(content, "NoVideoSourceText", "请先选择一个录像文件，再把素材拨到对应的轨道",
+                       {{0.5f, 0}, {0, 60}, {1600, 80}}, 40, kSoftWhite)
+             .gameObject();
+    ui::MakeLabel(content, "Help", "摇杆上下换轨道，向左加速：把每个素材送到同色轨道",
+                  {{0.5f, 1}, {0, -170}, {1600, 60}}, 34, kSoftWhite);
 }
 
 }  // namespace

@@ -78,22 +78,49 @@ void AddInteraction(engine::GameObject& player, const HudParts& hud) {
     interact.infoText = Needed(hud.interactPrompt, "HUDCanvas", "InteractPrompt", "the player's interaction");
     interact.interactable = house::kInteractableMask;
     interact.cyclePanel = Needed(hud.cyclePanel, "HUDCanvas", "CyclePanel", "the player's interaction");
+    if (hud.interactButton) interact.interactButtonImage = hud.interactButton->GetComponent<engine::Image>();
 }
 
-void AddStandUpButton(engine::Scene& scene, engine::GameObject& player, PlayerMovement& movement) {
-    engine::GameObject& canvas = ui::MakeCanvas(scene, "SeatCanvas", engine::Canvas::Mode::Screen, kSeatCanvasOrder);
-    engine::Button& button = ui::MakeButton(canvas, "StandUpButton", "起身", {{0.5f, 1}, {0, -24}, {240, 128}},
-                                            palette::kAccent);
+// The panels a press on "起身" would reach through: while one shows, the button is hidden.
+std::vector<engine::Ref<engine::GameObject>> PanelsOverTheSeat(const engine::Scene& scene,
+                                                               const HudParts& hud,
+                                                               const LaptopScreenParts& screen) {
+    constexpr std::string_view who = "the stand-up button's hiding";
+    std::vector<engine::Ref<engine::GameObject>> panels = {
+        Needed(screen.quitPanel, "ScreenCanvas", "QuitLindowsPanel", who),
+        Needed(screen.infoPanel, "ScreenCanvas", "the desktop's message panel", who),
+        Needed(hud.gameOverPanel, "HUDCanvas", "GameOverPanel", who)};
+    for (const char* path :
+         {"ScreenCanvas/LrWindow/Content/InfoPanel", "ScreenCanvas/LrWindow/Content/ChooseFilePanel",
+          "ScreenCanvas/LrWindow/Content/RawVideoPanel", "ScreenCanvas/ZodadivoWindow/Content/InfoPanel",
+          "ScreenCanvas/ZodadivoWindow/Content/EnterNamePanel",
+          "ScreenCanvas/ZodadivoWindow/Content/Pages/UploadPage/ChooseCoverPanel",
+          "ScreenCanvas/ZodadivoWindow/Content/Pages/UploadPage/ChooseVideoPanel"})
+        panels.emplace_back(Needed(scene.FindIncludingInactive(path), "the laptop", path, who));
+    return panels;
+}
+
+void AddSeatControls(engine::Scene& scene, engine::GameObject& player, PlayerMovement& movement,
+                     const HudParts& hud, const LaptopScreenParts& screen) {
+    engine::GameObject& canvas =
+        ui::MakeCanvas(scene, "SeatCanvas", engine::Canvas::Mode::Screen, kSeatCanvasOrder);
+    engine::Button& button =
+        ui::MakeButton(canvas, "StandUpButton", "起身", {{0.5f, 1}, {0, -12}, {240, 128}}, palette::kAccent);
     button.AddListener(movement, &PlayerMovement::UnSit);
     button.gameObject().SetActive(false);
-    player.AddComponent<SeatedControls>().shownWhileSeated = {&button.gameObject()};
+    auto& controls = player.AddComponent<SeatedControls>();
+    controls.shownWhileSeated = {&button.gameObject()};
+    controls.hiddenUnder = PanelsOverTheSeat(scene, hud, screen);
+    for (engine::GameObject* control : {hud.joystick, hud.interactButton})
+        if (control) controls.raisedWhileSeated.emplace_back(control);
 }
 
 // The holder's children in order, as many as it has.
 std::vector<engine::Ref<engine::GameObject>> ChildrenOf(const engine::GameObject* holder) {
     std::vector<engine::Ref<engine::GameObject>> children;
     if (holder)
-        for (engine::Transform* child : holder->transform().children()) children.emplace_back(&child->gameObject());
+        for (engine::Transform* child : holder->transform().children())
+            children.emplace_back(&child->gameObject());
     return children;
 }
 
@@ -104,9 +131,12 @@ void AddStatus(engine::GameObject& player, const RoomParts& room, const HudParts
     status.hungerSlider = Needed(hud.hungerSlider, "HUDCanvas", "StatusPanel/HungerSlider", who);
     status.staminaSlider = Needed(hud.staminaSlider, "HUDCanvas", "StatusPanel/StaminaSlider", who);
     status.moneyText = Needed(hud.moneyText, "HUDCanvas", "StatusPanel/MoneyText", who);
+    status.hungerText = Needed(hud.hungerText, "HUDCanvas", "StatusPanel/HungerSlider/Value", who);
+    status.staminaText = Needed(hud.staminaText, "HUDCanvas", "StatusPanel/StaminaSlider/Value", who);
     status.productGameObjects = ChildrenOf(Needed(room.productObjects, "the room", "ProductObjects", who));
     status.prizesGameObject = ChildrenOf(Needed(room.prizeObjects, "the room", "PrizeObjects", who));
-    status.rirazPanel = Needed(desktop::FindWindow(screen.windows, "Riraz"), "ScreenCanvas", "RirazWindow", who);
+    status.rirazPanel =
+        Needed(desktop::FindWindow(screen.windows, "Riraz"), "ScreenCanvas", "RirazWindow", who);
 }
 
 }  // namespace
@@ -127,5 +157,5 @@ void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hu
     WireControls(movement, hud);
     AddInteraction(player, hud);
     AddStatus(player, room, hud, screen);
-    AddStandUpButton(scene, player, movement);
+    AddSeatControls(scene, player, movement, hud, screen);
 }

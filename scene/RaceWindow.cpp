@@ -169,7 +169,10 @@ void BuildRaceContent(GameObject& window, GameObject& content, const AppEntry& a
     control.enemySpawnPos = &spawn;
     control.heroCarControl = &BuildHeroCar(content, control);  // the content's third child
     control.enemyCarPrefab = &BuildEnemyTemplate(content);
-    GameObject& scoreBox = ui::MakePanel(content, "ScoreBox", {{0, 1}, {30, -20}, {300, 110}}, palette::kDim);
+    // In the title bar's middle: the road fills the field's height, and a car may drive anywhere on it.
+    engine::Transform* titleBar = window.transform().Find("TitleBar");
+    GameObject& scoreBox = ui::MakePanel(titleBar ? titleBar->gameObject() : content, "ScoreBox",
+                                         {{0.5f, 0.5f}, {0, 0}, {300, 104}}, palette::kDim);
     ui::MakeLabel(scoreBox, "Label", "得分", {{0, 0.5f}, {24, 0}, {110, 80}}, 44, palette::kWhite);
     control.scoreText = &ui::MakeLabel(scoreBox, "ScoreText", "0", {{1, 0.5f}, {-24, 0}, {150, 90}}, 64,
                                        palette::kGold, engine::TextAnchor::MiddleRight);

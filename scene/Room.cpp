@@ -10,9 +10,9 @@
 //   "PlayerSpawn"     (0, 0, -1.2), facing north (yaw 0): where the player's body stands at start; the
 //                     body's origin is on the floor, so the eye (1.592 above it) looks across the room
 //                     at the desk.
-//   "WatchScreenPos"  under the laptop's lid, 0.2 in front of the screen and facing it (world about
-//                     (-1.2, 0.954, 2.972), pitched down 12 degrees): the seated view, in which the
-//                     screen fills about nine tenths of the height of a 60-degree view.
+//   "WatchScreenPos"  under the laptop's lid, 0.21 in front of the screen and facing it, a little above
+//                     its middle (pitched down 12 degrees with the lid): the seated view, in which the
+//                     screen fills the lower 86 % of a 60-degree view and the stand-up button the rest.
 // The laptop "Laptop" (tag "Laptop") stands on the desk at (-1.2, 0.76, 3.0); its screen quad
 // "LaptopScreen" shows the canvas "ScreenCanvas" and takes touches while the player is seated.
 // "Parcels" (0.8, 0, 0.9), on the floor between the spawn and the bike: where the parcels stand

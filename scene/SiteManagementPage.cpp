@@ -18,8 +18,8 @@ namespace {
 using engine::GameObject;
 
 // In the entry's order of counts: views, comments, coins, collections, likes.
-constexpr std::array<const char*, VideoContentHeighControl::kCounts> kCountCaptions{"播放", "评论", "投币", "收藏",
-                                                                                     "点赞"};
+constexpr std::array<const char*, VideoContentHeighControl::kCounts> kCountCaptions{"播放", "评论", "投币",
+                                                                                    "收藏", "点赞"};
 constexpr float kRowHeight = VideoContentHeighControl::kEntryHeight - 10;  // the rest is the gap between rows
 constexpr glm::vec2 kCover{160, 90};
 constexpr float kCountWidth = 210.0f;
@@ -35,11 +35,12 @@ GameObject& MakePicture(GameObject& parent, const std::string& name, const ui::P
 }
 
 GameObject& BuildCounts(GameObject& entry) {
-    GameObject& counts = ui::MakeRect(entry, "Counts", {{0, 0}, {200, 10}, {kCountWidth * kCountCaptions.size(), 40}});
+    GameObject& counts =
+        ui::MakeRect(entry, "Counts", {{0, 0}, {200, 10}, {kCountWidth * kCountCaptions.size(), 40}});
     for (size_t k = 0; k < kCountCaptions.size(); ++k) {
         GameObject& cell = ui::MakeRect(counts, std::string("Count") + std::to_string(k),
                                         {{0, 0.5f}, {kCountWidth * k, 0}, {kCountWidth, 40}});
-        ui::MakeLabel(cell, "Caption", kCountCaptions[k], {{0, 0.5f}, {0, 0}, {70, 40}}, 26, site::kMuted,
+        ui::MakeLabel(cell, "Caption", kCountCaptions[k], {{0, 0.5f}, {0, 0}, {70, 40}}, 30, site::kMuted,
                       engine::TextAnchor::MiddleLeft);
         ui::MakeLabel(cell, "Value", "0", {{0, 0.5f}, {70, 0}, {kCountWidth - 80, 40}}, 30, site::kInk,
                       engine::TextAnchor::MiddleLeft);
@@ -54,7 +55,8 @@ GameObject& BuildEntry(GameObject& templates) {
     entry.AddComponent<engine::Button>();
     entry.AddComponent<VideoItemControl>();
     MakePicture(entry, "Cover", {{0, 0.5f}, {14, 0}, {kCover.x, kCover.y}}, palette::kWhite, "");
-    ui::MakeLabel(entry, "Title", "", {{0, 1}, {200, -6}, {1100, 46}}, 36, site::kInk, engine::TextAnchor::MiddleLeft)
+    ui::MakeLabel(entry, "Title", "", {{0, 1}, {200, -6}, {1100, 46}}, 36, site::kInk,
+                  engine::TextAnchor::MiddleLeft)
         .wrap = false;
     BuildCounts(entry);
     ui::MakeLabel(entry, "Open", "查看 ›", {{1, 0.5f}, {-30, 0}, {160, 60}}, 32, site::kAccent,
@@ -73,8 +75,9 @@ VideoContentHeighControl& BuildList(GameObject& page) {
 }
 
 void BuildNewDataNote(GameObject& page) {
-    GameObject& note = ui::MakePanel(page, "NewDataNote", {{1, 1}, {-40, -30}, {620, 60}}, kNoteBack, "button");
-    ui::MakeFillLabel(note, "Text", "新投稿的播放和收益，睡一觉明天再来看", 26, site::kAccent, 6);
+    GameObject& note =
+        ui::MakePanel(page, "NewDataNote", {{1, 1}, {-40, -30}, {620, 60}}, kNoteBack, "button");
+    ui::MakeFillLabel(note, "Text", "新投稿的播放和收益，睡一觉明天再来看", 30, site::kAccent, 6);
 }
 
 }  // namespace
@@ -82,8 +85,9 @@ void BuildNewDataNote(GameObject& page) {
 GameObject& BuildSiteManagementPage(GameObject& pages, ZodadivoManager& site) {
     GameObject& page = ui::MakePanel(pages, "ManagementPage", {}, site::kCard);
     page.GetComponent<engine::RectTransform>()->Stretch(20, 20, 20, 20);
-    engine::Text& count = ui::MakeLabel(page, "VideoCountText", "全部稿件（0）", {{0, 1}, {40, -24}, {600, 70}}, 44,
-                                        site::kInk, engine::TextAnchor::MiddleLeft);
+    engine::Text& count =
+        ui::MakeLabel(page, "VideoCountText", "全部稿件（0）", {{0, 1}, {40, -24}, {600, 70}}, 44, site::kInk,
+                      engine::TextAnchor::MiddleLeft);
     ui::MakePanel(page, "CountMark", {{0, 1}, {40, -98}, {96, 8}}, site::kAccent, "");
     VideoContentHeighControl& list = BuildList(page);
     BuildNewDataNote(page);  // child 3, which the day change hides

@@ -119,6 +119,7 @@ GameObject& BuildSiteUploadPage(GameObject& pages, ZodadivoManager& site) {
     BuildVideoRow(page, site, list);
     BuildRowLabel(page, "TitleLabel", "标题", 1);
     site.videoNameInput = &BuildSiteInput(page, "TitleInput", "请输入视频标题", {{0, 1}, {kFieldX, RowTop(1)}, {1000, kTouch}});
+    site.videoNameInput->characterLimit = 80;
     BuildCoverRow(page, site, chooser);
     BuildUploadBar(page, site);
     list.transform().SetAsLastSibling();

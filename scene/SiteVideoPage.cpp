@@ -47,7 +47,7 @@ engine::Text& TopLeftLabel(GameObject& parent, const std::string& name, const st
 // A figure: 0 its caption, 1 its value.
 void BuildFigure(GameObject& info, const char* name, const char* caption, float x) {
     GameObject& figure = ui::MakeRect(info, name, {{0, 1}, {x, -140}, {240, 56}});
-    TopLeftLabel(figure, "Caption", caption, {0, 0}, {70, 56}, 28, site::kMuted);
+    TopLeftLabel(figure, "Caption", caption, {0, 0}, {70, 56}, 30, site::kMuted);
     TopLeftLabel(figure, "Value", "0", {70, 0}, {170, 56}, 36, site::kInk);
 }
 
@@ -55,7 +55,7 @@ void BuildFigure(GameObject& info, const char* name, const char* caption, float 
 void BuildUploader(GameObject& info, ZodadivoManager& site) {
     GameObject& uploader = ui::MakeRect(info, "Uploader", {{0, 1}, {kInfoLeft + 320, -80}, {600, 50}});
     GameObject& tag = ui::MakePanel(uploader, "Tag", {{0, 0.5f}, {0, 0}, {60, 34}}, site::kAccent, "button");
-    ui::MakeFillLabel(tag, "Text", "UP", 22, palette::kWhite, 2);
+    ui::MakeFillLabel(tag, "Text", "UP", 30, palette::kWhite, 2);
     site.nameTexts.push_back(&TopLeftLabel(uploader, "Name", "", {72, 0}, {520, 50}, 30, site::kInk));
 }
 
@@ -64,10 +64,11 @@ engine::InputField& BuildCommentInput(GameObject& info, const ui::Placement& at)
     auto& input = box.AddComponent<engine::InputField>();
     input.characterLimit = 80;
     const ui::Placement inside{{0, 0.5f}, {24, 0}, {at.size.x - 48, at.size.y}};
-    input.placeholder =
-        &ui::MakeLabel(box, "Placeholder", "发一条友善的评论", inside, 32, site::kMuted, engine::TextAnchor::MiddleLeft)
-             .gameObject();
-    input.textComponent = &ui::MakeLabel(box, "Text", "", inside, 32, site::kInk, engine::TextAnchor::MiddleLeft);
+    input.placeholder = &ui::MakeLabel(box, "Placeholder", "发一条友善的评论", inside, 32, site::kMuted,
+                                       engine::TextAnchor::MiddleLeft)
+                             .gameObject();
+    input.textComponent =
+        &ui::MakeLabel(box, "Text", "", inside, 32, site::kInk, engine::TextAnchor::MiddleLeft);
     return input;
 }
 
@@ -83,8 +84,8 @@ void BuildInfo(GameObject& card, ZodadivoManager& site) {
     BuildFigure(info, "Coins", "投币", kInfoLeft + 260);
     BuildFigure(info, "Collections", "收藏", kInfoLeft + 520);
     BuildUploader(info, site);
-    engine::Button& send =
-        ui::MakeButton(info, "SendButton", "发送", {{0, 1}, {kInfoLeft + 800, -210}, {200, kTouch}}, site::kAccent);
+    engine::Button& send = ui::MakeButton(info, "SendButton", "发送",
+                                          {{0, 1}, {kInfoLeft + 800, -210}, {200, kTouch}}, site::kAccent);
     send.AddListener(site, &ZodadivoManager::CreateNewComment);
     TopLeftLabel(info, "CommentCount", "0 评论", {0, -kCover.y - 6}, {kCover.x, 50}, 34, site::kInk);
     BuildCommentInput(info, {{0, 1}, {kInfoLeft, -210}, {780, kTouch}});
@@ -93,15 +94,17 @@ void BuildInfo(GameObject& card, ZodadivoManager& site) {
 // A comment: 0 the avatar, 1 the name, 2 the level badge (0 its text), 3 the text, 4 the divider, 5 the
 // uploader mark.
 GameObject& BuildCommentTemplate(GameObject& templates) {
-    GameObject& entry = ui::MakeRect(templates, "Comment", {{0, 1}, {0, 0}, {Comments::kHolderWidth, Comments::kEntryHeight}});
+    GameObject& entry = ui::MakeRect(templates, "Comment",
+                                     {{0, 1}, {0, 0}, {Comments::kHolderWidth, Comments::kEntryHeight}});
     ui::MakePanel(entry, "Avatar", {{0, 1}, {6, -8}, {46, 46}}, kAvatar, "button");
-    TopLeftLabel(entry, "Name", "", {64, -2}, {170, 30}, 22, site::kMuted);
-    GameObject& badge = ui::MakePanel(entry, "Level", {{0, 1}, {238, -5}, {58, 24}}, site::kMuted, "button");
-    ui::MakeFillLabel(badge, "Text", "Lv0", 18, palette::kWhite, 1);
-    TopLeftLabel(entry, "Text", "", {64, -30}, {Comments::kHolderWidth - 72, 32}, 25, site::kInk);
+    // Two rows of 30-unit text in the entry's fixed height: the name with its badges, then the comment.
+    TopLeftLabel(entry, "Name", "", {64, -1}, {170, 32}, 30, site::kMuted);
+    GameObject& badge = ui::MakePanel(entry, "Level", {{0, 1}, {238, -1}, {64, 32}}, site::kMuted, "button");
+    ui::MakeFillLabel(badge, "Text", "Lv0", 30, palette::kWhite, 1);
+    TopLeftLabel(entry, "Text", "", {64, -33}, {Comments::kHolderWidth - 72, 32}, 30, site::kInk);
     ui::MakePanel(entry, "Divider", {{0, 0}, {64, 0}, {Comments::kHolderWidth - 64, 2}}, kDivider, "");
-    GameObject& mark = ui::MakePanel(entry, "UpMark", {{0, 1}, {304, -5}, {48, 24}}, site::kAccent, "button");
-    ui::MakeFillLabel(mark, "Text", "UP", 18, palette::kWhite, 1);
+    GameObject& mark = ui::MakePanel(entry, "UpMark", {{0, 1}, {310, -1}, {56, 32}}, site::kAccent, "button");
+    ui::MakeFillLabel(mark, "Text", "UP", 30, palette::kWhite, 1);
     mark.SetActive(false);
     return entry;
 }
@@ -126,8 +129,8 @@ void BuildComments(GameObject& content, Comments& comments) {
     grid.padding = {0, Comments::kHolderMargin / 2};
     grid.constraintCount = 1;
     comments.commentsParent = &holder;
-    comments.noCommentText = &TopLeftLabel(content, "NoCommentText", "还没有评论，快来抢沙发吧", {40, -kHeader - 20},
-                                           {800, 60}, 32, site::kMuted)
+    comments.noCommentText = &TopLeftLabel(content, "NoCommentText", "还没有评论，快来抢沙发吧",
+                                           {40, -kHeader - 20}, {800, 60}, 32, site::kMuted)
                                   .gameObject();
 }
 

@@ -36,9 +36,9 @@ constexpr int kCardsPerRow = 3;
 constexpr glm::vec2 kCard{380.0f, 550.0f};  // the second row's top shows below the first
 constexpr float kCardGap = 30.0f;
 constexpr float kMargin = 30.0f;
-constexpr float kTitleBar = 120.0f;      // the window's title bar, over the content
-constexpr float kSideWidth = 520.0f;     // the money and the owned games, right of the shelf
-constexpr float kShelfTop = 100.0f;      // room for the shelf's heading
+constexpr float kTitleBar = 120.0f;   // the window's title bar, over the content
+constexpr float kSideWidth = 520.0f;  // the money and the owned games, right of the shelf
+constexpr float kShelfTop = 100.0f;   // room for the shelf's heading
 constexpr float kWalletHeight = 80.0f;
 constexpr glm::vec2 kEntry{230.0f, 170.0f};
 constexpr glm::vec4 kSoftInk{0.45f, 0.40f, 0.46f, 1.0f};
@@ -58,8 +58,8 @@ void HangRight(GameObject& object, float right, float width, float top, float bo
     rect->sizeDelta = {width, -(top + bottom)};
 }
 
-void MakeSimpleImage(GameObject& parent, const std::string& name, const ui::Placement& at, const std::string& sprite,
-                     engine::Image*& image) {
+void MakeSimpleImage(GameObject& parent, const std::string& name, const ui::Placement& at,
+                     const std::string& sprite, engine::Image*& image) {
     image = ui::MakePanel(parent, name, at, palette::kWhite, sprite).GetComponent<engine::Image>();
     image->type = engine::Image::Type::Simple;
     image->raycastTarget = false;
@@ -68,23 +68,24 @@ void MakeSimpleImage(GameObject& parent, const std::string& name, const ui::Plac
 // A card: its art (the app's colour behind its picture), name, description, price and buy button. Shown
 // with the record's values from the start; the card itself fills them in again when it sets up.
 void BuildCard(GameObject& cards, const AppEntry& app, const App* record) {
-    GameObject& card = ui::MakePanel(cards, std::string(app.key) + "Card", {{0, 1}, {0, 0}, kCard}, kCardFace);
+    GameObject& card =
+        ui::MakePanel(cards, std::string(app.key) + "Card", {{0, 1}, {0, 0}, kCard}, kCardFace);
     auto& display = card.AddComponent<NewGameDisplay>();
     if (record) display.app = *record;
     GameObject& art = ui::MakePanel(card, "Art", {{0.5f, 1}, {0, -10}, {kCard.x - 20, 190}}, app.colour);
     engine::Image* picture = nullptr;
-    MakeSimpleImage(art, "Picture", {{0.5f, 0.5f}, {0, 0}, {156, 156}}, record ? record->appIcon : app.fallbackIcon,
-                    picture);
+    MakeSimpleImage(art, "Picture", {{0.5f, 0.5f}, {0, 0}, {156, 156}},
+                    record ? record->appIcon : app.fallbackIcon, picture);
     display.gameImage = picture;
     display.gameNameText = &ui::MakeLabel(card, "Name", record ? record->appName : app.fallbackName,
                                           {{0.5f, 1}, {0, -208}, {kCard.x - 30, 60}}, 42, palette::kInk);
     display.gameDescriptionText = &ui::MakeLabel(card, "Description", record ? record->description : "",
-                                                 {{0.5f, 1}, {0, -270}, {kCard.x - 40, 130}}, 28, kSoftInk,
+                                                 {{0.5f, 1}, {0, -270}, {kCard.x - 40, 130}}, 30, kSoftInk,
                                                  engine::TextAnchor::UpperLeft);
     display.pirceText = &ui::MakeLabel(card, "Price", "", {{0, 0}, {22, 20}, {150, 120}}, 46, kPrice,
                                        engine::TextAnchor::MiddleLeft);
-    engine::Button& buy = ui::MakeButton(card, "BuyButton", NewGameDisplay::kBuyText, {{1, 0}, {-18, 20}, {190, 120}},
-                                         palette::kAccent);
+    engine::Button& buy = ui::MakeButton(card, "BuyButton", NewGameDisplay::kBuyText,
+                                         {{1, 0}, {-18, 20}, {190, 120}}, palette::kAccent);
     buy.AddListener(display, &NewGameDisplay::PurchaseGame);
     display.purchaseButton = &buy;
     display.buttonText = engine::ChildComponent<engine::Text>(buy.gameObject(), 0);
@@ -94,10 +95,12 @@ void BuildCard(GameObject& cards, const AppEntry& app, const App* record) {
 void BuildShelf(GameObject& content, const std::vector<App>& records) {
     ui::MakeLabel(content, "ShelfTitle", "热门游戏", {{0, 1}, {kMargin, -24}, {600, 64}}, 48, palette::kInk,
                   engine::TextAnchor::MiddleLeft);
-    ui::MakeLabel(content, "ShelfHint", "上下滑动查看更多游戏", {{1, 1}, {-(kSideWidth + 2 * kMargin), -30}, {500, 56}},
-                  30, kSoftInk, engine::TextAnchor::MiddleRight);
+    ui::MakeLabel(content, "ShelfHint", "上下滑动查看更多游戏",
+                  {{1, 1}, {-(kSideWidth + 2 * kMargin), -30}, {500, 56}}, 30, kSoftInk,
+                  engine::TextAnchor::MiddleRight);
     GameObject& shelf = ui::MakePanel(content, "Shelf", {}, kShelfShade);
-    shelf.GetComponent<engine::RectTransform>()->Stretch(kMargin, kMargin, kSideWidth + 2 * kMargin, kShelfTop);
+    shelf.GetComponent<engine::RectTransform>()->Stretch(kMargin, kMargin, kSideWidth + 2 * kMargin,
+                                                         kShelfTop);
     shelf.AddComponent<engine::RectMask>();
     auto& scroll = shelf.AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
@@ -116,12 +119,12 @@ void BuildShelf(GameObject& content, const std::vector<App>& records) {
 }
 
 void BuildWallet(GameObject& window) {
-    GameObject& wallet = ui::MakePanel(window, "Wallet", {{1, 1}, {-kMargin, -(kTitleBar + 20)}, {kSideWidth, kWalletHeight}},
-                                       kWalletFace);
+    GameObject& wallet = ui::MakePanel(
+        window, "Wallet", {{1, 1}, {-kMargin, -(kTitleBar + 20)}, {kSideWidth, kWalletHeight}}, kWalletFace);
     ui::MakeLabel(wallet, "Label", "我的金币", {{0, 0.5f}, {24, 0}, {220, 64}}, 40, palette::kInk,
                   engine::TextAnchor::MiddleLeft);
-    wallet.AddComponent<WalletDisplay>().moneyText =
-        &ui::MakeLabel(wallet, "Amount", "", {{1, 0.5f}, {-24, 0}, {260, 64}}, 48, kPrice, engine::TextAnchor::MiddleRight);
+    wallet.AddComponent<WalletDisplay>().moneyText = &ui::MakeLabel(
+        wallet, "Amount", "", {{1, 0.5f}, {-24, 0}, {260, 64}}, 48, kPrice, engine::TextAnchor::MiddleRight);
 }
 
 // The owned-games panel: child 0 its title, child 1 the list of entries, two to a row.
@@ -129,7 +132,8 @@ void BuildOwnedGames(GameObject& window) {
     const float top = kTitleBar + 20 + kWalletHeight + kGap;
     GameObject& panel = ui::MakePanel(window, "MyGames", {}, kShelfShade);
     HangRight(panel, kMargin, kSideWidth, top, kMargin);
-    ui::MakeLabel(panel, "Title", "我的游戏", {{0.5f, 1}, {0, -16}, {kSideWidth - 40, 64}}, 44, palette::kInk);
+    ui::MakeLabel(panel, "Title", "我的游戏", {{0.5f, 1}, {0, -16}, {kSideWidth - 40, 64}}, 44,
+                  palette::kInk);
     GameObject& list = ui::MakeRect(panel, "List", {});
     list.GetComponent<engine::RectTransform>()->Stretch(kGap, kGap, kGap, 96);
     auto& grid = list.AddComponent<engine::GridLayoutGroup>();
@@ -155,7 +159,8 @@ GameObject& BuildEntryTemplate(GameObject& window) {
 
 }  // namespace
 
-void BuildStoreContent(GameObject& window, GameObject& content, const AppEntry&, const std::vector<App>& records) {
+void BuildStoreContent(GameObject& window, GameObject& content, const AppEntry&,
+                       const std::vector<App>& records) {
     auto& store = window.AddComponent<RirazControl>();
     BuildShelf(content, records);
     BuildWallet(window);

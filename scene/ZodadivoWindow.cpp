@@ -1,6 +1,7 @@
 // The video site's window: the site's top bar with its tabs and the uploader's name, the pages under it (one
 // shown at a time) and the site's message panel, in the site's pink. The manager sits on an object of its
-// own at the scene's root: it must be active at start-up to take part in saving, and the window starts hidden.
+// own at the scene's root: it must be active at start-up to take part in saving, and the window starts
+// hidden.
 #include <array>
 #include <string>
 
@@ -36,8 +37,8 @@ GameObject& BuildTopBar(GameObject& content, ZodadivoManager& site) {
     bar.GetComponent<engine::RectTransform>()->StretchAcrossTop(site::kTopBarHeight);
     ui::MakeLabel(bar, "Logo", "Zodadivo", {{0, 0.5f}, {40, 0}, {320, 90}}, 52, site::kAccent,
                   engine::TextAnchor::MiddleLeft);
-    site.nameTexts.push_back(&ui::MakeLabel(bar, "UpName", "", {{1, 0.5f}, {-40, 0}, {500, 90}}, 36, site::kInk,
-                                            engine::TextAnchor::MiddleRight));
+    site.nameTexts.push_back(&ui::MakeLabel(bar, "UpName", "", {{1, 0.5f}, {-40, 0}, {500, 90}}, 36,
+                                            site::kInk, engine::TextAnchor::MiddleRight));
     return bar;
 }
 
@@ -45,7 +46,8 @@ GameObject& BuildTopBar(GameObject& content, ZodadivoManager& site) {
 void BuildTab(GameObject& bar, const Tab& tab, int index, engine::PageGroup& group) {
     GameObject& object = ui::MakeRect(bar, tab.name, {{0, 0.5f}, {400.0f + kTabPitch * index, 0}, kTabSize});
     object.AddComponent<engine::Image>().color = {1, 1, 1, 0};
-    object.AddComponent<engine::Button>().AddListener(group, &engine::PageGroup::Show, static_cast<int>(tab.page));
+    object.AddComponent<engine::Button>().AddListener(group, &engine::PageGroup::Show,
+                                                      static_cast<int>(tab.page));
     ui::MakeLabel(object, "Caption", tab.caption, {{0.5f, 0.5f}, {0, 4}, kTabSize}, 38, site::kInk);
     GameObject& mark = ui::MakePanel(object, "Mark", {{0.5f, 0}, {0, 6}, {120, 8}}, site::kAccent, "");
     group.pages[static_cast<size_t>(tab.page)].mark = &mark;
@@ -55,7 +57,7 @@ void BuildMessagePanel(GameObject& content, ZodadivoManager& site) {
     GameObject& panel = ui::MakeBackdrop(content, "InfoPanel", palette::kDim);
     GameObject& box = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {900, 320}}, site::kCard);
     site.infoText = &ui::MakeLabel(box, "Text", "", {{0.5f, 1}, {0, -40}, {840, 120}}, 40, site::kInk);
-    ui::MakeButton(box, "OkButton", "确定", {{0.5f, 0}, {0, 30}, {240, 110}}, site::kAccent)
+    ui::MakeButton(box, "OkButton", "确定", {{0.5f, 0}, {0, 30}, {240, 120}}, site::kAccent)
         .AddListener(panel, &GameObject::SetActive, false);
     panel.SetActive(false);
     site.infoPanel = &panel;
@@ -69,7 +71,9 @@ void BuildZodadivoContent(GameObject& window, GameObject& content, const AppEntr
     auto& covers = root.AddComponent<VideoCovers>();
     for (int cover = 0; cover < ZodadivoManager::kCoverCount; ++cover)
         covers.covers.push_back("cover_" + std::to_string(cover));
-    ui::MakePanel(content, "Background", {}, site::kBack, "").GetComponent<engine::RectTransform>()->Stretch();
+    ui::MakePanel(content, "Background", {}, site::kBack, "")
+        .GetComponent<engine::RectTransform>()
+        ->Stretch();
     GameObject& pages = ui::MakeRect(content, "Pages", {});
     pages.GetComponent<engine::RectTransform>()->Stretch(0, 0, 0, site::kTopBarHeight);
     auto& group = pages.AddComponent<engine::PageGroup>();

@@ -1,11 +1,11 @@
 #include "videosite/ZodadivoManager.h"
 
-#include "core/save/IdCounter.h"
 #include <algorithm>
 #include <charconv>
 
 #include "core/control/AudioManager.h"
 #include "core/save/DataPersistenceManager.h"
+#include "core/save/IdCounter.h"
 #include "editor/EditManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/ParseNumber.h"
@@ -68,7 +68,8 @@ void ZodadivoManager::Awake() {
 
 void ZodadivoManager::ChooseRawVideo(int rawVideoID) {
     if (!editManager || !editManager->FindRawVideoByID(rawVideoID)) {
-        engine::LogError("ZodadivoManager: no raw video " + std::to_string(rawVideoID) + " to choose, ignored");
+        engine::LogError("ZodadivoManager: no raw video " + std::to_string(rawVideoID) +
+                         " to choose, ignored");
         return;
     }
     chosenRawVideoID = rawVideoID;
@@ -114,7 +115,8 @@ void ZodadivoManager::CreateNewVideo(const RawVideo& rawVideo) {
 float ZodadivoManager::GrowthScore(const RawVideo& rawVideo) const {
     const float match = rawVideo.gameNum == chosenCoverSpriteNum ? kCoverMatch : 1.0f;
     const float quality = rawVideo.editScore / 100.0f * kEditWeight + 1.0f;
-    const float score = quality * static_cast<float>(rawVideo.gameScore) * Boost(0) * Boost(1) * kEveryVideoBoost;
+    const float score =
+        quality * static_cast<float>(rawVideo.gameScore) * Boost(0) * Boost(1) * kEveryVideoBoost;
     return engine::Random::Range(0.98f, 1.02f) * (score * match);
 }
 
@@ -132,7 +134,8 @@ void ZodadivoManager::ShowChosenCover(bool shown) {
 }
 
 Video* ZodadivoManager::FindVideoByID(int id) {
-    auto found = std::find_if(videos.begin(), videos.end(), [id](const Video& video) { return video.videoID == id; });
+    auto found =
+        std::find_if(videos.begin(), videos.end(), [id](const Video& video) { return video.videoID == id; });
     return found == videos.end() ? nullptr : &*found;
 }
 
@@ -150,7 +153,8 @@ void ZodadivoManager::ShowVideoPage() {
     engine::SetActiveIfAny(videoPagePanel, true);
     if (!sitePages) return;
     for (size_t i = 0; i < sitePages->pages.size(); ++i)
-        if (videoPagePanel && sitePages->pages[i].page == videoPagePanel) sitePages->Show(static_cast<int>(i));
+        if (videoPagePanel && sitePages->pages[i].page == videoPagePanel)
+            sitePages->Show(static_cast<int>(i));
 }
 
 void ZodadivoManager::FillVideoPage(const Video& video) {
@@ -175,7 +179,8 @@ engine::GameObject* ZodadivoManager::VideoPageContent() const {
         engine::LogError("ZodadivoManager: no video page in the scene");
         return nullptr;
     }
-    return engine::ChildPathOrLog(*videoPagePanel, {1, 0, 0, 0, 0}, "ZodadivoManager: the video page's content");
+    return engine::ChildPathOrLog(*videoPagePanel, {1, 0, 0, 0, 0},
+                                  "ZodadivoManager: the video page's content");
 }
 
 void ZodadivoManager::PopInfo(const std::string& info) {
@@ -204,14 +209,28 @@ void ZodadivoManager::CreateNewComment() {
 void ZodadivoManager::NextDay() {
     engine::SetActiveIfAny(nextDayPanel, true);
     if (managementPagePanel) {
-        if (engine::Transform* fourth = managementPagePanel->transform().GetChild(3)) fourth->gameObject().SetActive(false);
+        if (engine::Transform* fourth = managementPagePanel->transform().GetChild(3))
+            fourth->gameObject().SetActive(false);
     }
+    const ChannelDay before = history.days().empty() ? atLoad_ : history.days().back();
     days = engine::SaturatingAdd(days, 1);
     for (Video& video : videos) video.Grow();
     const Totals totals = UpdateHomePageStats(true);
     AskFanPrizes();
     Save();
-    history.RecordDay({days, fansCount, totals.views, totals.income});
+    const ChannelDay night{days, fansCount, totals.views, totals.income};
+    history.RecordDay(night);
+    ShowNightSummary(before, night);
+}
+
+// Written after the pay: the panel itself was shown before the videos grew.
+void ZodadivoManager::ShowNightSummary(const ChannelDay& before, const ChannelDay& after) {
+    const auto gained = [](int64_t change) {
+        return (change < 0 ? "-" : "+") + GroupThousands(std::abs(change));
+    };
+    Show(nightSummaryText, "收入 " + gained(after.income) + "    粉丝 " +
+                               gained(static_cast<int64_t>(after.fans) - before.fans) + "    播放 " +
+                               gained(after.views - before.views));
 }
 
 ZodadivoManager::Totals ZodadivoManager::ChannelTotals() const {
@@ -234,7 +253,8 @@ ZodadivoManager::Totals ZodadivoManager::UpdateHomePageStats(bool pay) {
         PlayerStatus::MoneyChange(engine::SaturateToInt(totals.income));
         incomeSoFar = engine::SaturatingAdd(incomeSoFar, totals.income);
     }
-    const int64_t figures[] = {fansCount, totals.views, totals.comments, totals.likes, totals.coins, totals.collections};
+    const int64_t figures[] = {fansCount,    totals.views, totals.comments,
+                               totals.likes, totals.coins, totals.collections};
     for (size_t i = 0; i < homeFigureTexts.size(); ++i) Show(homeFigureTexts[i], GroupThousands(figures[i]));
     Show(dayIncomeText, GroupThousands(totals.income));
     Show(incomeSoFarText, GroupThousands(incomeSoFar));
@@ -256,7 +276,8 @@ void ZodadivoManager::SendPrize(int packageId, const char* name) {
     if (packageManager)
         packageManager->GeneratePackage(Package(packageId, name));
     else
-        engine::LogError("ZodadivoManager: no parcel manager, prize parcel " + std::to_string(packageId) + " waits");
+        engine::LogError("ZodadivoManager: no parcel manager, prize parcel " + std::to_string(packageId) +
+                         " waits");
 }
 
 void ZodadivoManager::SetName(const std::string& name) {
@@ -281,7 +302,7 @@ void ZodadivoManager::LoadData(GameData& data) {
     history.Load(historyPath, days);
     UpdateNameTexts();
     if (upName == kNoName) engine::SetActiveIfAny(enterNamePanel, true);
-    UpdateHomePageStats(false);
+    atLoad_ = {days, fansCount, UpdateHomePageStats(false).views, 0};
 }
 
 void ZodadivoManager::SaveData(GameData& data) {

@@ -12,13 +12,13 @@
 #include "core/save/IDataPersistence.h"
 #include "core/save/Video.h"
 #include "editor/RawVideoChooser.h"
-#include "player/DayChange.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PageGroup.h"
 #include "platform/ui/Text.h"
+#include "player/DayChange.h"
 #include "videosite/ChannelHistory.h"
 
 class AudioManager;
@@ -28,7 +28,9 @@ class ParcelSender;
 class VideoCovers;
 class VideoPageCommentControl;
 
-class ZodadivoManager : public engine::ComponentOf<ZodadivoManager>, public IDataPersistence, public RawVideoChooser,
+class ZodadivoManager : public engine::ComponentOf<ZodadivoManager>,
+                        public IDataPersistence,
+                        public RawVideoChooser,
                         public DayChange {
 public:
     static constexpr const char* kNoName = "nullName";
@@ -51,7 +53,7 @@ public:
     // The raw video picked for upload, held by ID: the list of raw videos changes under it.
     std::optional<int> chosenRawVideoID;
     int chosenCoverSpriteNum = -1;  // 0..4, -1 for none
-    ChannelHistory history;  // one entry per day change, read again at every load
+    ChannelHistory history;         // one entry per day change, read again at every load
 
     // Scene values (the site window's; any may be missing).
     std::vector<engine::Ref<engine::Text>> nameTexts;
@@ -71,10 +73,13 @@ public:
     engine::Ref<engine::GameObject> managementPagePanel;
     engine::Ref<VideoPageCommentControl> videoPageCommentControl;
     engine::Ref<engine::Text> dayCounterText;
-    std::array<engine::Ref<engine::Text>, 6> homeFigureTexts;  // fans, views, comments, likes, coins, collections
+    std::array<engine::Ref<engine::Text>, 6>
+        homeFigureTexts;  // fans, views, comments, likes, coins, collections
     engine::Ref<engine::Text> dayIncomeText;
     engine::Ref<engine::Text> incomeSoFarText;
     engine::Ref<engine::GameObject> nextDayPanel;
+    // On the next-day panel: the income the night paid, and the fans and views it brought.
+    engine::Ref<engine::Text> nightSummaryText;
     engine::Ref<engine::GameObject> enterNamePanel;
     engine::Ref<engine::PageGroup> sitePages;  // the site's pages, one shown at a time
 
@@ -123,6 +128,7 @@ public:
     void Awake() override;
 
 private:
+    ChannelDay atLoad_;  // the figures the save was loaded with: the first night's baseline
     void CreateNewVideo(const RawVideo& rawVideo);
     float GrowthScore(const RawVideo& rawVideo) const;
     void ResetUploadPage();
@@ -134,6 +140,7 @@ private:
     // Refreshes the home page; `pay` (the day change) also pays the day's income. Returns the sums shown.
     Totals UpdateHomePageStats(bool pay);
     void AskFanPrizes();
+    void ShowNightSummary(const ChannelDay& before, const ChannelDay& after);
     void SendPrize(int packageId, const char* name);
     void Save();
 

@@ -1,6 +1,9 @@
 #pragma once
 // A FreeType font face: glyph lookup, metrics and coverage bitmaps at any pixel size.
 // No GL here; the UI batch uploads the bitmaps into its atlas when a glyph is first drawn.
+// A face may have a fallback face (emoji and symbols), opened the first time a code point the face lacks
+// is measured. Format marks (zero-width spaces and joiners, variation selectors, tags) measure zero and
+// draw nothing; a code point neither face has is drawn as the face's U+FFFD.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -36,13 +39,19 @@ public:
     // measures zero and draws nothing.
     static std::unique_ptr<Font> OpenDefault(const std::string& packagedDataDir);
     static std::string SystemFontPath();
+    static std::string SystemFallbackPath();  // Debian's fonts-symbola
+    static bool IsFormatMark(char32_t codepoint);
+
+    // Where the fallback face is, opened on first need; a missing file logs once and leaves U+FFFD.
+    void SetFallbackPath(std::string path) { fallbackPath_ = std::move(path); }
+    bool fallbackLoaded() const { return fallback_ != nullptr; }
 
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
     bool isLoaded() const { return face_ != nullptr; }
-    bool HasGlyph(char32_t codepoint) const;
+    bool HasGlyph(char32_t codepoint) const;  // this face alone, without its fallback
     LineMetrics GetLineMetrics(int pixelSize);
     const GlyphMetrics& GetGlyphMetrics(char32_t codepoint, int pixelSize);  // cached per size
     GlyphBitmap Rasterise(char32_t codepoint, int pixelSize);
@@ -55,12 +64,18 @@ private:
     Font(std::shared_ptr<Library> library, void* face);
     bool SelectSize(int pixelSize);
     bool LoadGlyph(char32_t codepoint, int pixelSize, bool render);
+    // The face that draws `codepoint`, and what it draws it as: this face, the fallback, or U+FFFD.
+    Font* Resolve(char32_t& codepoint);
+    Font* Fallback();
 
     std::shared_ptr<Library> library_;
     void* face_ = nullptr;  // FT_Face, kept opaque so FreeType stays out of this header
     int currentSize_ = 0;
     uint64_t serial_ = 0;
     std::unordered_map<uint64_t, GlyphMetrics> metrics_;
+    std::string fallbackPath_;
+    std::unique_ptr<Font> fallback_;
+    bool fallbackTried_ = false;
 };
 
 }  // namespace engine::gfx

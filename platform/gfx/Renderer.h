@@ -53,7 +53,10 @@ public:
     void DestroyRenderTarget(RenderTargetId target);
     TextureId ColourTexture(RenderTargetId target) const;  // null for depth-only targets
     TextureId DepthTexture(RenderTargetId target) const;   // null unless DepthBuffer::Texture
-    glm::ivec2 TargetSize(RenderTargetId target) const;    // null id: the window's drawable size
+    glm::ivec2 TargetSize(RenderTargetId target) const;    // null id: the frame's size (see SetFrame)
+    // The part of the window that the null target means (x, y from the bottom-left, width, height), for a
+    // letterboxed window; zero size: the whole drawable.
+    void SetFrame(glm::ivec4 frame);
 
     // Full-screen shader: a GLSL ES 3.00 fragment shader ("#version 300 es") that reads
     // `in vec2 vUv;` (0,0 at the bottom-left). Null with the compiler log when it fails.

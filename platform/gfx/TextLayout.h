@@ -1,7 +1,8 @@
 #pragma once
 // Lays text out in a box: measuring, wrapping and alignment. Chinese wraps between any two
 // characters (never putting closing punctuation at a line start), Latin wraps at spaces, and a word
-// wider than the box breaks between letters. '\n' starts a new line.
+// wider than the box breaks between letters. '\n' starts a new line. Text that does not fit its box ends
+// with "…" at a character boundary: a line wider than the box, or the last line that fits its height.
 // Box-local coordinates: origin at the box's top-left, y down, in canvas units.
 #include <glm/vec2.hpp>
 #include <string_view>
@@ -33,11 +34,13 @@ struct TextLayout {
     glm::vec2 size{0.0f};             // width of the widest line, height of all lines
     glm::vec2 offset{0.0f};           // top-left of the text block inside the box
     int lineCount = 0;
-    int pixelSize = 0;  // glyph raster size: style size times pixelsPerUnit, rounded
+    bool truncated = false;  // some text was left out for "…"
+    int pixelSize = 0;       // glyph raster size: style size times pixelsPerUnit, rounded
     float unitsPerPixel = 1.0f;
 };
 
-// box.x <= 0 or style.wrap == false: lines break only at '\n'. box.y is only used for vertical alignment.
+// box.x <= 0 or style.wrap == false: lines break only at '\n'. box.x <= 0: no width limit; box.y <= 0: no
+// height limit (a box always shows its first line).
 // pixelsPerUnit: target pixels per canvas unit, so glyphs are rasterised at the size they appear.
 TextLayout LayoutText(Font& font, std::string_view utf8, glm::vec2 box, const TextStyle& style,
                       float pixelsPerUnit = 1.0f);

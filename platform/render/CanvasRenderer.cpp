@@ -20,18 +20,6 @@ namespace {
 
 constexpr float kCaretWidth = 3.0f;  // canvas units
 
-gfx::TextStyle StyleOf(const Text& text) {
-    static constexpr gfx::HAlign kH[] = {gfx::HAlign::Left, gfx::HAlign::Centre, gfx::HAlign::Right};
-    static constexpr gfx::VAlign kV[] = {gfx::VAlign::Top, gfx::VAlign::Middle, gfx::VAlign::Bottom};
-    const int anchor = static_cast<int>(text.alignment);
-    gfx::TextStyle style;
-    style.size = text.fontSize;
-    style.hAlign = kH[anchor % 3];
-    style.vAlign = kV[anchor / 3];
-    style.wrap = text.wrap;
-    return style;
-}
-
 // A control's own picture shows its state: darker while pressed, faded while not interactable.
 glm::vec4 ControlTint(const GameObject& object, glm::vec4 colour) {
     const Selectable* control = object.GetComponent<Selectable>();
@@ -48,13 +36,26 @@ const InputField* FocusedField(const Canvas& canvas) {
 
 }  // namespace
 
+gfx::TextStyle TextStyleOf(const Text& text) {
+    static constexpr gfx::HAlign kH[] = {gfx::HAlign::Left, gfx::HAlign::Centre, gfx::HAlign::Right};
+    static constexpr gfx::VAlign kV[] = {gfx::VAlign::Top, gfx::VAlign::Middle, gfx::VAlign::Bottom};
+    const int anchor = static_cast<int>(text.alignment);
+    gfx::TextStyle style;
+    style.size = text.fontSize;
+    style.hAlign = kH[anchor % 3];
+    style.vAlign = kV[anchor / 3];
+    style.wrap = text.wrap;
+    return style;
+}
+
 void CanvasRenderer::Draw(gfx::UiBatch& batch, const Canvas& canvas, double timeSeconds) {
     batch_ = &batch;
     canvasHeight_ = canvas.CanvasRect().max.y;
     focused_ = FocusedField(canvas);
     caretOn_ = std::fmod(timeSeconds, 1.0) < 0.55;
     const Rect whole = canvas.CanvasRect();
-    for (const Transform* child : canvas.transform().children()) DrawObject(child->gameObject(), whole, std::nullopt);
+    for (const Transform* child : canvas.transform().children())
+        DrawObject(child->gameObject(), whole, std::nullopt);
     layouts_.EndPass();
     batch_ = nullptr;
 }
@@ -70,12 +71,14 @@ void CanvasRenderer::DrawObject(const GameObject& object, const Rect& parentRect
     }
     const std::optional<Rect> inner = ClipUnder(object, rect, clip);
     if (inner == clip) {
-        for (const Transform* child : ChildrenToVisit(object, rect, clip)) DrawObject(child->gameObject(), rect, clip);
+        for (const Transform* child : ChildrenToVisit(object, rect, clip))
+            DrawObject(child->gameObject(), rect, clip);
         return;
     }
     if (inner->size().x <= 0.0f || inner->size().y <= 0.0f) return;  // the mask leaves nothing visible
     batch_->PushClip(ToBatchRect(rect));
-    for (const Transform* child : ChildrenToVisit(object, rect, inner)) DrawObject(child->gameObject(), rect, inner);
+    for (const Transform* child : ChildrenToVisit(object, rect, inner))
+        DrawObject(child->gameObject(), rect, inner);
     batch_->PopClip();
 }
 
@@ -132,20 +135,35 @@ void CanvasRenderer::DrawLinePlot(const GameObject& object, const Rect& rect) {
 void CanvasRenderer::DrawText(const GameObject& object, const gfx::Rect& box) {
     const Text* text = object.GetComponent<Text>();
     if (!text || !text->isActiveAndEnabled()) return;
-    const gfx::TextStyle style = StyleOf(*text);
+    gfx::TextStyle style = TextStyleOf(*text);
     const bool editing = focused_ && focused_->textComponent.Get() == text;
     if (!editing && text->text.empty()) return;
-    std::string edited;
-    if (editing) edited = text->text + composition_;
-    const std::string_view shown = editing ? std::string_view(edited) : std::string_view(text->text);
+    if (!editing) {
+        const gfx::TextLayout& layout =
+            layouts_.Get(text, text->text, {box.width, box.height}, style, batch_->pixelsPerUnit());
+        batch_->DrawLayout(font_, layout, {box.x, box.y}, text->color);
+        return;
+    }
+    // Text inputs hold one line, laid out at its full width: it scrolls so that the caret at its end stays
+    // in the box, and the box clips what scrolled out.
+    style.wrap = false;
+    const std::string edited = text->text + composition_;
     const gfx::TextLayout& layout =
-        layouts_.Get(text, shown, {box.width, box.height}, style, batch_->pixelsPerUnit());
-    batch_->DrawLayout(font_, layout, {box.x, box.y}, text->color);
-    if (!editing || !caretOn_) return;
-    // Text inputs hold one line: the caret stands at its end (where the alignment puts an empty one).
-    const float height = layout.size.y > 0.0f ? layout.size.y : style.size;
-    batch_->DrawRect({box.x + layout.offset.x + layout.size.x, box.y + layout.offset.y, kCaretWidth, height},
-                     text->color);
+        layouts_.Get(text, edited, {0.0f, box.height}, style, batch_->pixelsPerUnit());
+    const float room = box.width - kCaretWidth;
+    float shift = room - layout.size.x;
+    if (shift >= 0.0f)
+        shift = style.hAlign == gfx::HAlign::Left     ? 0.0f
+                : style.hAlign == gfx::HAlign::Centre ? shift * 0.5f
+                                                      : shift;
+    batch_->PushClip(box);
+    batch_->DrawLayout(font_, layout, {box.x + shift, box.y}, text->color);
+    if (caretOn_) {
+        const float height = layout.size.y > 0.0f ? layout.size.y : style.size;
+        batch_->DrawRect({box.x + shift + layout.size.x, box.y + layout.offset.y, kCaretWidth, height},
+                         text->color);
+    }
+    batch_->PopClip();
 }
 
 }  // namespace engine

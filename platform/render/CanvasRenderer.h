@@ -22,10 +22,15 @@ class Canvas;
 class GameObject;
 class InputField;
 class SpriteLibrary;
+class Text;
+
+// How a label is laid out: its size, alignment and wrapping.
+gfx::TextStyle TextStyleOf(const Text& text);
 
 class CanvasRenderer {
 public:
-    CanvasRenderer(SpriteLibrary& sprites, gfx::Font& font) : sprites_(sprites), font_(font), layouts_(font) {}
+    CanvasRenderer(SpriteLibrary& sprites, gfx::Font& font)
+        : sprites_(sprites), font_(font), layouts_(font) {}
 
     // Draws the canvas's tree into the batch, which must be between Begin() (with the canvas's size
     // in canvas units) and End().

@@ -91,6 +91,26 @@ void SceneRenderer::DrawScreenCanvases(const Scene& scene, double timeSeconds) {
     for (const Canvas* canvas : screens) DrawCanvas(*canvas, {}, timeSeconds);
 }
 
+void SceneRenderer::DrawLetterboxBars(glm::ivec2 window, glm::ivec4 frame, const std::string& hint) {
+    constexpr glm::vec4 kBar{0.07f, 0.07f, 0.09f, 1.0f};
+    constexpr glm::vec4 kHint{0.85f, 0.85f, 0.88f, 1.0f};
+    gfx::UiBatch& batch = renderer_.ui();
+    batch.Begin({{}, glm::vec2(window)});
+    // Batch rectangles run top-down; the frame's y runs bottom-up.
+    const float frameTop = static_cast<float>(window.y - frame.y - frame.w);
+    const float frameBottom = static_cast<float>(window.y - frame.y);
+    const gfx::Rect bars[] = {{0, 0, static_cast<float>(window.x), frameTop},
+                              {0, frameBottom, static_cast<float>(window.x), window.y - frameBottom}};
+    for (const gfx::Rect& bar : bars) {
+        if (bar.height <= 0.0f) continue;
+        batch.DrawRect(bar, kBar);
+        const float size = std::min(bar.height * 0.3f, bar.width / 12.0f);
+        batch.DrawText(*font_, hint, bar,
+                       {.size = size, .hAlign = gfx::HAlign::Centre, .vAlign = gfx::VAlign::Middle}, kHint);
+    }
+    batch.End();
+}
+
 void SceneRenderer::DrawCanvas(const Canvas& canvas, gfx::RenderTargetId target, double timeSeconds) {
     gfx::UiBatch& batch = renderer_.ui();
     gfx::CanvasTarget where{target, canvas.CanvasRect().size(), static_cast<bool>(target), {0, 0, 0, 1}};

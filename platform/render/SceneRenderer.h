@@ -36,6 +36,10 @@ public:
     void DrawWorld(const Scene& scene, double timeSeconds);
     void DrawScreenCanvases(const Scene& scene, double timeSeconds);
 
+    // The bars of a letterboxed window around `frame` (the renderer's frame must be the whole window),
+    // each with `hint` across its middle.
+    void DrawLetterboxBars(glm::ivec2 window, glm::ivec4 frame, const std::string& hint);
+
     CanvasRenderer& canvases() { return canvasRenderer_; }
     // The render texture a world canvas was last drawn into; null before its first frame.
     gfx::RenderTargetId WorldCanvasTarget(const std::string& canvasName) const;

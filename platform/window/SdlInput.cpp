@@ -85,7 +85,7 @@ int SdlInput::FingerNumber(long long sdlFinger, bool allocate) {
 
 void SdlInput::FingerEvent(const SDL_Event& event, glm::vec2 screenPixels) {
     const SDL_TouchFingerEvent& f = event.tfinger;
-    const glm::vec2 pixel{f.x * screenPixels.x, (1.0f - f.y) * screenPixels.y};
+    const glm::vec2 pixel = glm::vec2{f.x * screenPixels.x, (1.0f - f.y) * screenPixels.y} - frameOrigin_;
     const int finger = FingerNumber(static_cast<long long>(f.fingerId), event.type == SDL_FINGERDOWN);
     if (finger < 0) return;  // motion of a finger whose press came before us
     if (event.type == SDL_FINGERDOWN) Input::QueueTouch(finger, TouchPhase::Began, pixel);
@@ -100,13 +100,14 @@ void SdlInput::MouseEvent(const SDL_Event& event, glm::vec2 screenPixels) {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
         const glm::vec2 pixel =
-            MousePixel(event.motion.windowID, event.motion.x, event.motion.y, screenPixels);
+            MousePixel(event.motion.windowID, event.motion.x, event.motion.y, screenPixels) - frameOrigin_;
         Input::QueueTouch(kMouseFinger, TouchPhase::Moved, pixel);
         return;
     }
     if (event.button.which == SDL_TOUCH_MOUSEID) return;  // SDL's copy of a touch, already handled
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    const glm::vec2 pixel = MousePixel(event.button.windowID, event.button.x, event.button.y, screenPixels);
+    const glm::vec2 pixel =
+        MousePixel(event.button.windowID, event.button.x, event.button.y, screenPixels) - frameOrigin_;
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down == mouseDown_) return;
     mouseDown_ = down;

@@ -20,6 +20,8 @@ public:
 
     // screenPixels: the drawable size that touches and the mouse are scaled to.
     void HandleEvent(const SDL_Event& event, glm::vec2 screenPixels);
+    // Where the game's frame begins in the drawable (a letterboxed window): touches are given from there.
+    void SetFrameOrigin(glm::vec2 origin) { frameOrigin_ = origin; }
     TextEntry& textEntry() { return text_; }
 
 private:
@@ -31,6 +33,7 @@ private:
     TextEntry text_;
     std::map<long long, int> fingers_;  // SDL's finger ids to small numbers from 1 (0 is the mouse)
     bool mouseDown_ = false;
+    glm::vec2 frameOrigin_{0.0f};
 };
 
 }  // namespace engine

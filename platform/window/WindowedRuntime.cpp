@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/console/Console.h"
 #include "platform/gfx/FramePacer.h"
+#include "platform/gfx/Letterbox.h"
 #include "platform/gfx/Renderer.h"
 #include "platform/gfx/Window.h"
 #include "platform/render/SceneRenderer.h"
@@ -33,6 +34,8 @@ struct WindowedRuntime::Parts {
     SdlInput input;
     gfx::FramePacer pacer;
     bool paced = true;
+    glm::ivec4 frame{0};
+    std::string portraitHint;
     gfx::FrameStats stats;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
@@ -46,16 +49,26 @@ struct WindowedRuntime::Parts {
     void EndFrame();
 };
 
+// The game's screen is the landscape frame: all of a wide window, the middle of a portrait or squarish one.
 void WindowedRuntime::Parts::TakeScreenSize() {
     const glm::ivec2 size = window->DrawableSize();
-    if (size.x > 0 && size.y > 0) app->screen = {size.x, size.y};
+    if (size.x <= 0 || size.y <= 0) return;
+    frame = gfx::LandscapeFrame(size);
+    app->screen = {frame.z, frame.w};
+    input.SetFrameOrigin(glm::vec2(frame.x, frame.y));
 }
 
 void WindowedRuntime::Parts::Draw() {
     input.textEntry().Track(app->scene());
     scene->canvases().SetComposition(input.textEntry().composition());
     renderer->BeginFrame();
+    const glm::ivec2 size = window->DrawableSize();
+    const bool letterboxed = gfx::IsLetterboxed(size, frame);
+    if (letterboxed) renderer->SetFrame(frame);
     scene->DrawFrame(app->scene(), Seconds());
+    renderer->SetFrame({});  // what reads the window back reads all of it
+    // The hint asks for a turn only of a window that is upright.
+    if (letterboxed) scene->DrawLetterboxBars(size, frame, size.y > size.x ? portraitHint : "");
     stats = renderer->stats();
 }
 
@@ -89,6 +102,7 @@ std::unique_ptr<WindowedRuntime> WindowedRuntime::Create(Application& app, const
     parts->scene = std::make_unique<SceneRenderer>(*parts->renderer, options.packagedDataDir);
     parts->pacer.SetTargetFrameRate(options.targetFrameRate);
     parts->paced = options.paced;
+    parts->portraitHint = options.portraitHint;
     if (options.openSound) app.SetAudioOutput(OpenAudioOutput());
     parts->lifecycle = std::make_unique<LifecycleWatch>(app);
     app.AddPauseListener([&app](bool paused) {

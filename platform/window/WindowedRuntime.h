@@ -27,6 +27,8 @@ struct WindowedOptions {
     int targetFrameRate = 120;
     bool paced = true;      // false: frames as fast as they come (scripts)
     bool openSound = true;  // false: keep the null output (tests)
+    // A window taller than it is wide shows the game in a landscape frame; this is written in the bars.
+    std::string portraitHint;
 };
 
 class WindowedRuntime {

@@ -32,7 +32,9 @@ TEST_F(EditScenarioTest, ARecordedRunEditedIntoItsLanesMakesASavedRawVideoOfOneH
     EXPECT_STREQ(editor["percentage"].GetString(), "0%");
     EXPECT_FALSE(Object(std::string(kContent) + "ChooseFileButton").activeSelf());
     EXPECT_FALSE(Object(std::string(kContent) + "ChooseFilePanel").activeSelf());
-    EXPECT_STREQ(Object(std::string(kContent) + "FileChosenIcon/ChosenFileText").GetComponent<engine::Text>()->text.c_str(),
+    EXPECT_STREQ(Object(std::string(kContent) + "FileChosenIcon/ChosenFileText")
+                     .GetComponent<engine::Text>()
+                     ->text.c_str(),
                  "录像文件0");
     EXPECT_TRUE(Object("HUDCanvas/Joystick").activeSelf()) << "the edit steers with the joystick";
     EXPECT_FALSE(Object("HUDCanvas/InteractButton").activeSelf());
@@ -64,6 +66,9 @@ TEST_F(EditScenarioTest, ARecordedRunEditedIntoItsLanesMakesASavedRawVideoOfOneH
     EXPECT_EQ(perType, (std::map<int, int>{{0, 4}, {1, 4}, {2, 4}, {3, 4}}));
 
     Tap(std::string(kContent) + "InfoPanel/Box/CloseButton");
+    const engine::GameObject& result = Object(std::string(kContent) + "LastEditText");
+    EXPECT_TRUE(result.activeInHierarchy()) << "the result stays after its message";
+    EXPECT_EQ(result.GetComponent<engine::Text>()->text, "上次剪辑：100%");
     Tap(std::string(kContent) + "ChooseFileButton");
     Run("frames 1");
     EXPECT_EQ(Object(std::string(kContent) + "ChooseFilePanel/Box/List/Content").transform().childCount(), 0);
@@ -84,7 +89,8 @@ TEST_F(EditScenarioTest, NoSourceInItsLaneGivesZero) {
     ChooseFirstFile();
     ASSERT_TRUE(PlayEdit([](int type) { return (type + 1) % 4; }));
     EXPECT_STREQ(Editor()["percentage"].GetString(), "0%");
-    EXPECT_EQ(SavedRawVideos(ReadSave()), (std::vector<RawVideo>{{0, -1, 0, 0.0f}}));
+    EXPECT_EQ(Object(std::string(kContent) + "LastEditText").GetComponent<engine::Text>()->text,
+              "上次剪辑：0%");
 }
 
 // An edit runs on while the player stands; its touch controls are then the room's, and sitting again

@@ -2,10 +2,12 @@
 // conventions, shape winding, PNG files. No display needed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/base/Utf8.h"
 #include "platform/gfx/Camera.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Shapes.h"
@@ -98,6 +100,79 @@ TEST_F(FontTest, WrapsToTheBoxWidthAndScalesWithTheCanvas) {
 TEST_F(FontTest, DamagedUtf8StillLaysOut) {
     const TextLayout layout = LayoutText(*font, "a\xFF\xC3(b", {0, 0}, {.size = 16});
     EXPECT_EQ(layout.glyphs.size(), 5u);  // a, U+FFFD, U+FFFD, (, b
+}
+
+// Labels at the sizes the site draws them: what does not fit ends with "…", and what is shown is the
+// text's own characters from its start, never a part of one.
+TEST_F(FontTest, TextPastItsBoxEndsWithAnEllipsis) {
+    std::string title;
+    for (int i = 0; i < 40; ++i) title += "标题😀a";  // 120 code points
+    std::string comment;
+    for (int i = 0; i < 80; ++i) comment += i % 2 ? "评" : "x";
+    struct Case {
+        const char* name;
+        std::string text;
+        glm::vec2 box;
+        TextStyle style;
+        bool truncated;
+    };
+    const std::vector<Case> cases = {
+        {"title in its input", title, {940, 120}, {.size = 40, .vAlign = VAlign::Middle}, true},
+        {"comment on its row", comment, {520, 65}, {.size = 30}, true},
+        {"one line, no wrap", title, {300, 0}, {.size = 30, .wrap = false}, true},
+        {"two lines kept of many", comment, {400, 90}, {.size = 30}, true},
+        {"fits", "上次剪辑：100%", {400, 60}, {.size = 30}, false},
+        {"narrower than the ellipsis", "视频", {5, 60}, {.size = 30}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextLayout layout = LayoutText(*font, c.text, c.box, c.style);
+        EXPECT_EQ(layout.truncated, c.truncated);
+        if (c.box.x >= 30) EXPECT_LE(layout.size.x, c.box.x + 0.01f);
+        if (c.box.y > 0) EXPECT_TRUE(layout.lineCount == 1 || layout.size.y <= c.box.y + 0.5f);
+        ASSERT_FALSE(layout.glyphs.empty());
+        EXPECT_EQ(layout.glyphs.back().codepoint == U'…', c.truncated);
+        std::u32string shown;
+        for (const PlacedGlyph& glyph : layout.glyphs) shown += glyph.codepoint;
+        if (c.truncated) shown.pop_back();
+        std::u32string written = engine::utf8::Decode(c.text);
+        std::erase(written, U' ');
+        EXPECT_EQ(written.substr(0, shown.size()), shown);
+    }
+}
+
+// A face of its own per case: the fallback opens only once a code point needs it.
+TEST(FontFallback, EveryCharacterIsDrawn) {
+    const auto ink = [](Font& face, char32_t c) {
+        const GlyphBitmap bitmap = face.Rasterise(c, 40);
+        return std::count_if(bitmap.coverage.begin(), bitmap.coverage.end(), [](uint8_t v) { return v > 0; });
+    };
+    auto face = Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
+    LayoutText(*face, "UP小窝，欢迎！", {0, 0}, {.size = 40});
+    EXPECT_FALSE(face->fallbackLoaded()) << "text the CJK font covers needs no second face";
+    const std::vector<uint8_t> replacement = face->Rasterise(0xFFFD, 40).coverage;
+    for (const char32_t c : {U'😀', U'★', U'❤'}) {
+        EXPECT_GT(ink(*face, c), 20) << static_cast<uint32_t>(c);
+        EXPECT_NE(face->Rasterise(c, 40).coverage, replacement) << static_cast<uint32_t>(c);
+    }
+    EXPECT_TRUE(face->fallbackLoaded());
+
+    // ❤️ is the heart and a variation selector: one glyph with ink, as wide as the heart alone.
+    const auto inked = [&](const TextLayout& layout) {
+        return std::count_if(layout.glyphs.begin(), layout.glyphs.end(),
+                             [&](const PlacedGlyph& g) { return ink(*face, g.codepoint) > 0; });
+    };
+    const TextLayout heart = LayoutText(*face, "❤️", {0, 0}, {.size = 40});
+    EXPECT_EQ(inked(heart), 1);
+    EXPECT_NEAR(heart.size.x, LayoutText(*face, "❤", {0, 0}, {.size = 40}).size.x, 0.01f);
+    for (const char32_t mark :
+         {char32_t{0x200B}, char32_t{0x200D}, char32_t{0x2060}, char32_t{0xFE0F}, char32_t{0xE0061}}) {
+        EXPECT_EQ(face->GetGlyphMetrics(mark, 40).advance, 0.0f) << static_cast<uint32_t>(mark);
+        EXPECT_EQ(ink(*face, mark), 0) << static_cast<uint32_t>(mark);
+    }
+    // Private use has no glyph anywhere: the CJK font's replacement character stands in.
+    EXPECT_EQ(face->Rasterise(0xE000, 40).coverage, replacement);
+    EXPECT_GT(ink(*face, 0xE000), 20);
 }
 
 TEST(CameraConvention, IdentityCameraLooksAlongWorldPlusZ) {

@@ -107,7 +107,8 @@ TEST_F(UiTextTest, PanelsAndTextShareOneBatchAndTheAtlasGrows) {
         many += static_cast<char>(0x80 | (c & 0x3F));
     }
     const Image image = DrawCanvas([&](UiBatch& ui) {
-        ui.DrawText(font(), many, {0, 0, 320, 180}, {.size = 100, .wrap = false}, {1, 1, 1, 1});
+        // No width limit, so that no "…" cuts the line short.
+        ui.DrawText(font(), many, {0, 0, 0, 180}, {.size = 100, .wrap = false}, {1, 1, 1, 1});
         ui.DrawText(font(), "窝", {0, 0, 320, 180}, {.size = 100}, {1, 1, 1, 1});
     });
     EXPECT_GE(renderer().ui().atlasPageCount(), 2);

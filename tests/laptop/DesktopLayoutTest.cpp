@@ -6,15 +6,26 @@
 #include <set>
 
 #include "laptop/ApplicationsControl.h"
+#include "platform/gfx/Letterbox.h"
+#include "platform/gfx/TextLayout.h"
+#include "platform/render/CanvasRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerMovement.h"
+#include "scene/AppTable.h"
 #include "tests/laptop/DesktopFixture.h"
+#include "videosite/ZodadivoManager.h"
 
 namespace {
 
 constexpr float kTouch = 120.0f;
+// A small phone, a desktop, a wide phone, a phone held upright, a squarish desktop window.
+constexpr glm::ivec2 kWindowSizes[] = {{800, 480}, {1280, 720}, {2400, 1080}, {720, 1280}, {1024, 768}};
 constexpr float kGap = 20.0f;
 
 struct Control {
@@ -72,7 +83,8 @@ void ExpectPhoneSized(const std::vector<Control>& controls, const engine::Rect& 
     for (const Control& c : controls) {
         EXPECT_GE(c.rect.size().x, kTouch - 0.01f) << c.name;
         EXPECT_GE(c.rect.size().y, kTouch - 0.01f) << c.name;
-        EXPECT_TRUE(screen.Contains(c.rect.min) && screen.Contains(c.rect.max)) << c.name << " leaves the screen";
+        EXPECT_TRUE(screen.Contains(c.rect.min) && screen.Contains(c.rect.max))
+            << c.name << " leaves the screen";
     }
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j)
@@ -162,6 +174,208 @@ TEST_F(DesktopFixture, TheShooterWithEveryFigureUpKeepsThemPhoneSized) {
     Collect(Object(window), controls, true);
     EXPECT_EQ(controls.size(), 6u + 2u);  // the figures, the minimise and close buttons
     ExpectPhoneSized(controls, {{0, 0}, {1920, 1080}});
+}
+
+// Seated with the race open, at a phone's size and a wide one, touches in window pixels where the laptop
+// shows a taskbar button reach that button, not the race's joystick or accelerator over it; with the
+// desktop's quit panel up, a touch where "起身" stands leaves the player seated.
+TEST_F(DesktopFixture, SeatedTheGameControlsLeaveTheTaskbarAndThePanelsTheSeat) {
+    const std::string taskbar = "ScreenCanvas/Desktop/Taskbar/";
+    const auto touchCanvasCentre = [&](const std::string& path, int finger) {
+        const engine::Rect rect = Object(path).GetComponent<engine::RectTransform>()->CanvasRect();
+        const glm::vec2 pixel = ScreenPixelOfCanvasPoint("LaptopScreen", rect.center());
+        const std::string at =
+            std::to_string(finger) + " " + std::to_string(pixel.x) + " " + std::to_string(pixel.y);
+        Run("touch began " + at);
+        Run("frames 1");
+        Run("touch ended " + at);
+        Run("frames 1");
+    };
+    const auto isOpen = [&](const std::string& path) { return Object(path).activeInHierarchy(); };
+    int finger = 1;
+    for (const glm::ivec2 size : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        const glm::ivec4 frame = engine::gfx::LandscapeFrame(size);  // a portrait window's game is in it
+        app_->screen = {frame.z, frame.w};
+        Run("sit");
+        Object("ScreenCanvas/RaceWindow").SetActive(true);
+        Run("frames 2");
+        ASSERT_TRUE(isOpen("HUDCanvas/Joystick"));
+        ASSERT_TRUE(isOpen("HUDCanvas/InteractButton"));
+
+        const std::string recordLabel = taskbar + "RecordButton/Text";
+        const std::string before = Object(recordLabel).GetComponent<engine::Text>()->text;
+        touchCanvasCentre(taskbar + "RecordButton", finger++);
+        EXPECT_NE(Object(recordLabel).GetComponent<engine::Text>()->text, before)
+            << "the record switch toggles";
+        touchCanvasCentre(taskbar + "RecordButton", finger++);
+        ASSERT_TRUE(isOpen("ScreenCanvas/InfoPanel")) << "the game file's message";
+        EXPECT_FALSE(isOpen("SeatCanvas/StandUpButton"));
+        Run("tap ScreenCanvas/InfoPanel/CloseButton");
+
+        touchCanvasCentre(taskbar + "StartButton", finger++);
+        ASSERT_TRUE(isOpen("ScreenCanvas/QuitLindowsPanel")) << "the home button opens the quit panel";
+        EXPECT_FALSE(isOpen("SeatCanvas/StandUpButton"));
+        const engine::Rect standUp =
+            Object("SeatCanvas/StandUpButton").GetComponent<engine::RectTransform>()->PixelRect();
+        const std::string at = std::to_string(finger++) + " " + std::to_string(standUp.center().x) + " " +
+                               std::to_string(standUp.center().y);
+        Run("touch began " + at);
+        Run("frames 1");
+        Run("touch ended " + at);
+        Run("frames 1");
+        EXPECT_TRUE(Find<PlayerMovement>()->isSeated) << "a press where 起身 stands does nothing";
+        Run("tap ScreenCanvas/QuitLindowsPanel/Box/CancelButton");
+        EXPECT_TRUE(isOpen("SeatCanvas/StandUpButton")) << "起身 shows again once the panel closes";
+        Object("ScreenCanvas/RaceWindow").SetActive(false);
+        Run("stand");
+        Run("frames 1");
+    }
+}
+
+// Every label of `root` that shows: at least 30 units high, and its text within its box or cut with "…".
+void ExpectLabelsFit(const engine::GameObject& root, engine::gfx::Font& font) {
+    if (!root.activeInHierarchy()) return;
+    if (const auto* label = root.GetComponent<engine::Text>();
+        label && label->enabled() && !label->text.empty()) {
+        EXPECT_GE(label->fontSize, 30.0f) << root.name << " \"" << label->text << "\"";
+        const glm::vec2 box = root.GetComponent<engine::RectTransform>()->CanvasRect().size();
+        const engine::gfx::TextLayout layout =
+            engine::gfx::LayoutText(font, label->text, box, engine::TextStyleOf(*label));
+        EXPECT_TRUE(layout.size.x <= box.x + 0.5f || layout.truncated)
+            << root.name << " \"" << label->text << "\"";
+    }
+    for (const engine::Transform* child : root.transform().children())
+        ExpectLabelsFit(child->gameObject(), font);
+}
+
+// The window sizes of a small phone, a desktop, a wide phone: the laptop's windows and panels and the room's
+// panels each shown in turn, seated. Every control is the first thing the event path meets at its centre
+// in window pixels, so a control of the room's screen over one of the laptop's counts as covering it.
+class WindowSizesTest : public DesktopFixture {
+protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        font_ = engine::gfx::Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
+        for (const desktop::AppEntry& app : desktop::AppTable())
+            Find<ApplicationsControl>()->AddApp(app.appID);
+        Find<ZodadivoManager>()->SetName("小窝");  // the naming panel stays shut
+        Object("ScreenCanvas/ZodadivoWindow/Content/EnterNamePanel").SetActive(false);
+        Run("sit");
+        Run("frames 1");
+    }
+    // The window pixel (origin bottom-left) at the centre of a control, and whether the event path's top hit
+    // there is that control.
+    bool TopHit(const Control& c) const {
+        const engine::Canvas* canvas = c.object->GetComponent<engine::RectTransform>()->canvas();
+        const auto* events = Find<engine::EventSystem>();
+        if (canvas->mode == engine::Canvas::Mode::Screen)
+            return events
+                       ->RaycastScreen(c.object->GetComponent<engine::RectTransform>()->PixelRect().center())
+                       .control == c.object->GetComponent<engine::Selectable>();
+        const glm::vec2 pixel = ScreenPixelOfCanvasPoint("LaptopScreen", c.rect.center());
+        if (events->RaycastScreen(pixel).graphic) return false;  // the room's screen covers it
+        return engine::EventSystem::RaycastCanvas(*canvas, c.rect.center()).control ==
+               c.object->GetComponent<engine::Selectable>();
+    }
+    static bool IsWithin(const engine::GameObject* object, const engine::GameObject& root) {
+        for (const engine::Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+            if (&t->gameObject() == &root) return true;
+        return false;
+    }
+    static std::string Name(const engine::GameObject* object) { return object ? object->name : "nothing"; }
+    const engine::GameObject* CoveredBy(const Control& c) const {
+        const auto* events = Find<engine::EventSystem>();
+        const engine::Canvas* canvas = c.object->GetComponent<engine::RectTransform>()->canvas();
+        const glm::vec2 pixel = canvas->mode == engine::Canvas::Mode::Screen
+                                    ? c.object->GetComponent<engine::RectTransform>()->PixelRect().center()
+                                    : ScreenPixelOfCanvasPoint("LaptopScreen", c.rect.center());
+        engine::EventSystem::Hit hit = events->RaycastScreen(pixel);
+        if (!hit.graphic && canvas->mode == engine::Canvas::Mode::World)
+            hit = engine::EventSystem::RaycastCanvas(*canvas, c.rect.center());
+        return hit.graphic ? &hit.graphic->gameObject() : nullptr;
+    }
+    // "起身" over no part of what `path` shows on the laptop (in window pixels).
+    void ExpectClearOfTheSeat(const std::string& path) const {
+        const engine::Rect bar = Object(path).GetComponent<engine::RectTransform>()->CanvasRect();
+        const glm::vec2 low = ScreenPixelOfCanvasPoint("LaptopScreen", bar.min);
+        const glm::vec2 high = ScreenPixelOfCanvasPoint("LaptopScreen", bar.max);
+        const engine::Rect shown{glm::min(low, high), glm::max(low, high)};
+        const engine::GameObject& seat = Object("SeatCanvas/StandUpButton");
+        ASSERT_TRUE(seat.activeInHierarchy());
+        EXPECT_FALSE(seat.GetComponent<engine::RectTransform>()->PixelRect().Overlaps(shown)) << path;
+    }
+    void ExpectFits(const std::string& path, bool withTaskbar) {
+        SCOPED_TRACE(path);
+        Run("frames 1");
+        const engine::GameObject& root = Object(path);
+        ASSERT_TRUE(root.activeInHierarchy());
+        ExpectLabelsFit(root, *font_);
+        std::vector<Control> controls;
+        Collect(root, controls, true);
+        if (withTaskbar) Collect(Object("ScreenCanvas/Desktop/Taskbar"), controls, true);
+        const engine::Canvas* canvas = root.GetComponent<engine::RectTransform>()->canvas();
+        ExpectPhoneSized(controls, canvas->CanvasRect());
+        // What the shown thing itself lays over its controls (a game's start panel over its field) is its own
+        // business; anything else over them covers them.
+        for (const Control& c : controls)
+            EXPECT_TRUE(TopHit(c) || IsWithin(CoveredBy(c), root))
+                << c.name << " is covered by " << Name(CoveredBy(c));
+    }
+
+    std::unique_ptr<engine::gfx::Font> font_;
+};
+
+TEST_F(WindowSizesTest, EveryWindowAndPanelFitsAPhone) {
+    const std::string site = "ScreenCanvas/ZodadivoWindow/Content/";
+    const std::string lr = "ScreenCanvas/LrWindow/Content/";
+    for (const glm::ivec2 size : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        const glm::ivec4 frame = engine::gfx::LandscapeFrame(size);  // a portrait window's game is in it
+        app_->screen = {frame.z, frame.w};
+        for (const desktop::AppEntry& app : desktop::AppTable()) {
+            engine::GameObject& window = Object("ScreenCanvas/" + desktop::WindowName(app));
+            window.SetActive(true);
+            ExpectFits("ScreenCanvas/" + desktop::WindowName(app), true);
+            ExpectClearOfTheSeat("ScreenCanvas/" + desktop::WindowName(app) + "/TitleBar");
+            window.SetActive(false);
+        }
+        // Panels over the laptop and over the room, shown on their own over what is under them.
+        for (const std::string panel :
+             {"ScreenCanvas/InfoPanel", "ScreenCanvas/QuitLindowsPanel", "HUDCanvas/IngameInfoPanel",
+              "HUDCanvas/QuitGamePanel", "HUDCanvas/GameOverPanel", "HUDCanvas/NextDayPanel"}) {
+            Object(panel).SetActive(true);
+            ExpectFits(panel, false);
+            Object(panel).SetActive(false);
+        }
+        Object("ScreenCanvas/LrWindow").SetActive(true);
+        for (const auto& [button, panel] : {std::pair{"ChooseFileButton", "ChooseFilePanel"},
+                                            std::pair{"RawVideoButton", "RawVideoPanel"}}) {
+            Run("tap " + lr + button);  // the lists are built at each opening
+            ExpectFits(lr + panel, false);
+            Object(lr + panel).SetActive(false);
+        }
+        Object(lr + "InfoPanel").SetActive(true);
+        ExpectFits(lr + "InfoPanel", false);
+        Object(lr + "InfoPanel").SetActive(false);
+        Object("ScreenCanvas/LrWindow").SetActive(false);
+
+        Object("ScreenCanvas/ZodadivoWindow").SetActive(true);
+        Object(site + "EnterNamePanel").SetActive(false);
+        for (const char* tab : {"HomeTab", "ManagementTab", "StatsTab", "UploadTab"}) {
+            Run("tap " + site + "TopBar/" + tab);
+            ExpectFits("ScreenCanvas/ZodadivoWindow", true);
+        }
+        Run("tap " + site + "Pages/UploadPage/UploadIcon");
+        ExpectFits(site + "Pages/UploadPage/ChooseVideoPanel", false);
+        Object(site + "Pages/UploadPage/ChooseVideoPanel").SetActive(false);
+        for (const std::string panel : {"Pages/UploadPage/ChooseCoverPanel", "InfoPanel", "EnterNamePanel"}) {
+            Object(site + panel).SetActive(true);
+            ExpectFits(site + panel, false);
+            Object(site + panel).SetActive(false);
+        }
+        Object("ScreenCanvas/ZodadivoWindow").SetActive(false);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "laptop/IconDisplay.h"
 #include "minigames/race/RaceGameControl.h"
 #include "platform/base/Random.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/laptop/RecordingFixture.h"
 
 namespace {
@@ -85,6 +86,24 @@ protected:
     engine::Random::ScopedSource random_{middle_};
 };
 
+// Cars enter anywhere within 1.03 of the road's middle and the hero may drive to its edge: the score stays
+// off the whole road, kerbs included.
+TEST_F(RaceTest, TheScoreCoversNoPartOfTheRoad) {
+    Open();
+    const auto rectOf = [&](const std::string& path) {
+        return Object(path).GetComponent<engine::RectTransform>()->CanvasRect();
+    };
+    const engine::Rect score = rectOf(kWindow + "/TitleBar/ScoreBox");
+    const engine::Rect field = rectOf(kWindow + "/Content");
+    EXPECT_GE(score.min.y, field.max.y) << "above the field";
+    for (const engine::Transform* part :
+         Object(kWindow + "/Content/Road/RoadPiece0").transform().children()) {
+        if (part->gameObject().name != "Asphalt" && !part->gameObject().name.starts_with("Kerb")) continue;
+        const engine::Rect road = part->gameObject().GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_FALSE(score.Overlaps(road)) << part->gameObject().name;
+    }
+}
+
 TEST_F(RaceTest, SpawnsEveryTwoSecondsAtScoreZeroAndCarsDriveAtThreeAndAHalf) {
     StartOutOfTheWay();
     EXPECT_EQ(Enemies(), 1u) << "the first run's first car comes at once";
@@ -135,7 +154,7 @@ TEST_F(RaceTest, APassedCarScoresTwoAndACrashRecordsTheRunAndReadsZeroAgain) {
     StartOutOfTheWay();
     Run("wait 2.1");  // the first car has driven 7.8 from the spawn point
     EXPECT_EQ(Race()["score"].GetDouble(), 2.0);
-    EXPECT_EQ(Object(kWindow + "/Content/ScoreBox/ScoreText").GetComponent<engine::Text>()->text, "2");
+    EXPECT_EQ(Object(kWindow + "/TitleBar/ScoreBox/ScoreText").GetComponent<engine::Text>()->text, "2");
     const float timer = Race()["timer"].GetFloat();
     EnemyOnTheHero();
     Run("frames 3");
@@ -144,7 +163,7 @@ TEST_F(RaceTest, APassedCarScoresTwoAndACrashRecordsTheRunAndReadsZeroAgain) {
     EXPECT_EQ(DumpSection("recording")["currentScore"].GetInt(), 2);
     EXPECT_EQ(Cue("carCrashAudio"), 1);
     EXPECT_FALSE(EngineSound());
-    EXPECT_EQ(Object(kWindow + "/Content/ScoreBox/ScoreText").GetComponent<engine::Text>()->text, "0");
+    EXPECT_EQ(Object(kWindow + "/TitleBar/ScoreBox/ScoreText").GetComponent<engine::Text>()->text, "0");
     EXPECT_EQ(Enemies(), 0u);
     EXPECT_FALSE(Race()["gameStarted"].GetBool());
     // The timer carries over into the next run: the first car of it comes when it reaches 2 s.

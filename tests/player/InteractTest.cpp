@@ -94,9 +94,13 @@ TEST_F(InteractTest, TheLaptopInReachIsPromptedAndTheButtonSeatsThePlayer) {
         << "the view is the laptop's screen";
 }
 
+// The button looks dimmed meanwhile, and still takes the press.
 TEST_F(InteractTest, APressWithNothingInReachWaitsUntilTheRayMeetsSomething) {
+    const auto alpha = [&] { return Object(kButton).GetComponent<engine::Image>()->color.a; };
     StandAtTheDesk();
+    const float lit = alpha();
     LookAtTheFloorBehind();
+    EXPECT_LT(alpha(), lit * 0.5f) << "nothing in reach: dimmed";
     Run(std::string("tap ") + kButton);
     Run("frames 10");
     EXPECT_TRUE(InputManager::pointerDown);
@@ -106,6 +110,8 @@ TEST_F(InteractTest, APressWithNothingInReachWaitsUntilTheRayMeetsSomething) {
     Run("frames 1");
     EXPECT_TRUE(movement->isSeated) << "the kept press is used as soon as the laptop is in reach";
     EXPECT_FALSE(InputManager::pointerDown);
+    Run("frames 1");
+    EXPECT_EQ(alpha(), lit) << "seated it is a game's button, never dimmed";
 }
 
 TEST_F(InteractTest, TheFridgeDoorOpensAndClosesWithItsCue) {

@@ -35,7 +35,26 @@ TEST_F(LookTest, OnlyTouchesBeginningRightOfHalfTheWidthSteer) {
                          Case{kHalfWidth + 1, true}, Case{1800.0f, true}}) {
         const float before = Yaw();
         Drag(1, c.x, 30, 0);
-        EXPECT_NEAR(std::remainder(Yaw() - before, 360.0f), c.steers ? Turn(30) : 0.0f, 1e-3f) << "x = " << c.x;
+        EXPECT_NEAR(std::remainder(Yaw() - before, 360.0f), c.steers ? Turn(30) : 0.0f, 1e-3f)
+            << "x = " << c.x;
+    }
+}
+
+// A window resized or a phone turned after the first frame: the half is the new screen's.
+TEST_F(LookTest, TheRightHalfFollowsTheScreenWhenItIsResized) {
+    struct Case {
+        int width, height;
+        float x;
+        bool steers;
+    };
+    for (const Case c : {Case{800, 480, 401, true}, Case{800, 480, 399, false}, Case{2400, 1080, 1100, false},
+                         Case{2400, 1080, 1201, true}}) {
+        app_->screen = {c.width, c.height};
+        Run("frames 1");
+        const float before = Yaw();
+        Drag(1, c.x, 30, 0);
+        EXPECT_NEAR(std::remainder(Yaw() - before, 360.0f), c.steers ? Turn(30) : 0.0f, 1e-3f)
+            << c.width << "x" << c.height << " at x = " << c.x;
     }
 }
 

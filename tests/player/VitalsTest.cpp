@@ -32,6 +32,8 @@ protected:
             &ui::MakeStatusBar(panel, "StaminaSlider", {{0, 1}, {156, -104}, {370, 44}}, palette::kStamina);
         status.moneyText =
             &ui::MakeLabel(panel, "MoneyText", "", {{0, 0}, {20, 20}, {300, 60}}, 40, palette::kWhite);
+        status.hungerText = &ui::MakeLabel(status.hungerSlider->gameObject(), "Value", "", {}, 34, palette::kWhite);
+        status.staminaText = &ui::MakeLabel(status.staminaSlider->gameObject(), "Value", "", {}, 34, palette::kWhite);
         engine::GameObject& room = scene.CreateObject("Room");
         for (int i = 0; i < PlayerStatus::kProductCount; ++i)
             status.productGameObjects.push_back(
@@ -98,6 +100,15 @@ TEST_F(VitalsTest, TheSlidersAndTheMoneyLabelShowTheMetersWhileTheBarsAreShown) 
     status->currentHunger = 60;
     Run("frames 1");
     EXPECT_NEAR(status->hungerSlider->value(), 0.25f, 1e-4f) << "hidden bars are left alone";
+
+    Object("HUDCanvas/StatusPanel").SetActive(true);
+    // The numbers over the bars are whole, and read above 100 while the meter does (until the next tick).
+    status->currentHunger = 103.6f;
+    status->currrentStamina = 49.4f;
+    status->timer = -10.0f;  // no drain tick in this frame
+    Run("frames 1");
+    EXPECT_EQ(status->hungerText->text, "104");
+    EXPECT_EQ(status->staminaText->text, "49");
 }
 
 TEST_F(VitalsTest, TheLowHungerWarningComesOnceAtTenAndIsReArmedOnlyAtEleven) {

@@ -10,16 +10,22 @@
 
 void WindowedGameFixture::SetUp() {
     Launch();
+    OpenWindow({kWidth, kHeight});
+}
+
+void WindowedGameFixture::OpenWindow(glm::ivec2 size, const std::string& portraitHint) {
     engine::WindowedOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
+    options.width = size.x;
+    options.height = size.y;
     options.packagedDataDir = UPNEST_PACKAGED_DATA_DIR;
     options.paced = false;
     options.openSound = false;
+    options.portraitHint = portraitHint;
     runtime_ = engine::WindowedRuntime::Create(*app_, options);
     ASSERT_TRUE(runtime_) << "no window: run under xvfb-run";
     runtime_->AddConsoleCommands(*console_);
     console_->RunFrames(2);
+    window_ = size;
 }
 
 void WindowedGameFixture::TearDown() { runtime_.reset(); }
@@ -29,7 +35,7 @@ engine::gfx::Image WindowedGameFixture::Photograph(const std::string& name) {
     const std::string path = (folder ? std::string(folder) : data_.path()) + "/" + name + ".png";
     Run("screenshot " + path);
     std::optional<engine::gfx::Image> image = engine::gfx::ReadPng(path);
-    EXPECT_TRUE(image && image->width == kWidth && image->height == kHeight) << path;
+    EXPECT_TRUE(image && image->width == window_.x && image->height == window_.y) << path;
     return image.value_or(engine::gfx::Image{});
 }
 
@@ -40,7 +46,7 @@ void WindowedGameFixture::Click(glm::vec2 pixel) {
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.button.x = static_cast<int>(pixel.x);
-        event.button.y = static_cast<int>(kHeight - pixel.y);
+        event.button.y = static_cast<int>(window_.y - pixel.y);
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
         console_->RunFrames(2);  // the frame that pumps the event, the frame that applies it
     }

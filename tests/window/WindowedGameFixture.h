@@ -16,7 +16,9 @@ protected:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 360;
 
-    void SetUp() override;
+    void SetUp() override;  // the game in a kWidth x kHeight window
+    // A window of that size for the launched game (a portrait one letterboxed, the hint in its bars).
+    void OpenWindow(glm::ivec2 size, const std::string& portraitHint = "");
     void TearDown() override;
 
     // Writes the current frame as PNG (into $UPNEST_TEST_SHOTS when set, else the test's data folder)
@@ -31,6 +33,7 @@ protected:
     glm::ivec4 InImage(const std::string& path, const engine::gfx::Image& image) const;
 
     std::unique_ptr<engine::WindowedRuntime> runtime_;
+    glm::ivec2 window_{kWidth, kHeight};  // pixels; Click and Photograph speak of it
 };
 
 // Mean over the pixels of `rect` (pixels, origin top-left) of the channel-wise absolute difference.

@@ -63,12 +63,39 @@ std::unique_ptr<Font> Font::Open(const std::string& path) {
 
 std::string Font::SystemFontPath() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
 
+std::string Font::SystemFallbackPath() {
+    return "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+}
+
+bool Font::IsFormatMark(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064) || (c >= 0xFE00 && c <= 0xFE0F) ||
+           (c >= 0xE0020 && c <= 0xE007F);
+}
+
+Font* Font::Fallback() {
+    if (!fallbackTried_ && !fallbackPath_.empty()) {
+        fallbackTried_ = true;
+        fallback_ = Open(fallbackPath_);  // logs when missing
+    }
+    return fallback_.get();
+}
+
+Font* Font::Resolve(char32_t& codepoint) {
+    if (HasGlyph(codepoint)) return this;
+    if (Font* fallback = Fallback(); fallback && fallback->HasGlyph(codepoint)) return fallback;
+    codepoint = 0xFFFD;
+    return this;
+}
+
 std::unique_ptr<Font> Font::OpenDefault(const std::string& packagedDataDir) {
     const std::string packaged = packagedDataDir + "/fonts/wqy-microhei.ttc";
     for (const std::string& path : {packaged, SystemFontPath()}) {
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
-        if (auto font = Open(path)) return font;
+        if (auto font = Open(path)) {
+            font->SetFallbackPath(SystemFallbackPath());
+            return font;
+        }
     }
     LogError("no CJK font found (tried " + packaged + " and " + SystemFontPath() +
              "); text will not be drawn");
@@ -108,7 +135,11 @@ const GlyphMetrics& Font::GetGlyphMetrics(char32_t codepoint, int pixelSize) {
     auto found = metrics_.find(key);
     if (found != metrics_.end()) return found->second;
     GlyphMetrics metrics;
-    if (LoadGlyph(codepoint, pixelSize, true)) {
+    char32_t drawn = codepoint;
+    Font* face = IsFormatMark(codepoint) ? nullptr : Resolve(drawn);
+    if (face && face != this) {
+        metrics = face->GetGlyphMetrics(drawn, pixelSize);
+    } else if (face && LoadGlyph(drawn, pixelSize, true)) {
         const FT_GlyphSlot slot = AsFace(face_)->glyph;
         metrics = {FromFixed(slot->advance.x),
                    {static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)},
@@ -121,6 +152,9 @@ GlyphBitmap Font::Rasterise(char32_t codepoint, int pixelSize) {
     pixelSize = std::min(pixelSize, maxPixelSize);
     GlyphBitmap out;
     out.metrics = GetGlyphMetrics(codepoint, pixelSize);
+    if (IsFormatMark(codepoint)) return out;
+    Font* face = Resolve(codepoint);
+    if (face != this) return face->Rasterise(codepoint, pixelSize);
     if (!LoadGlyph(codepoint, pixelSize, true)) return out;
     const FT_Bitmap& bitmap = AsFace(face_)->glyph->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return out;

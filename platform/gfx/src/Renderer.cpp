@@ -12,10 +12,13 @@ namespace engine::gfx {
 
 glm::ivec2 BindTarget(RendererState& state, RenderTargetId target) {
     const GpuRenderTarget* found = state.resources.targets.Get(target);
-    const glm::ivec2 size =
-        found ? glm::ivec2(found->desc.width, found->desc.height) : state.defaultFramebufferSize();
+    const bool framed = !found && state.frame.z > 0 && state.frame.w > 0;
+    const glm::ivec2 size = found    ? glm::ivec2(found->desc.width, found->desc.height)
+                            : framed ? glm::ivec2(state.frame.z, state.frame.w)
+                                     : state.defaultFramebufferSize();
+    const glm::ivec2 origin = framed ? glm::ivec2(state.frame) : glm::ivec2(0);
     glBindFramebuffer(GL_FRAMEBUFFER, found ? found->framebuffer : 0);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(origin.x, origin.y, size.x, size.y);
     // The baseline every pass assumes; foreign GL code may have changed it.
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -193,8 +196,12 @@ TextureId Renderer::DepthTexture(RenderTargetId target) const {
 
 glm::ivec2 Renderer::TargetSize(RenderTargetId target) const {
     const GpuRenderTarget* found = impl_->state.resources.targets.Get(target);
-    return found ? glm::ivec2(found->desc.width, found->desc.height) : impl_->state.defaultFramebufferSize();
+    if (found) return {found->desc.width, found->desc.height};
+    const glm::ivec4 frame = impl_->state.frame;
+    return frame.z > 0 && frame.w > 0 ? glm::ivec2(frame.z, frame.w) : impl_->state.defaultFramebufferSize();
 }
+
+void Renderer::SetFrame(glm::ivec4 frame) { impl_->state.frame = frame; }
 
 ShaderId Renderer::CreateFullscreenShader(std::string_view fragmentSource) {
     std::shared_ptr<ShaderProgram> program =

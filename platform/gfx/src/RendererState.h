@@ -25,6 +25,9 @@ struct RendererState {
     Environment environment;
     FrameStats stats;
     std::function<glm::ivec2()> defaultFramebufferSize;
+    // The part of the default framebuffer drawn into (x, y from the bottom-left, width, height); zero size:
+    // all of it.
+    glm::ivec4 frame{0};
     std::vector<glm::mat4> instanceScratch;  // reused between views to avoid reallocations
 };
 

@@ -64,6 +64,27 @@ void BreakParagraph(std::u32string_view text, const std::vector<float>& advances
     lines.push_back(MakeSpan(text, advances, lineStart, end));
 }
 
+constexpr char32_t kEllipsis = U'…';
+
+// How many lines of the block fit `boxHeight`: at least one, all when there is no height.
+size_t LinesThatFit(float boxHeight, float firstLine, float lineHeight, size_t lineCount) {
+    constexpr float slack = 0.5f;  // canvas units: rounding of the font's metrics
+    if (boxHeight <= 0.0f || lineHeight <= 0.0f) return lineCount;
+    const float more = std::floor((boxHeight + slack - firstLine) / lineHeight);
+    return std::clamp(static_cast<size_t>(std::max(more, 0.0f)) + 1, size_t{1}, lineCount);
+}
+
+// Cuts `line` at a character boundary so that it and an ellipsis fit `maxWidth` (only the ellipsis when
+// nothing else does).
+void CutForEllipsis(std::u32string_view text, const std::vector<float>& advances, float maxWidth,
+                    float ellipsis, LineSpan& line) {
+    while (line.end > line.begin && (line.width + ellipsis > maxWidth || IsSpace(text[line.end - 1]))) {
+        --line.end;
+        line.width -= advances[line.end];
+    }
+    line.width = std::max(line.width, 0.0f) + ellipsis;
+}
+
 float AlignedX(HAlign align, float boxWidth, float lineWidth) {
     switch (align) {
         case HAlign::Left:
@@ -114,14 +135,31 @@ TextLayout LayoutText(Font& font, std::string_view utf8, glm::vec2 box, const Te
                           ? 0.0f
                           : font.GetGlyphMetrics(text[i], layout.pixelSize).advance * layout.unitsPerPixel;
 
-    const std::vector<LineSpan> lines = BreakLines(text, advances, style.wrap ? box.x : 0.0f);
+    std::vector<LineSpan> lines = BreakLines(text, advances, style.wrap ? box.x : 0.0f);
     const LineMetrics metrics = font.GetLineMetrics(layout.pixelSize);
     const float ascender = metrics.ascender * layout.unitsPerPixel;
     const float lineHeight = metrics.lineHeight * layout.unitsPerPixel * style.lineSpacing;
+    const float firstLine = (metrics.ascender + metrics.descender) * layout.unitsPerPixel;
+
+    // Lines past the box's height go, and the last one kept ends with "…"; so does any line too wide.
+    std::vector<bool> ellipsised(lines.size(), false);
+    const size_t kept = LinesThatFit(box.y, firstLine, lineHeight, lines.size());
+    if (kept < lines.size()) {
+        lines.resize(kept);
+        ellipsised.assign(kept, false);
+        ellipsised.back() = true;
+    }
+    const float ellipsis = font.GetGlyphMetrics(kEllipsis, layout.pixelSize).advance * layout.unitsPerPixel;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        if (box.x > 0.0f && lines[l].width > box.x + 0.01f) ellipsised[l] = true;
+        if (!ellipsised[l]) continue;
+        CutForEllipsis(text, advances, box.x > 0.0f ? box.x : lines[l].width + ellipsis, ellipsis, lines[l]);
+        layout.truncated = true;
+    }
+
     layout.lineCount = static_cast<int>(lines.size());
     for (const LineSpan& line : lines) layout.size.x = std::max(layout.size.x, line.width);
-    layout.size.y =
-        (metrics.ascender + metrics.descender) * layout.unitsPerPixel + (layout.lineCount - 1) * lineHeight;
+    layout.size.y = firstLine + (layout.lineCount - 1) * lineHeight;
 
     const float boxWidth = box.x > 0.0f ? box.x : layout.size.x;
     layout.offset = {AlignedX(style.hAlign, boxWidth, layout.size.x),
@@ -133,6 +171,7 @@ TextLayout LayoutText(Font& font, std::string_view utf8, glm::vec2 box, const Te
             if (!IsSpace(text[i])) layout.glyphs.push_back({text[i], pen});
             pen.x += advances[i];
         }
+        if (ellipsised[l]) layout.glyphs.push_back({kEllipsis, pen});
     }
     return layout;
 }
