@@ -1,9 +1,11 @@
 #include "app/RecordingConsole.h"
 
+#include "app/LaneBattleDump.h"
 #include "app/SceneComponents.h"
 #include "laptop/GameFileManager.h"
 #include "laptop/RecordControl.h"
 #include "minigames/MiniGameFrame.h"
+#include "minigames/lanebattle/LotaGameControl.h"
 #include "minigames/race/HeroCarControl.h"
 #include "minigames/race/RaceGameControl.h"
 #include "platform/console/DumpJson.h"
@@ -68,6 +70,7 @@ void WriteGame(Writer& w, const MiniGameFrame& game) {
     w.Key("score");
     w.Double(game.score);
     if (const auto* race = dynamic_cast<const RaceGameControl*>(&game)) WriteRace(w, *race);
+    if (const auto* lota = dynamic_cast<const LotaGameControl*>(&game)) WriteLaneBattle(w, *lota);
     w.EndObject();
 }
 

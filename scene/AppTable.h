@@ -73,5 +73,8 @@ void BuildFinalLantacyContent(engine::GameObject& window, engine::GameObject& co
 // The car race's window content: its road, cars, score, start panel and controller.
 void BuildRaceContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                       const std::vector<App>& records);
+// The lane battle's window content: its battlefield, hero status, start panel and controller.
+void BuildLotaContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                      const std::vector<App>& records);
 
 }  // namespace desktop
