@@ -22,7 +22,7 @@ using engine::GameObject;
 
 namespace {
 
-constexpr float kPixels = 240.0f;    // canvas units per field unit: the field's 3.3 fill the content's height
+constexpr float kPixels = 225.0f;  // canvas units per field unit: the field's 3.3 fit the content's 765 of height
 constexpr float kFieldHalf = 1.65f;  // the ground spans ±kFieldHalf
 constexpr float kHeroReach = 1.56f;  // the hero's centre stays within ±kHeroReach
 constexpr float kUnitRadius = 0.08f;  // of a fighter's body
@@ -121,8 +121,10 @@ GameObject& BuildLaneUnitTemplate(GameObject& templates, const std::string& name
     return object;
 }
 
+// The ground, with the life pool's water drawn on it, under every fighter.
 void BuildGround(GameObject& field) {
-    Picture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
+    GameObject& ground = Picture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
+    Picture(ground, "LifePoolWater", kLifePoolAt, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite, "lota_pool");
 }
 
 LotaUnit& BuildHero(GameObject& field, LotaGameControl& control) {
@@ -152,7 +154,6 @@ void BuildBases(GameObject& field, LotaGameControl& control) {
     GameObject& holder = ui::MakeRect(field, "Bases", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     GameObject& pool = FieldPoint(holder, "LifePool", kLifePoolAt, glm::vec2(kLifePoolRadius * 2));
     pool.tag = LotaUnit::kLifePoolTag;
-    Picture(pool, "Water", {0, 0}, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite, "lota_pool");
     auto& water = pool.AddComponent<engine::CircleCollider2D>();
     water.radius = kLifePoolRadius;
     water.isTrigger = true;

@@ -51,6 +51,15 @@ void DrawCoverShooter(Raster& r);
 void DrawCoverCarRace(Raster& r);
 void DrawCoverScoreOnly(Raster& r);
 
+void DrawLotaField(Raster& r);
+void DrawLotaSoldier(Raster& r);
+void DrawLotaHero(Raster& r);
+void DrawLotaTower(Raster& r);
+void DrawLotaWolf(Raster& r);
+void DrawLotaDragon(Raster& r);
+void DrawLotaPool(Raster& r);
+void DrawLotaHit(Raster& r);
+
 // Shared motifs, drawn in a 100-unit square at `at` with `size` units across; the icons and covers both use them.
 void MotifCrossedSwords(Raster& r, glm::vec2 at, float size);
 void MotifJumper(Raster& r, glm::vec2 at, float size);

@@ -37,6 +37,14 @@ std::span<const Sprite> Sprites() {
         Sprite{"cover_2", 480, 270, DrawCoverShooter, 0},
         Sprite{"cover_3", 480, 270, DrawCoverCarRace, 0},
         Sprite{"cover_4", 480, 270, DrawCoverScoreOnly, 0},
+        Sprite{"lota_field", 768, 768, DrawLotaField, 0},
+        Sprite{"lota_soldier", 128, 128, DrawLotaSoldier, 0},
+        Sprite{"lota_hero", 160, 160, DrawLotaHero, 0},
+        Sprite{"lota_tower", 192, 192, DrawLotaTower, 0},
+        Sprite{"lota_wolf", 128, 128, DrawLotaWolf, 0},
+        Sprite{"lota_dragon", 192, 192, DrawLotaDragon, 0},
+        Sprite{"lota_pool", 160, 160, DrawLotaPool, 0},
+        Sprite{"lota_hit", 96, 96, DrawLotaHit, 0},
     };
     return kSprites;
 }
