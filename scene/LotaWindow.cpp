@@ -22,9 +22,10 @@ using engine::GameObject;
 
 namespace {
 
-constexpr float kPixels = 225.0f;  // canvas units per field unit: the field's 3.3 fit the content's 765 of height
-constexpr float kFieldHalf = 1.65f;  // the ground spans ±kFieldHalf
-constexpr float kHeroReach = 1.56f;  // the hero's centre stays within ±kHeroReach
+constexpr float kPixels =
+    225.0f;  // canvas units per field unit: the field's 3.3 fit the content's 765 of height
+constexpr float kFieldHalf = 1.65f;   // the ground spans ±kFieldHalf
+constexpr float kHeroReach = 1.56f;   // the hero's centre stays within ±kHeroReach
 constexpr float kUnitRadius = 0.08f;  // of a fighter's body
 constexpr float kUnitPicture = 0.24f;
 constexpr float kHeroPicture = 0.3f;
@@ -123,8 +124,10 @@ GameObject& BuildLaneUnitTemplate(GameObject& templates, const std::string& name
 
 // The ground, with the life pool's water drawn on it, under every fighter.
 void BuildGround(GameObject& field) {
-    GameObject& ground = Picture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
-    Picture(ground, "LifePoolWater", kLifePoolAt, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite, "lota_pool");
+    GameObject& ground =
+        Picture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
+    Picture(ground, "LifePoolWater", kLifePoolAt, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite,
+            "lota_pool");
 }
 
 LotaUnit& BuildHero(GameObject& field, LotaGameControl& control) {

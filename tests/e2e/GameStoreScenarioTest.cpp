@@ -15,6 +15,12 @@ constexpr const char* kRaceEntry = "ScreenCanvas/RirazWindow/MyGames/List/MyGame
 
 class GameStoreScenarioTest : public GameFixture {
 protected:
+    void LaunchWithMoney(int money) {
+        GameData rich;
+        rich.money = money;
+        WriteSave(GameDataToJson(rich));
+        Launch();
+    }
     void SitAndOpenTheStore() {
         Run("wait 0.3");  // past the restore step
         Run("sit");
@@ -25,21 +31,17 @@ protected:
         Run(std::string("tap ") + kRirazIcon);
         Run("frames 1");  // shown: its cards and shelf set up
     }
-    void TapBuy(const std::string& cardKey) {
-        Run("tap " + std::string(kCards) + cardKey + "Card/BuyButton");
-    }
+    void TapBuy(const std::string& cardKey) { Run("tap " + std::string(kCards) + cardKey + "Card/BuyButton"); }
     void CloseMessage() { Run("tap ScreenCanvas/InfoPanel/CloseButton"); }
     // A finger drags the shelf up by `canvasPixels` on the laptop's screen, through the camera, from
     // near its bottom edge.
     void DragShelfUp(float canvasPixels) {
-        const engine::Rect shelf = Object("ScreenCanvas/RirazWindow/Content/Shelf")
-                                       .GetComponent<engine::RectTransform>()
-                                       ->PixelRect();
+        const engine::Rect shelf =
+            Object("ScreenCanvas/RirazWindow/Content/Shelf").GetComponent<engine::RectTransform>()->PixelRect();
         const glm::vec2 from{shelf.center().x, shelf.min.y + 40};
         const int steps = 4;
         for (int i = 0; i <= steps; ++i) {
-            const glm::vec2 at =
-                ScreenPixelOfCanvasPoint("LaptopScreen", from + glm::vec2(0, canvasPixels * i / steps));
+            const glm::vec2 at = ScreenPixelOfCanvasPoint("LaptopScreen", from + glm::vec2(0, canvasPixels * i / steps));
             const char* phase = i == 0 ? "began" : "moved";
             Run(std::string("touch ") + phase + " 3 " + std::to_string(at.x) + " " + std::to_string(at.y));
             Run("frames 1");
@@ -67,14 +69,11 @@ protected:
     std::pair<bool, std::string> Card(int appID) const {
         const rapidjson::Document store = DumpSection("store");
         for (const auto& card : store["cards"].GetArray())
-            if (card["appID"].GetInt() == appID)
-                return {card["isBought"].GetBool(), card["button"].GetString()};
+            if (card["appID"].GetInt() == appID) return {card["isBought"].GetBool(), card["button"].GetString()};
         ADD_FAILURE() << "no card for app " << appID;
         return {};
     }
-    bool Exists(const std::string& path) const {
-        return app_->scene().FindIncludingInactive(path) != nullptr;
-    }
+    bool Exists(const std::string& path) const { return app_->scene().FindIncludingInactive(path) != nullptr; }
 };
 
 TEST_F(GameStoreScenarioTest, TheStarterGameIsBoughtOpenedAndStillOwnedAfterARestart) {
@@ -112,16 +111,12 @@ TEST_F(GameStoreScenarioTest, TheStarterGameIsBoughtOpenedAndStillOwnedAfterARes
     Run("sit");
     OpenTheStore();
     EXPECT_EQ(Card(9), std::make_pair(true, std::string("已购买")));
-    EXPECT_FALSE(
-        Object(std::string(kCards) + "RaceCard/BuyButton").GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Object(std::string(kCards) + "RaceCard/BuyButton").GetComponent<engine::Button>()->interactable);
     EXPECT_EQ(Owned(), std::vector<int>{9}) << "one entry, not a second";
 }
 
 TEST_F(GameStoreScenarioTest, TheGameNotOnSaleIsRefusedEvenWithMoney) {
-    GameData rich;
-    rich.money = 5000;
-    WriteSave(GameDataToJson(rich));
-    Launch();
+    LaunchWithMoney(5000);
     SitAndOpenTheStore();
     EXPECT_EQ(Card(8).second, "暂未上架");
     DragShelfUp(700);  // its card is on the second row
@@ -138,10 +133,7 @@ TEST_F(GameStoreScenarioTest, TheGameNotOnSaleIsRefusedEvenWithMoney) {
 // From a save with money: the lane battle bought on the shelf's second row, opened from its new desktop
 // icon, a run left to the enemy while recording, and the game file it makes is of game 0 with 80 points.
 TEST_F(GameStoreScenarioTest, TheLaneBattleIsBoughtOpenedFromItsIconAndItsRecordedRunIsGameZero) {
-    GameData rich;
-    rich.money = 1200;
-    WriteSave(GameDataToJson(rich));
-    Launch();
+    LaunchWithMoney(1200);
     SitAndOpenTheStore();
     DragShelfUp(700);
     TapBuy("Lota");
