@@ -267,6 +267,7 @@ void BuildLotaContent(GameObject& window, GameObject& content, const AppEntry& a
     ui::MakeRect(content, "AllyUnits", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     ui::MakeRect(content, "EnemyUnits", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     LotaUnit& hero = BuildHero(content, control);
+    control.hero = &hero;  // for the wiring, before the controller takes its field at set-up
     BuildBases(content, control);
     BuildWild(content, control);
     BuildSpawns(content, "AllySpawns", kAllySpawns);

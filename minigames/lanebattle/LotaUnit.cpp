@@ -30,7 +30,6 @@ std::string General(float value) {
 
 void LotaUnit::Awake() {
     if (!lotaGameControl) lotaGameControl = scene().FindObjectOfType<LotaGameControl>();
-    if (isHero && !fixedJoystick) fixedJoystick = scene().FindObjectOfType<engine::Joystick>();
     if (isHero && !audioManager) audioManager = scene().FindObjectOfType<AudioManager>();
     currentHealth = maxHealth;
     if (level >= 0 && level < static_cast<int>(expNeedForEachLevel.size()))

@@ -61,7 +61,7 @@ public:
     float rebirthTimer = 0.0f;     // seconds since the hero fell
     float rebirthInterval = 10.0f;
     engine::Ref<engine::GameObject> rebirthPanel;  // its second child is the countdown label
-    engine::Ref<engine::Joystick> fixedJoystick;
+    engine::Ref<engine::Joystick> fixedJoystick;  // the scene's: hidden at set-up, a find by type misses it
     engine::Ref<AudioManager> audioManager;
     // The field the hero's centre stays on, in world units.
     glm::vec2 walkMin{-1e9f};
