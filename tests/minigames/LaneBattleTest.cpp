@@ -3,6 +3,7 @@
 // reward, the bases ending the run, and a recorded run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -10,6 +11,7 @@
 #include "laptop/IconDisplay.h"
 #include "minigames/lanebattle/LotaGameControl.h"
 #include "minigames/lanebattle/LotaUnit.h"
+#include "platform/base/Log.h"
 #include "tests/laptop/RecordingFixture.h"
 
 namespace {
@@ -325,6 +327,35 @@ TEST_F(LaneBattleTest, ARecordedRunMakesAFileOfGameZero) {
     Tap("ScreenCanvas/InfoPanel/CloseButton");
     PressRecord();
     EXPECT_EQ(SavedFiles(), (std::vector<GameFile>{{0, 0, 200}}));
+}
+
+// A battlefield authored without its spawn points, its bases or its templates: each miss is an error line
+// at set-up, and a run makes no units rather than reading past what is there.
+class LaneBattleFieldTest : public GameFixture {};
+
+TEST_F(LaneBattleFieldTest, AnIncompleteBattlefieldIsReportedAndItsWavesAreEmpty) {
+    LaunchScene([](engine::Scene& scene) {
+        engine::GameObject& window = scene.CreateObject("LotaWindow");
+        window.SetActive(false);
+        engine::GameObject& field = scene.CreateObject("Content", &window.transform());
+        for (const char* name : {"Ground", "AllyUnits", "EnemyUnits", "Hero", "Bases", "Wild"})
+            scene.CreateObject(name, &field.transform());
+        field.transform().GetChild(3)->gameObject().AddComponent<LotaUnit>().isHero = true;
+        window.AddComponent<LotaGameControl>();
+        window.SetActive(true);
+    });
+    for (const char* missing : {"no child 6", "no child 7", "no child 1", "no unit templates"})
+        EXPECT_TRUE(std::any_of(engine::LogLines().begin(), engine::LogLines().end(),
+                                [&](const engine::LogLine& line) {
+                                    return line.text.rfind("LotaWindow's lane battle: ", 0) == 0 &&
+                                           line.text.find(missing) != std::string::npos;
+                                }))
+            << missing;
+    auto& control = *Object("LotaWindow").GetComponent<LotaGameControl>();
+    control.StartGame();
+    Run("frames 3");
+    EXPECT_EQ(Object("LotaWindow/Content/AllyUnits").transform().childCount(), 0);
+    EXPECT_TRUE(control.gameStarted);
 }
 
 }  // namespace
