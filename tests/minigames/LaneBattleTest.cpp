@@ -49,7 +49,8 @@ protected:
     // The units of one side ("allies", "enemies") on each lane.
     std::vector<int> PerLane(const char* side) const {
         std::vector<int> lanes(3, 0);
-        for (const auto& unit : Battle()[side].GetArray()) ++lanes.at(unit["lane"].GetInt());
+        const rapidjson::Document battle = Battle();
+        for (const auto& unit : battle[side].GetArray()) ++lanes.at(unit["lane"].GetInt());
         return lanes;
     }
     double Now() const { return DumpSection("time").GetDouble(); }
