@@ -253,7 +253,7 @@ LotaGameControl* StartBusiestBattle(Game& game) {
     if (!battle || !battle->hero) return nullptr;
     for (const auto& base : battle->baseUnits) base->maxHealth = base->currentHealth = 1e9f;
     battle->hero->transform().SetPosition({-0.2f, 0.9f, 0.0f});
-    for (int i = 0; i < 1200; ++i) game.app->RunFrame(0.05);
+    for (int i = 0; i < 240; ++i) game.app->RunFrame(0.25);
     game.console->FindObject("ScreenCanvas/LotaWindow/Content/Wild/Dragon")
         ->GetComponent<LotaUnit>()
         ->currentHealth = 0;
