@@ -7,8 +7,6 @@
 #include <functional>
 #include <regex>
 
-#include "laptop/Apps.h"
-#include "laptop/IconDisplay.h"
 #include "minigames/lanebattle/LotaGameControl.h"
 #include "minigames/lanebattle/LotaUnit.h"
 #include "platform/base/Log.h"
@@ -27,16 +25,7 @@ protected:
         RecordingFixture::SetUp();
         Run("sit");
     }
-    void Open() {
-        if (!app_->scene().FindIncludingInactive("ScreenCanvas/Desktop/Icons/LotaIcon")) {
-            engine::GameObject& icon = app_->scene().Instantiate(
-                Object("DesktopTemplates/DesktopIcon"), &Object("ScreenCanvas/Desktop/Icons").transform());
-            icon.name = "LotaIcon";
-            icon.GetComponent<IconDisplay>()->app = Apps::apps.at(kAppID);
-            Run("frames 1");
-        }
-        Tap("ScreenCanvas/Desktop/Icons/LotaIcon");
-    }
+    void Open() { OpenGame(kAppID, "LotaIcon"); }
     void OpenAndStart() {
         Open();
         Tap(kStart);
