@@ -107,6 +107,7 @@ TEST_F(LaneBattleTest, TouchingUnitsStrikeEveryHalfSecondAndTheSurvivorWalksOnAf
     ASSERT_EQ(ally.moveType, 1);
     ASSERT_EQ(enemy.moveType, 4);
     const float full = ally.currentHealth;
+    const int allyDamage = ally.attackDamage;
     ASSERT_TRUE(FramesUntil([&] { return ally.currentHealth < full; }, 900)) << "they meet";
     EXPECT_FALSE(ally.isMove);
     EXPECT_FALSE(enemy.isMove);
@@ -121,10 +122,27 @@ TEST_F(LaneBattleTest, TouchingUnitsStrikeEveryHalfSecondAndTheSurvivorWalksOnAf
     }
     ASSERT_GE(strikes.size(), 4u);
     for (size_t i = 1; i < strikes.size(); ++i) EXPECT_NEAR(strikes[i] - strikes[i - 1], 0.5, 0.04) << i;
+    EXPECT_EQ(enemy.currentHealth, enemy.maxHealth - allyDamage * static_cast<float>(strikes.size()))
+        << "the ally struck as often";
     EXPECT_GT(enemy.currentHealth, 0.0f) << "the tougher enemy holds";
     EXPECT_FALSE(enemy.isMove);
     ASSERT_TRUE(FramesUntil([&] { return enemy.isMove; }, 120));
     EXPECT_NEAR(Now() - strikes.back(), 0.7, 0.04);
+}
+
+// The hero blocks an enemy on its lane, then steps away: the contact's end lets the enemy walk on at once.
+TEST_F(LaneBattleTest, AUnitWalksOnAtOnceWhenItsOpponentStepsAway) {
+    OpenAndStart();
+    LotaUnit& enemy =
+        *Object(kContent + "/EnemyUnits").transform().GetChild(0)->gameObject().GetComponent<LotaUnit>();
+    Hero().transform().SetPosition(enemy.transform().position() + glm::vec3(-0.3f, 0, 0));
+    ASSERT_TRUE(FramesUntil([&] { return !enemy.isMove; }, 240)) << "it walks into the hero";
+    Run("frames 3");
+    ASSERT_FALSE(enemy.isMove);
+    Hero().transform().SetPosition({-0.2f, -0.2f, 0.0f});
+    Run("frames 3");
+    EXPECT_TRUE(enemy.isMove);
+    EXPECT_LT(enemy.timer, enemy.attackInterval + LotaUnit::kWalkOnDelay) << "before its own walk-on";
 }
 
 // The level table through the hero's experience, as the status panel shows it: health limits, damage and
