@@ -1,5 +1,6 @@
 #include "app/RecordingConsole.h"
 
+#include "app/LaneBattleDump.h"
 #include "app/SceneComponents.h"
 #include "laptop/GameFileManager.h"
 #include "laptop/RecordControl.h"
@@ -7,6 +8,7 @@
 #include "minigames/jumper/LairoGameControl.h"
 #include "minigames/jumper/LarioHeroControl.h"
 #include "minigames/shooter/CLGOGameControl.h"
+#include "minigames/lanebattle/LotaGameControl.h"
 #include "minigames/race/HeroCarControl.h"
 #include "minigames/race/RaceGameControl.h"
 #include "platform/console/DumpJson.h"
@@ -123,6 +125,7 @@ void WriteGame(Writer& w, const MiniGameFrame& game) {
     if (const auto* race = dynamic_cast<const RaceGameControl*>(&game)) WriteRace(w, *race);
     if (const auto* shooter = dynamic_cast<const CLGOGameControl*>(&game)) WriteShooter(w, *shooter);
     if (const auto* jumper = dynamic_cast<const LairoGameControl*>(&game)) WriteJumper(w, *jumper);
+    if (const auto* lota = dynamic_cast<const LotaGameControl*>(&game)) WriteLaneBattle(w, *lota);
     w.EndObject();
 }
 

@@ -14,7 +14,7 @@ namespace {
 // Adding an app is one line here and its record under resources "Apps".
 // clang-format off
 constexpr std::array kApps{
-    AppEntry{0, "Lota", "洛塔对决", "icon_lota", {0.20f, 0.62f, 0.52f, 1.0f}, false, nullptr, 0},
+    AppEntry{0, "Lota", "洛塔对决", "icon_lota", {0.20f, 0.62f, 0.52f, 1.0f}, false, BuildLotaContent, 0},
     AppEntry{1, "Riraz", "Riraz商店", "icon_riraz", {0.50f, 0.36f, 0.86f, 1.0f}, true, BuildStoreContent, kNoGame},
     AppEntry{2, "Lr", "Lr剪辑", "icon_lr", {0.16f, 0.36f, 0.66f, 1.0f}, true, BuildLrContent, kNoGame},
     AppEntry{3, "Zodadivo", "Zodadivo", "icon_zodadivo", {0.96f, 0.44f, 0.60f, 1.0f}, true, BuildZodadivoContent, kNoGame},

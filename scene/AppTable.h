@@ -82,5 +82,8 @@ void BuildLairoContent(engine::GameObject& window, engine::GameObject& content, 
 // The shooter's window content: its gallery, enemy figures, gun, score, lives, start panel and controller.
 void BuildCLGOContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
                       const std::vector<App>& records);
+// The lane battle's window content: its battlefield, hero status, start panel and controller.
+void BuildLotaContent(engine::GameObject& window, engine::GameObject& content, const AppEntry& app,
+                      const std::vector<App>& records);
 
 }  // namespace desktop

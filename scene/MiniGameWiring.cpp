@@ -1,6 +1,8 @@
 // Hands every game window's controller what the scene authors for it: the recording, the desktop's
 // messages and the room's touch controls.
 #include "minigames/MiniGameFrame.h"
+#include "minigames/lanebattle/LotaGameControl.h"
+#include "minigames/lanebattle/LotaUnit.h"
 #include "minigames/race/HeroCarControl.h"
 #include "minigames/race/RaceGameControl.h"
 #include "scene/GameScene.h"
@@ -19,6 +21,10 @@ void WireFrame(MiniGameFrame& frame, const ManagerParts& managers, const Recordi
     auto* race = dynamic_cast<RaceGameControl*>(&frame);
     if (race && race->heroCarControl && hud.joystick)
         race->heroCarControl->fixedJoystick = hud.joystick->GetComponent<engine::Joystick>();
+    // So does the lane battle's hero; the joystick, hidden at set-up, is not found by type.
+    auto* lota = dynamic_cast<LotaGameControl*>(&frame);
+    if (lota && lota->hero && hud.joystick)
+        lota->hero->fixedJoystick = hud.joystick->GetComponent<engine::Joystick>();
 }
 
 }  // namespace

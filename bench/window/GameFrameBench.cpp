@@ -12,7 +12,13 @@
 //                         and text share of a frame is 1 - WithoutUi / Frame (medians);
 //   SeatedFrameRacing     the seated frame with the car race running in its window, against SeatedFrame;
 //   HeadlessStepEditing / SeatedFrameEditing  the same with an edit running in Lr (a fixed count of frames,
-//                         as an edit ends once its sources have run).
+//                         as an edit ends once its sources have run);
+//   HeadlessStepLaneBattle  seated with the lane battle at its busiest (a minute of waves on the three lanes,
+//                         then the dragon's six extra allies; the bases made to last), a fixed count of frames,
+//                         and ...WithoutPhysics with the 2D world's fixed steps held off: the Box2D step's share
+//                         of the battle's step is 1 - Without / LaneBattle, and the step against a 120 fps
+//                         frame is LaneBattle / 8.33 ms;
+//   SeatedFrameLaneBattle  the seated windowed frame with that battle running, against SeatedFrame.
 // Resident memory after the windowed frames is the counter rss_mb.
 // Run: xvfb-run -a -s "-screen 0 1920x1080x24" window_game_bench --benchmark_repetitions=5
 //          --benchmark_report_aggregates_only=true
@@ -27,7 +33,10 @@
 #include "app/GameConsoles.h"
 #include "laptop/PowerController.h"
 #include "editor/EditManager.h"
+#include "minigames/lanebattle/LotaGameControl.h"
+#include "minigames/lanebattle/LotaUnit.h"
 #include "minigames/race/HeroCarControl.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/app/Application.h"
@@ -232,6 +241,62 @@ void SeatedFrameRacing(benchmark::State& state) {
     if (ended) state.SkipWithError("the run ended during the measure");
 }
 
+// Seated, the lane battle shown and a run started; a minute of waves (in coarse frames, which the game
+// takes as it takes any frame) fills the three lanes, then the dragon falls and sends its six. The bases
+// are made to last, and the hero waits off the lanes.
+LotaGameControl* StartBusiestBattle(Game& game) {
+    game.console->RunFrames(60);
+    game.console->RunLine("sit");
+    game.console->FindObject("ScreenCanvas/LotaWindow")->SetActive(true);
+    game.console->RunLine("tap ScreenCanvas/LotaWindow/Content/StartGamePanel/Box/StartButton");
+    auto* battle = game.app->scene().FindObjectOfType<LotaGameControl>();
+    if (!battle || !battle->hero) return nullptr;
+    for (const auto& base : battle->baseUnits) base->maxHealth = base->currentHealth = 1e9f;
+    battle->hero->transform().SetPosition({-0.2f, 0.9f, 0.0f});
+    for (int i = 0; i < 240; ++i) game.app->RunFrame(0.25);
+    game.console->FindObject("ScreenCanvas/LotaWindow/Content/Wild/Dragon")
+        ->GetComponent<LotaUnit>()
+        ->currentHealth = 0;
+    game.console->RunLine("wait 0.3");
+    return battle->gameStarted ? battle : nullptr;
+}
+
+void CountLaneUnits(benchmark::State& state, const LotaGameControl& battle) {
+    state.counters["lane_units"] = static_cast<double>(battle.allyParent->transform().childCount() +
+                                                       battle.enemyParent->transform().childCount());
+    if (!battle.gameStarted) state.SkipWithError("the run ended during the measure");
+}
+
+void LaneBattleStep(benchmark::State& state, bool physics) {
+    Game game(false);
+    LotaGameControl* battle = StartBusiestBattle(game);
+    if (!battle) return state.SkipWithError("the battle did not start");
+    if (!physics) {
+        engine::Physics2DSettings held = engine::Physics2D::settings(game.app->scene());
+        held.fixedTimeStep = 1e9f;
+        engine::Physics2D::Configure(game.app->scene(), held);
+    }
+    for (auto _ : state) game.app->RunFrame(kStep);
+    CountLaneUnits(state, *battle);
+}
+
+void HeadlessStepLaneBattle(benchmark::State& state) { LaneBattleStep(state, true); }
+void HeadlessStepLaneBattleWithoutPhysics(benchmark::State& state) { LaneBattleStep(state, false); }
+
+// The battle's window is closed again afterwards (its run reset), so that the other windowed measures see
+// the desktop.
+void SeatedFrameLaneBattle(benchmark::State& state) {
+    Game& game = Windowed();
+    if (!game.runtime) return state.SkipWithError("no window (run under xvfb-run)");
+    ShowCanvases(game, true);
+    LotaGameControl* battle = StartBusiestBattle(game);
+    if (!battle) return state.SkipWithError("the battle did not start");
+    for (auto _ : state) game.app->RunFrame(kStep);
+    CountDraws(state, game);
+    CountLaneUnits(state, *battle);
+    game.console->RunLine("tap ScreenCanvas/LotaWindow/TitleBar/CloseButton");
+}
+
 void RoomFrame(benchmark::State& state) { Frames(state, false, true); }
 void RoomFrameWithoutUi(benchmark::State& state) { Frames(state, false, false); }
 // Seated with an edit running in Lr, against SeatedFrame (no game open); Lr is closed again afterwards.
@@ -264,5 +329,9 @@ BENCHMARK(SeatedFrameWithoutUi)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 BENCHMARK(SeatedFrameRacing)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(HeadlessStepEditing)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 BENCHMARK(SeatedFrameEditing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+// Ten seconds of the battle at 120 fps: the lanes stay full over a measure.
+BENCHMARK(HeadlessStepLaneBattle)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(HeadlessStepLaneBattleWithoutPhysics)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(SeatedFrameLaneBattle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(240);
 
 BENCHMARK_MAIN();

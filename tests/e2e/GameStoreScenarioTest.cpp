@@ -15,6 +15,12 @@ constexpr const char* kRaceEntry = "ScreenCanvas/RirazWindow/MyGames/List/MyGame
 
 class GameStoreScenarioTest : public GameFixture {
 protected:
+    void LaunchWithMoney(int money) {
+        GameData rich;
+        rich.money = money;
+        WriteSave(GameDataToJson(rich));
+        Launch();
+    }
     void SitAndOpenTheStore() {
         Run("wait 0.3");  // past the restore step
         Run("sit");
@@ -110,10 +116,7 @@ TEST_F(GameStoreScenarioTest, TheStarterGameIsBoughtOpenedAndStillOwnedAfterARes
 }
 
 TEST_F(GameStoreScenarioTest, TheGameNotOnSaleIsRefusedEvenWithMoney) {
-    GameData rich;
-    rich.money = 5000;
-    WriteSave(GameDataToJson(rich));
-    Launch();
+    LaunchWithMoney(5000);
     SitAndOpenTheStore();
     EXPECT_EQ(Card(8).second, "暂未上架");
     DragShelfUp(700);  // its card is on the second row
@@ -125,6 +128,32 @@ TEST_F(GameStoreScenarioTest, TheGameNotOnSaleIsRefusedEvenWithMoney) {
     TapBuy("Lota");  // 1000, beside it on the same row
     EXPECT_EQ(Money(), 4000);
     EXPECT_EQ(Owned(), std::vector<int>{0});
+}
+
+// From a save with money: the lane battle bought on the shelf's second row, opened from its new desktop
+// icon, a run left to the enemy while recording, and the game file it makes is of game 0 with 80 points.
+TEST_F(GameStoreScenarioTest, TheLaneBattleIsBoughtOpenedFromItsIconAndItsRecordedRunIsGameZero) {
+    LaunchWithMoney(1200);
+    SitAndOpenTheStore();
+    DragShelfUp(700);
+    TapBuy("Lota");
+    EXPECT_EQ(Money(), 200);
+    EXPECT_EQ(Owned(), std::vector<int>{0});
+    Run("tap ScreenCanvas/RirazWindow/TitleBar/CloseButton");
+    Run("tap ScreenCanvas/Desktop/Icons/DesktopIcon0");
+    EXPECT_EQ(Windows(), std::vector<std::string>{"LotaWindow"});
+    Run("tap ScreenCanvas/Desktop/Taskbar/RecordButton");
+    Run("tap ScreenCanvas/LotaWindow/Content/StartGamePanel/Box/StartButton");
+    EXPECT_TRUE(DumpSection("games")["LotaWindow"]["gameStarted"].GetBool());
+    Run("wait 300");  // left alone, the battle is lost
+    EXPECT_EQ(Message(), "游戏失败！得分：80");
+    CloseMessage();
+    Run("tap ScreenCanvas/Desktop/Taskbar/RecordButton");
+    const std::optional<GameData> saved = GameDataFromJson(ReadSave());
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->gameFiles.size(), 1u);
+    EXPECT_EQ(saved->gameFiles[0].gameNum, 0);
+    EXPECT_EQ(saved->gameFiles[0].gameScore, 80);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/save/GameDataJson.h"
+#include "laptop/Apps.h"
 #include "laptop/GameFileManager.h"
+#include "laptop/IconDisplay.h"
 #include "tests/laptop/DesktopFixture.h"
 
 class RecordingFixture : public DesktopFixture {
@@ -12,6 +14,18 @@ protected:
     static constexpr const char* kRecordButton = "ScreenCanvas/Desktop/Taskbar/RecordButton";
 
     void PressRecord() { Tap(kRecordButton); }
+    // The game's icon on the desktop, as the store gives a bought game one (named `iconName`), tapped.
+    void OpenGame(int appID, const std::string& iconName) {
+        const std::string path = "ScreenCanvas/Desktop/Icons/" + iconName;
+        if (!app_->scene().FindIncludingInactive(path)) {
+            engine::GameObject& icon = app_->scene().Instantiate(
+                Object("DesktopTemplates/DesktopIcon"), &Object("ScreenCanvas/Desktop/Icons").transform());
+            icon.name = iconName;
+            icon.GetComponent<IconDisplay>()->app = Apps::apps.at(appID);
+            Run("frames 1");
+        }
+        Tap(path);
+    }
     // A play of a game ending as each game reports it.
     void ReportPlay(int gameNum, int score) {
         GameFileManager* files = Find<GameFileManager>();

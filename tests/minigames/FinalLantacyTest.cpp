@@ -2,8 +2,6 @@
 // frame's game over, reset and close, and the window alone without the managers.
 #include <gtest/gtest.h>
 
-#include "laptop/Apps.h"
-#include "laptop/IconDisplay.h"
 #include "minigames/finallantacy/FinalLantacyGameControl.h"
 #include "scene/AppScene.h"
 #include "tests/laptop/RecordingFixture.h"
@@ -16,16 +14,7 @@ const std::string kWindow = "ScreenCanvas/FinalLantacyWindow";
 class FinalLantacyTest : public RecordingFixture {
 protected:
     // The game's icon on the desktop, as the store gives a bought game one, tapped.
-    void Open() {
-        if (!app_->scene().FindIncludingInactive("ScreenCanvas/Desktop/Icons/LantacyIcon")) {
-            engine::GameObject& icon = app_->scene().Instantiate(
-                Object("DesktopTemplates/DesktopIcon"), &Object("ScreenCanvas/Desktop/Icons").transform());
-            icon.name = "LantacyIcon";
-            icon.GetComponent<IconDisplay>()->app = Apps::apps.at(kAppID);
-            Run("frames 1");
-        }
-        Tap("ScreenCanvas/Desktop/Icons/LantacyIcon");
-    }
+    void Open() { OpenGame(kAppID, "LantacyIcon"); }
     rapidjson::Document Game() const {
         rapidjson::Document game;
         game.CopyFrom(DumpSection("games")["FinalLantacyWindow"], game.GetAllocator());

@@ -4,8 +4,6 @@
 
 #include "core/control/AudioManager.h"
 #include "core/control/InputManager.h"
-#include "laptop/Apps.h"
-#include "laptop/IconDisplay.h"
 #include "minigames/race/RaceGameControl.h"
 #include "platform/base/Random.h"
 #include "platform/ui/RectTransform.h"
@@ -31,16 +29,7 @@ protected:
         InputManager::SpaceRelease();
         Run("sit");
     }
-    void Open() {
-        if (!app_->scene().FindIncludingInactive("ScreenCanvas/Desktop/Icons/RaceIcon")) {
-            engine::GameObject& icon = app_->scene().Instantiate(
-                Object("DesktopTemplates/DesktopIcon"), &Object("ScreenCanvas/Desktop/Icons").transform());
-            icon.name = "RaceIcon";
-            icon.GetComponent<IconDisplay>()->app = Apps::apps.at(kAppID);
-            Run("frames 1");
-        }
-        Tap("ScreenCanvas/Desktop/Icons/RaceIcon");
-    }
+    void Open() { OpenGame(kAppID, "RaceIcon"); }
     // Opens the race, starts a run and steers the hero to the top of the road, out of the middle lane.
     void StartOutOfTheWay() {
         Open();

@@ -89,6 +89,14 @@ void DrawJumperHeroFall(Raster& r);
 void DrawJumperGrass(Raster& r);
 void DrawJumperPlank(Raster& r);
 void DrawJumperStone(Raster& r);
+void DrawLotaField(Raster& r);
+void DrawLotaSoldier(Raster& r);
+void DrawLotaHero(Raster& r);
+void DrawLotaTower(Raster& r);
+void DrawLotaWolf(Raster& r);
+void DrawLotaDragon(Raster& r);
+void DrawLotaPool(Raster& r);
+void DrawLotaHit(Raster& r);
 
 // Shared motifs, drawn in a 100-unit square at `at` with `size` units across; the icons and covers both use them.
 void MotifCrossedSwords(Raster& r, glm::vec2 at, float size);

@@ -74,6 +74,14 @@ std::span<const Sprite> Sprites() {
         Sprite{"lairo_grass", 260, 90, DrawJumperGrass, 0},
         Sprite{"lairo_plank", 200, 90, DrawJumperPlank, 0},
         Sprite{"lairo_stone", 140, 90, DrawJumperStone, 0},
+        Sprite{"lota_field", 768, 768, DrawLotaField, 0},
+        Sprite{"lota_soldier", 128, 128, DrawLotaSoldier, 0},
+        Sprite{"lota_hero", 160, 160, DrawLotaHero, 0},
+        Sprite{"lota_tower", 192, 192, DrawLotaTower, 0},
+        Sprite{"lota_wolf", 128, 128, DrawLotaWolf, 0},
+        Sprite{"lota_dragon", 192, 192, DrawLotaDragon, 0},
+        Sprite{"lota_pool", 160, 160, DrawLotaPool, 0},
+        Sprite{"lota_hit", 96, 96, DrawLotaHit, 0},
     };
     return kSprites;
 }
