@@ -47,7 +47,8 @@ export async function launchBrowser(profileDir) {
   const args = [
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=no-user-gesture-required',
+    // As a phone's browser does (headless Chromium lets pages start sound on their own).
+    '--autoplay-policy=user-gesture-required',
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
   return puppeteer.launch({

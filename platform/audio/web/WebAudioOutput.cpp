@@ -60,13 +60,16 @@ EM_JS(int, OpenWebAudio, (int blockFrames), {
         const pointer = _upnest_audio_mix(frames);
         if (!pointer) { left.fill(0); right.fill(0); return; }
         const samples = HEAPF32.subarray(pointer >> 2, (pointer >> 2) + frames * 2);
+        let peak = 0;
         for (let i = 0; i < frames; ++i) {
             left[i] = samples[2 * i];
             right[i] = samples[2 * i + 1];
+            peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
         }
+        Module.upnestAudio.peak = Math.max(Module.upnestAudio.peak, peak);  // the loudest sample so far
     };
     node.connect(context.destination);
-    Module.upnestAudio = {context: context, node: node, paused: false};
+    Module.upnestAudio = {context: context, node: node, paused: false, peak: 0};
     const resume = () => {
         if (!Module.upnestAudio.paused) context.resume();
     };
