@@ -24,6 +24,8 @@ function(upnest_web_page target)
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
     -sEXIT_RUNTIME=0
     "SHELL:--preload-file ${UPNEST_WEB_DATA}@/data"
+    # The browser build has no clouds yet: their volumes stay out of the download.
+    "SHELL:--exclude-file ${UPNEST_WEB_DATA}/clouds"
     "SHELL:--preload-file ${UPNEST_WEB_FONT}@/data/fonts/wqy-microhei.ttc")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${UPNEST_WEB_FONT})
   set(page ${CMAKE_SOURCE_DIR}/app/web/index.html)

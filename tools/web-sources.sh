@@ -25,7 +25,9 @@ for entry in box2d:box2d bullet:bullet freetype:freetype libpng:libpng1.6 zlib:z
   [ -e "$name/.unpacked" ] && continue
   rm -rf "$name" "$package"-download
   mkdir "$package"-download
+  # A machine whose source indexes are missing or stale gets them fresh once.
   (cd "$package"-download && apt-get source --quiet "$package" >../"$package".log 2>&1) ||
+    { $sudo apt-get update >/dev/null && (cd "$package"-download && apt-get source --quiet "$package" >../"$package".log 2>&1); } ||
     { cat "$package".log; exit 1; }
   tree=$(find "$package"-download -mindepth 1 -maxdepth 1 -type d | head -n 1)
   mv "$tree" "$name"

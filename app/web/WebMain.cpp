@@ -38,10 +38,12 @@ struct BrowserGame {
 // Lives as long as the page: main returns while the browser goes on running the game.
 BrowserGame* game = nullptr;
 
+// clang-format off
 EM_JS(void, TellPage, (const char* what, const char* text), {
     const handler = Module[UTF8ToString(what)];
     if (handler) handler(UTF8ToString(text));
 });
+// clang-format on
 
 void Start() {
     engine::Application& app = game->app;
@@ -95,7 +97,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* upnest_console(const char* lines) {
     for (int number = 1; std::getline(in, line); ++number) {
         const engine::Console::Result result = game->console->RunLine(line);
         if (!result.ok) {
-            answer = R"({"error": )" + JsonString("line " + std::to_string(number) + ": " + result.error) + "}";
+            answer =
+                R"({"error": )" + JsonString("line " + std::to_string(number) + ": " + result.error) + "}";
             return answer.c_str();
         }
     }
@@ -120,7 +123,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* upnest_screen_point(const char* path
         const glm::vec2 local = point / rect->canvas()->PixelSize() - 0.5f;
         const glm::vec4 world = surface->transform().LocalToWorldMatrix() * glm::vec4(local, 0, 1);
         const glm::vec2 screen(game->app.screen.width, game->app.screen.height);
-        const glm::vec4 clip = camera->ProjectionMatrix(screen.x / screen.y) * camera->WorldToCameraMatrix() * world;
+        const glm::vec4 clip =
+            camera->ProjectionMatrix(screen.x / screen.y) * camera->WorldToCameraMatrix() * world;
         point = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
     }
     answer = "[" + std::to_string(point.x) + ", " + std::to_string(point.y) + "]";
@@ -137,7 +141,8 @@ int main(int argc, char** argv) {
     }
     if (options->seed) engine::Random::Seed(*options->seed);
     engine::Storage::SetPackagedDataPath("/data");
-    const std::string persistent = options->dataDir.value_or(engine::Storage::DefaultPersistentDataPath("upnest"));
+    const std::string persistent =
+        options->dataDir.value_or(engine::Storage::DefaultPersistentDataPath("upnest"));
     engine::Storage::SetPersistentDataPath(persistent);
     game = new BrowserGame{.options = *options};
     game->app.screen = {options->screenWidth, options->screenHeight};

@@ -25,7 +25,7 @@ struct BrowserEvent {
     long long id = 0;  // touch identifier
     float x = 0.0f;    // canvas pixels, origin at the bottom-left, y up
     float y = 0.0f;
-    int button = 0;     // mouse button, 0 the main one
+    int button = 0;  // mouse button, 0 the main one
     bool repeat = false;
     std::string code;  // key: the DOM's KeyboardEvent.code ("KeyW", "Space"...)
     std::string text;  // Text and Composition

@@ -1,11 +1,10 @@
-#include "platform/window/WindowedRuntime.h"
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/window/RuntimeParts.h"
+#include "platform/window/WindowedRuntime.h"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/gfx/FramePacer.h"
 #include "platform/gfx/RenderTypes.h"
 #include "platform/gfx/Window.h"
-#include "platform/window/WindowedRuntime.h"
 #include "platform/window/SdlInput.h"
+#include "platform/window/WindowedRuntime.h"
 
 namespace engine {
 

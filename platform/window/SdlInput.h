@@ -8,7 +8,6 @@
 #include <map>
 
 #include "platform/gfx/WindowEvent.h"
-
 #include "platform/input/Input.h"
 #include "platform/window/TextEntry.h"
 

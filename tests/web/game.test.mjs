@@ -177,4 +177,28 @@ describe('the save in the browser', () => {
       await profile.remove();
     }
   });
+
+  test('the quit button saves, and the page says so since it cannot close the tab', async () => {
+    const profile = await newProfile();
+    try {
+      let browser = await launchBrowser(profile.dir);
+      let page = await openGame(browser, server.url, { options: { '--seed': seed, '--dt': '1' } });
+      const before = await run(page, 'wait 30\nkey down escape\nframes 1\nkey up escape\nframes 1');
+      assert.equal(before.quitPanels.quitGamePanel, true);
+      const quit = await page.evaluate(() => window.upnestScreenPoint('HUDCanvas/QuitGamePanel/Box/QuitButton'));
+      await page.mouse.click(quit.x, quit.y);
+      await page.waitForSelector('#message:not([hidden])', { timeout: 10000 });
+      assert.match(await page.$eval('#message-text', (element) => element.textContent), /已保存/);
+      await browser.close();
+
+      browser = await launchBrowser(profile.dir);
+      page = await openGame(browser, server.url, { options: { '--seed': seed } });
+      const reloaded = await run(page, 'frames 1');
+      assert.ok(Math.abs(reloaded.save.currentStamina - before.save.currentStamina) < 1,
+        `the stamina at quitting (${before.save.currentStamina}) was saved, read ${reloaded.save.currentStamina}`);
+      await browser.close();
+    } finally {
+      await profile.remove();
+    }
+  });
 });

@@ -47,6 +47,7 @@ constexpr int kBlockFrames = 2048;
 WebAudioOutput* playing = nullptr;  // the output the node mixes from
 
 // Returns the context's sample rate, or 0 where the page has no Web Audio.
+// clang-format off
 EM_JS(int, OpenWebAudio, (int blockFrames), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -76,13 +77,16 @@ EM_JS(int, OpenWebAudio, (int blockFrames), {
     for (const type of ['pointerdown', 'touchend', 'keydown']) window.addEventListener(type, resume, {capture: true});
     return context.sampleRate;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, SetWebAudioPaused, (int paused), {
     const audio = Module.upnestAudio;
     if (!audio) return;
     audio.paused = !!paused;
     if (paused) audio.context.suspend(); else audio.context.resume();
 });
+// clang-format on
 
 WebAudioOutput::WebAudioOutput(int sampleRate) : mixer_(sampleRate) { playing = this; }
 

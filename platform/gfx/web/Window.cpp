@@ -89,7 +89,8 @@ void RegisterCallbacks() {
     emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
     emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
     emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
-    // Moves and releases outside the canvas still end a drag.
+    // Moves and releases outside the canvas still end a drag. Listened to on the window, they come in the
+    // page's coordinates, which are the canvas's: the page puts it at its top-left corner.
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnKey);

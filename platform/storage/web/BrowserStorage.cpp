@@ -7,6 +7,7 @@ namespace {
 
 void (*whenReady)() = nullptr;
 
+// clang-format off
 EM_JS(void, MountIndexedDb, (const char* path), {
     const folder = UTF8ToString(path);
     FS.mkdirTree(folder);
@@ -44,10 +45,13 @@ EM_JS(void, MountIndexedDb, (const char* path), {
         _upnest_storage_ready();
     });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, RequestIndexedDbSync, (), {
     if (Module.upnestStorage) Module.upnestStorage.request();
 });
+// clang-format on
 
 }  // namespace
 

@@ -16,7 +16,9 @@ void MountBrowserStorage(const std::string& folder, void (*ready)());
 class BrowserFileLayer final : public FileLayer {
 public:
     int CreateForWrite(const std::string& path) override { return posix_.CreateForWrite(path); }
-    long Write(int handle, const char* data, size_t size) override { return posix_.Write(handle, data, size); }
+    long Write(int handle, const char* data, size_t size) override {
+        return posix_.Write(handle, data, size);
+    }
     int Sync(int handle) override { return posix_.Sync(handle); }
     int Close(int handle) override { return posix_.Close(handle); }
     int Rename(const std::string& from, const std::string& to) override { return posix_.Rename(from, to); }

@@ -24,6 +24,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     return EM_FALSE;
 }
 
+// clang-format off
 EM_JS(void, WatchPageHide, (int watch), {
     if (watch) {
         Module.upnestPageHide = (event) => { _upnest_page_hidden(event.persisted ? 1 : 0); };
@@ -34,6 +35,7 @@ EM_JS(void, WatchPageHide, (int watch), {
         window.removeEventListener('pageshow', Module.upnestPageHide.show);
     }
 });
+// clang-format on
 
 }  // namespace
 
@@ -44,7 +46,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void upnest_page_shown() {
         SetBackground(false);
 }
 
-bool HandleLifecycleEvent(Application&, const WindowEvent&) { return false; }  // the page's events come as callbacks
+// The page's moves to the background come as callbacks, never as queued events.
+bool HandleLifecycleEvent(Application&, const WindowEvent&) { return false; }
 
 LifecycleWatch::LifecycleWatch(Application& app) : app_(app) {
     watched = &app_;

@@ -23,7 +23,8 @@ LoopState loop;
 void BrowserFrame() {
     Application& app = *loop.parts->app;
     const double now = emscripten_get_now();
-    const double step = loop.lastFrame > 0.0 ? std::clamp((now - loop.lastFrame) / 1000.0, 0.0, kLongestStep) : 0.0;
+    const double step =
+        loop.lastFrame > 0.0 ? std::clamp((now - loop.lastFrame) / 1000.0, 0.0, kLongestStep) : 0.0;
     loop.lastFrame = now;
     if (app.paused()) {  // hidden: no steps until the page shows again
         loop.parts->PumpEvents();
@@ -34,9 +35,11 @@ void BrowserFrame() {
         emscripten_cancel_main_loop();
         app.Shutdown();
         LogInfo("the game has quit and saved");
+        // clang-format off
         EM_ASM({
             if (Module.onGameQuit) Module.onGameQuit();
         });
+        // clang-format on
     }
 }
 

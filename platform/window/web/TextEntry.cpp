@@ -11,11 +11,13 @@
 namespace engine {
 namespace {
 
+// clang-format off
 EM_JS(void, FocusTextElement, (int focused), {
     const element = document.getElementById('upnest-text');
     if (!element) return;
     if (focused) element.focus(); else element.blur();
 });
+// clang-format on
 
 }  // namespace
 
@@ -57,7 +59,7 @@ bool TextEntry::HandleEvent(const WindowEvent& event) {
                 EndEdit();
             }
             return true;  // while typing, keys do not walk or press buttons
-        default:  // key releases go on, so nothing held before the edit stays held
+        default:          // key releases go on, so nothing held before the edit stays held
             return false;
     }
 }
