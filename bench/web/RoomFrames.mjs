@@ -44,9 +44,14 @@ try {
     await page.waitForFunction(() => window.upnestFirstFrameAt !== undefined);
     firstFrameMs.push(await page.evaluate(() => window.upnestFirstFrameAt));
     browserMs.push(await page.evaluate((count) => {
+      // WebGL runs the drawing in the browser's GPU process: reading a pixel back waits until it is done.
+      const gl = document.getElementById('canvas').getContext('webgl2');
+      const pixel = new Uint8Array(4);
       window.upnestConsole('frames 10');
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
       const started = performance.now();
       window.upnestConsole(`frames ${count}`);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
       return (performance.now() - started) / count;
     }, frames));
     await page.close();

@@ -84,6 +84,21 @@ describe('the page', () => {
   });
 });
 
+test('a browser without WebGL2 is told so instead of a blank page', async () => {
+  const profile = await newProfile();
+  const browser = await launchBrowser(profile.dir, ['--disable-3d-apis']);
+  try {
+    const page = await browser.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('#message:not([hidden])', { timeout: 10000 });
+    assert.match(await page.$eval('#message-text', (element) => element.textContent), /WebGL2/);
+    await page.screenshot({ path: path.join(tmpdir(), 'upnest-web-no-webgl2.png') });
+  } finally {
+    await browser.close();
+    await profile.remove();
+  }
+});
+
 describe('input through the browser', () => {
   const state = withBrowser();
 

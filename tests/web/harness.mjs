@@ -43,13 +43,14 @@ export async function newProfile() {
   return { dir, remove: () => rm(dir, { recursive: true, force: true }) };
 }
 
-export async function launchBrowser(profileDir) {
+export async function launchBrowser(profileDir, extraArgs = []) {
   const args = [
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
     // As a phone's browser does (headless Chromium lets pages start sound on their own).
     '--autoplay-policy=user-gesture-required',
   ];
+  args.push(...extraArgs);
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
   return puppeteer.launch({
     executablePath: process.env.UPNEST_CHROMIUM ?? '/usr/bin/chromium',
