@@ -3,27 +3,14 @@
 #include <SDL2/SDL.h>
 
 #include "platform/base/Utf8.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/UiRegistry.h"
 
 namespace engine {
-
-void TextEntry::Track(const Scene& scene) {
-    InputField* focused = UiRegistry::Of(scene).focusedField();
-    if (focused != field_.Get()) Focus(focused);
-}
 
 void TextEntry::Focus(InputField* field) {
     field_ = Ref<InputField>(field);
     composition_.clear();
     if (field && !SDL_IsTextInputActive()) SDL_StartTextInput();
     if (!field && SDL_IsTextInputActive()) SDL_StopTextInput();
-}
-
-void TextEntry::EndEdit() {
-    InputField* field = field_.Get();
-    Focus(nullptr);
-    if (field) field->SetTextAsTyped(field->text());
 }
 
 bool TextEntry::HandleEvent(const SDL_Event& event) {

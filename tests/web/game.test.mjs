@@ -140,12 +140,30 @@ describe('input through the browser', () => {
   });
 });
 
+// Runs `first` on the game in a browser on a fresh profile, closes that browser, then runs `second` on the
+// game in a new browser on the same profile: what the first wrote must have reached IndexedDB on disk.
+async function acrossBrowserStarts(first, second, firstOptions = {}) {
+  const profile = await newProfile();
+  try {
+    for (const [step, options] of [[first, firstOptions], [second, {}]]) {
+      const browser = await launchBrowser(profile.dir);
+      try {
+        await step(await openGame(browser, server.url, { options: { '--seed': seed, ...options } }));
+      } finally {
+        await browser.close();
+      }
+    }
+  } finally {
+    await profile.remove();
+  }
+}
+
+// Whole-second frames: a minute of game time tires the player in a few seconds of drawing.
+const fastFrames = { '--dt': '1' };
+
 describe('the save in the browser', () => {
   test('a save of one page load is read back by the next, in a new browser on the same profile', async () => {
-    const profile = await newProfile();
-    try {
-      let browser = await launchBrowser(profile.dir);
-      let page = await openGame(browser, server.url, { options: { '--seed': seed } });
+    await acrossBrowserStarts(async (page) => {
       const named = await run(page, [
         'sit', 'frames 2', 'tap ScreenCanvas/Desktop/Icons/ZodadivoIcon', 'frames 2',
         'type ScreenCanvas/ZodadivoWindow/Content/EnterNamePanel/Box/NameInput 网页玩家',
@@ -153,67 +171,42 @@ describe('the save in the browser', () => {
       ].join('\n'));
       assert.equal(named.site.name, '网页玩家');
       await page.evaluate(() => window.upnestStorageSettled());
-      await browser.close();
-
-      browser = await launchBrowser(profile.dir);
-      page = await openGame(browser, server.url, { options: { '--seed': seed } });
-      const reloaded = await run(page, 'frames 1');
-      assert.equal(reloaded.site.name, '网页玩家');
-      await browser.close();
-    } finally {
-      await profile.remove();
-    }
+    }, async (page) => {
+      assert.equal((await run(page, 'frames 1')).site.name, '网页玩家');
+    });
   });
 
   test('hiding the page saves at once, without a quit', async () => {
-    const profile = await newProfile();
-    try {
-      let browser = await launchBrowser(profile.dir);
-      // Whole-second frames: a minute of game time tires the player in a few seconds of drawing.
-      const options = { '--seed': seed, '--dt': '1' };
-      let page = await openGame(browser, server.url, { options });
-      const before = await run(page, 'wait 60');
+    let before;
+    await acrossBrowserStarts(async (page) => {
+      before = await run(page, 'wait 60');
       await page.evaluate(() => {
         Object.defineProperty(document, 'hidden', { value: true, configurable: true });
         Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
         document.dispatchEvent(new Event('visibilitychange'));
       });
       await page.evaluate(() => window.upnestStorageSettled());
-      await browser.close();
-
-      browser = await launchBrowser(profile.dir);
-      page = await openGame(browser, server.url, { options: { '--seed': seed } });
+    }, async (page) => {
       const reloaded = await run(page, 'frames 1');
       assert.ok(before.save.currentStamina < 97, 'a minute tires the player');
       assert.ok(Math.abs(reloaded.save.currentStamina - before.save.currentStamina) < 1,
         `the stamina at hiding (${before.save.currentStamina}) was saved, read ${reloaded.save.currentStamina}`);
-      await browser.close();
-    } finally {
-      await profile.remove();
-    }
+    }, fastFrames);
   });
 
   test('the quit button saves, and the page says so since it cannot close the tab', async () => {
-    const profile = await newProfile();
-    try {
-      let browser = await launchBrowser(profile.dir);
-      let page = await openGame(browser, server.url, { options: { '--seed': seed, '--dt': '1' } });
-      const before = await run(page, 'wait 30\nkey down escape\nframes 1\nkey up escape\nframes 1');
+    let before;
+    await acrossBrowserStarts(async (page) => {
+      before = await run(page, 'wait 30\nkey down escape\nframes 1\nkey up escape\nframes 1');
       assert.equal(before.quitPanels.quitGamePanel, true);
       const quit = await page.evaluate(() => window.upnestScreenPoint('HUDCanvas/QuitGamePanel/Box/QuitButton'));
       await page.mouse.click(quit.x, quit.y);
       await page.waitForSelector('#message:not([hidden])', { timeout: 10000 });
       assert.match(await page.$eval('#message-text', (element) => element.textContent), /已保存/);
-      await browser.close();
-
-      browser = await launchBrowser(profile.dir);
-      page = await openGame(browser, server.url, { options: { '--seed': seed } });
+    }, async (page) => {
       const reloaded = await run(page, 'frames 1');
       assert.ok(Math.abs(reloaded.save.currentStamina - before.save.currentStamina) < 1,
         `the stamina at quitting (${before.save.currentStamina}) was saved, read ${reloaded.save.currentStamina}`);
-      await browser.close();
-    } finally {
-      await profile.remove();
-    }
+    }, fastFrames);
   });
 });

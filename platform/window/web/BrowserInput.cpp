@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -48,18 +47,6 @@ void SdlInput::HandleEvent(const WindowEvent& event, glm::vec2 screenPixels) {
         default:
             break;
     }
-}
-
-int SdlInput::FingerNumber(long long browserTouch, bool allocate) {
-    auto it = fingers_.find(browserTouch);
-    if (it != fingers_.end()) return it->second;
-    if (!allocate) return -1;
-    int number = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [&](const auto& entry) { return entry.second == number; }))
-        ++number;
-    fingers_[browserTouch] = number;
-    return number;
 }
 
 void SdlInput::FingerEvent(const WindowEvent& event, glm::vec2) {

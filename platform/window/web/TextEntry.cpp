@@ -3,8 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/base/Utf8.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/UiRegistry.h"
 
 // Typing in the browser goes through the page's hidden input element, so that a phone shows its keyboard
 // and a desktop its IME; the element hands its text to the window's queue (upnest_text_input).
@@ -21,22 +19,11 @@ EM_JS(void, FocusTextElement, (int focused), {
 
 }  // namespace
 
-void TextEntry::Track(const Scene& scene) {
-    InputField* focused = UiRegistry::Of(scene).focusedField();
-    if (focused != field_.Get()) Focus(focused);
-}
-
 void TextEntry::Focus(InputField* field) {
     const bool wasActive = static_cast<bool>(field_);
     field_ = Ref<InputField>(field);
     composition_.clear();
     if (static_cast<bool>(field) != wasActive) FocusTextElement(field ? 1 : 0);
-}
-
-void TextEntry::EndEdit() {
-    InputField* field = field_.Get();
-    Focus(nullptr);
-    if (field) field->SetTextAsTyped(field->text());
 }
 
 bool TextEntry::HandleEvent(const WindowEvent& event) {
