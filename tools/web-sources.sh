@@ -11,8 +11,13 @@ sudo=""
 source_list=/etc/apt/sources.list.d/upnest-deb-src.sources
 if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   # The machine's own Debian mirrors, for sources.
-  sed -n '/^Types:.*deb/,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types:.*/Types: deb-src/' |
-    $sudo tee "$source_list" >/dev/null
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -n '/^Types:.*deb/,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types:.*/Types: deb-src/' |
+      $sudo tee "$source_list" >/dev/null
+  else
+    source_list=/etc/apt/sources.list.d/upnest-deb-src.list
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list | $sudo tee "$source_list" >/dev/null
+  fi
   $sudo apt-get update
 fi
 

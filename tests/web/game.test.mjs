@@ -118,6 +118,20 @@ describe('input through the browser', () => {
     await page.close();
   });
 
+  test('typing, Chinese included, goes through the page\'s text input into the focused field', async () => {
+    const page = await openGame(state.browser, server.url, { options: { '--seed': seed } });
+    const panel = 'ScreenCanvas/ZodadivoWindow/Content/EnterNamePanel/Box';
+    await run(page, `sit\nframes 2\ntap ScreenCanvas/Desktop/Icons/ZodadivoIcon\nframes 2\ntap ${panel}/NameInput\nframes 1`);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'upnest-text', 'the field took the typing');
+    await page.keyboard.type('up');
+    await page.keyboard.sendCharacter('主小窝');  // as an IME commits it
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Enter');
+    const named = await run(page, `frames 1\ntap ${panel}/ConfirmButton\nframes 1`);
+    assert.equal(named.site.name, 'up主小');
+    await page.close();
+  });
+
   test('the back key opens the quit panel', async () => {
     const page = await openGame(state.browser, server.url, { options: { '--seed': seed } });
     await page.keyboard.press('Escape');
