@@ -27,7 +27,9 @@ function(upnest_web_page target)
     # The browser build has no clouds yet: their volumes stay out of the download.
     "SHELL:--exclude-file ${UPNEST_WEB_DATA}/clouds"
     "SHELL:--preload-file ${UPNEST_WEB_FONT}@/data/fonts/wqy-microhei.ttc")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${UPNEST_WEB_FONT})
+  # The package is made at link time: a changed sprite or sound of the native build makes it again.
+  file(GLOB_RECURSE packaged_files CONFIGURE_DEPENDS ${UPNEST_WEB_DATA}/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packaged_files} ${UPNEST_WEB_FONT})
   set(page ${CMAKE_SOURCE_DIR}/app/web/index.html)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${page} ${CMAKE_BINARY_DIR}/index.html
