@@ -208,6 +208,30 @@ describe('the save in the browser', () => {
     }, fastFrames);
   });
 
+  test('a save whose copy into IndexedDB fails is logged and copied again', async () => {
+    let before;
+    await acrossBrowserStarts(async (page) => {
+      before = await run(page, 'wait 60');
+      await page.evaluate(() => {
+        // The browser's storage refuses the next two copies, as a full or busy disk would.
+        const transaction = IDBDatabase.prototype.transaction;
+        let refusals = 2;
+        IDBDatabase.prototype.transaction = function (...args) {
+          if (refusals-- > 0) throw new DOMException('refused by the test', 'QuotaExceededError');
+          return transaction.apply(this, args);
+        };
+      });
+      await run(page, 'save');
+      await page.evaluate(() => window.upnestStorageSettled());
+      assert.ok(page.logLines.some((line) => line.includes('saving to the browser storage failed')),
+        page.logLines.join('\n'));
+    }, async (page) => {
+      const reloaded = await run(page, 'frames 1');
+      assert.ok(Math.abs(reloaded.save.currentStamina - before.save.currentStamina) < 1,
+        `the stamina at saving (${before.save.currentStamina}) reached IndexedDB, read ${reloaded.save.currentStamina}`);
+    }, fastFrames);
+  });
+
   test('the quit button saves, and the page says so since it cannot close the tab', async () => {
     let before;
     await acrossBrowserStarts(async (page) => {
