@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build (tests needing a display run under Xvfb),
-# then the unit tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: the release build (tests needing a display run under Xvfb), the browser
+# build in headless Chromium, then the unit tests again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -13,6 +14,12 @@ if ctest --test-dir build -N -L display | grep -q 'Total Tests: [1-9]'; then
   echo "== display tests (Xvfb)"
   (cd build && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -L display)
 fi
+
+echo "== browser tests (headless Chromium, beside the native game under Xvfb)"
+tools/web.sh
+# The test driver from npm at the locked version; it uses Debian's Chromium and downloads no browser.
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+(cd tests/web && xvfb-run -a -s "-screen 0 1920x1080x24" node --test)
 
 echo "== sanitizer tests (ASan + UBSan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUPNEST_SANITIZE=ON -DUPNEST_BENCHMARKS=OFF

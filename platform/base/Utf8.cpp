@@ -70,5 +70,13 @@ std::string Truncate(std::string_view text, int maxCodePoints) {
     return std::string(text.substr(0, i));
 }
 
+void PopCodePoint(std::string& text) {
+    while (!text.empty()) {
+        const bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
+        text.pop_back();
+        if (!continuation) break;
+    }
+}
+
 }  // namespace utf8
 }  // namespace engine

@@ -76,5 +76,8 @@ std::string Sanitize(std::string_view text);
 // The first `maxCodePoints` code points of well-formed `text`; 0 keeps everything.
 std::string Truncate(std::string_view text, int maxCodePoints);
 
+// Drops the last code point (Backspace while typing); a stray continuation byte goes with it.
+void PopCodePoint(std::string& text);
+
 }  // namespace utf8
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-union SDL_Event;
+#include "platform/gfx/WindowEvent.h"
 
 namespace engine::gfx {
 
@@ -29,7 +29,7 @@ public:
 
     // Drains SDL's queue. The window handles resizes and F11 (borderless fullscreen toggle on
     // desktops) itself, then passes every event on, so input can be read from the same pump.
-    void PollEvents(const std::function<void(const SDL_Event&)>& forward = {});
+    void PollEvents(const std::function<void(const WindowEvent&)>& forward = {});
     bool quitRequested() const { return quitRequested_; }
 
     glm::ivec2 DrawableSize() const;  // pixels of the default framebuffer
@@ -42,7 +42,7 @@ public:
 private:
     struct Native;
     explicit Window(std::unique_ptr<Native> native);
-    void HandleOwnEvent(const SDL_Event& event);
+    void HandleOwnEvent(const WindowEvent& event);
 
     std::unique_ptr<Native> native_;
     bool quitRequested_ = false;

@@ -3,7 +3,7 @@
 // is in the background, and kills background apps without a quit, so the move is caught in an SDL
 // event watch (called as the event is raised, before any queue) and handed to Application::SetPaused,
 // which saves and pauses sound.
-union SDL_Event;
+#include "platform/gfx/WindowEvent.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ class Application;
 
 // Acts on SDL_APP_WILLENTERBACKGROUND / DIDENTERBACKGROUND (pause) and WILLENTERFOREGROUND /
 // DIDENTERFOREGROUND (resume); returns whether the event was one of them.
-bool HandleLifecycleEvent(Application& app, const SDL_Event& event);
+bool HandleLifecycleEvent(Application& app, const WindowEvent& event);
 
 // Installs the watch for as long as the object lives. SDL's events must be initialised.
 class LifecycleWatch {

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "platform/input/KeyboardStick.h"
@@ -69,18 +68,6 @@ void SdlInput::HandleEvent(const SDL_Event& event, glm::vec2 screenPixels) {
         default:
             break;
     }
-}
-
-int SdlInput::FingerNumber(long long sdlFinger, bool allocate) {
-    auto it = fingers_.find(sdlFinger);
-    if (it != fingers_.end()) return it->second;
-    if (!allocate) return -1;
-    int number = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [&](const auto& entry) { return entry.second == number; }))
-        ++number;
-    fingers_[sdlFinger] = number;
-    return number;
 }
 
 void SdlInput::FingerEvent(const SDL_Event& event, glm::vec2 screenPixels) {

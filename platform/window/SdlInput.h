@@ -7,10 +7,9 @@
 #include <glm/vec2.hpp>
 #include <map>
 
+#include "platform/gfx/WindowEvent.h"
 #include "platform/input/Input.h"
 #include "platform/window/TextEntry.h"
-
-union SDL_Event;
 
 namespace engine {
 
@@ -19,15 +18,15 @@ public:
     static constexpr int kMouseFinger = 0;
 
     // screenPixels: the drawable size that touches and the mouse are scaled to.
-    void HandleEvent(const SDL_Event& event, glm::vec2 screenPixels);
+    void HandleEvent(const WindowEvent& event, glm::vec2 screenPixels);
     // Where the game's frame begins in the drawable (a letterboxed window): touches are given from there.
     void SetFrameOrigin(glm::vec2 origin) { frameOrigin_ = origin; }
     TextEntry& textEntry() { return text_; }
 
 private:
-    void FingerEvent(const SDL_Event& event, glm::vec2 screenPixels);
-    void MouseEvent(const SDL_Event& event, glm::vec2 screenPixels);
-    void KeyEvent(const SDL_Event& event);
+    void FingerEvent(const WindowEvent& event, glm::vec2 screenPixels);
+    void MouseEvent(const WindowEvent& event, glm::vec2 screenPixels);
+    void KeyEvent(const WindowEvent& event);
     int FingerNumber(long long sdlFinger, bool allocate);
 
     TextEntry text_;

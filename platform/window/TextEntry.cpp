@@ -2,39 +2,15 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/scene/Scene.h"
-#include "platform/ui/UiRegistry.h"
+#include "platform/base/Utf8.h"
 
 namespace engine {
-namespace {
-
-// Drops the last UTF-8 code point.
-void PopCodePoint(std::string& text) {
-    while (!text.empty()) {
-        const bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
-        text.pop_back();
-        if (!continuation) break;
-    }
-}
-
-}  // namespace
-
-void TextEntry::Track(const Scene& scene) {
-    InputField* focused = UiRegistry::Of(scene).focusedField();
-    if (focused != field_.Get()) Focus(focused);
-}
 
 void TextEntry::Focus(InputField* field) {
     field_ = Ref<InputField>(field);
     composition_.clear();
     if (field && !SDL_IsTextInputActive()) SDL_StartTextInput();
     if (!field && SDL_IsTextInputActive()) SDL_StopTextInput();
-}
-
-void TextEntry::EndEdit() {
-    InputField* field = field_.Get();
-    Focus(nullptr);
-    if (field) field->SetTextAsTyped(field->text());
 }
 
 bool TextEntry::HandleEvent(const SDL_Event& event) {
@@ -52,7 +28,7 @@ bool TextEntry::HandleEvent(const SDL_Event& event) {
             const SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_BACKSPACE && composition_.empty()) {
                 std::string text = field->text();
-                PopCodePoint(text);
+                utf8::PopCodePoint(text);
                 field->SetText(std::move(text));
             } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE ||
                        key == SDLK_AC_BACK) {

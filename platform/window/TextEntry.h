@@ -5,10 +5,9 @@
 // composition is kept here for drawing.
 #include <string>
 
+#include "platform/gfx/WindowEvent.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/InputField.h"
-
-union SDL_Event;
 
 namespace engine {
 
@@ -20,7 +19,7 @@ public:
     void Track(const Scene& scene);
     bool active() const { return static_cast<bool>(field_); }
     // Text, composition and editing keys while active; returns whether the event was used.
-    bool HandleEvent(const SDL_Event& event);
+    bool HandleEvent(const WindowEvent& event);
     const std::string& composition() const { return composition_; }
 
 private:

@@ -1,10 +1,5 @@
 #include "platform/window/WindowedRuntime.h"
 
-#include <SDL2/SDL.h>
-
-#include <algorithm>
-#include <chrono>
-
 #include "platform/app/Application.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/base/Log.h"
@@ -15,39 +10,9 @@
 #include "platform/gfx/Window.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/window/AppLifecycle.h"
-#include "platform/window/SdlInput.h"
+#include "platform/window/RuntimeParts.h"
 
 namespace engine {
-namespace {
-
-constexpr double kLongestStep = 0.1;  // seconds: a stall (a drag of the window) is not played out at once
-
-}  // namespace
-
-struct WindowedRuntime::Parts {
-    Application* app = nullptr;
-    std::unique_ptr<gfx::Window> window;
-    std::unique_ptr<gfx::Renderer> renderer;
-    std::unique_ptr<SceneRenderer> scene;
-    std::unique_ptr<LifecycleWatch> lifecycle;
-    std::shared_ptr<Parts*> alive;  // the frame hook's way to know the runtime is still there
-    SdlInput input;
-    gfx::FramePacer pacer;
-    bool paced = true;
-    glm::ivec4 frame{0};
-    std::string portraitHint;
-    gfx::FrameStats stats;
-    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-
-    double Seconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    }
-    glm::vec2 ScreenPixels() const { return glm::vec2(window->DrawableSize()); }
-    void TakeScreenSize();
-    void Draw();
-    void PumpEvents();
-    void EndFrame();
-};
 
 // The game's screen is the landscape frame: all of a wide window, the middle of a portrait or squarish one.
 void WindowedRuntime::Parts::TakeScreenSize() {
@@ -73,10 +38,8 @@ void WindowedRuntime::Parts::Draw() {
 }
 
 void WindowedRuntime::Parts::PumpEvents() {
-    window->PollEvents([this](const SDL_Event& event) {
-        if (event.type == SDL_QUIT) app->Quit();
-        input.HandleEvent(event, ScreenPixels());
-    });
+    window->PollEvents([this](const WindowEvent& event) { input.HandleEvent(event, ScreenPixels()); });
+    if (window->quitRequested()) app->Quit();
 }
 
 void WindowedRuntime::Parts::EndFrame() {
@@ -117,20 +80,6 @@ std::unique_ptr<WindowedRuntime> WindowedRuntime::Create(Application& app, const
         if (auto self = alive.lock()) (*self)->EndFrame();
     });
     return std::unique_ptr<WindowedRuntime>(new WindowedRuntime(std::move(parts)));
-}
-
-void WindowedRuntime::Run() {
-    Application& app = *parts_->app;
-    double step = 1.0 / std::max(parts_->pacer.targetFrameRate(), 1);
-    while (!app.quitRequested()) {
-        if (app.paused()) {  // in the background: no drawing, no steps, until the app comes back
-            parts_->PumpEvents();
-            SDL_Delay(50);
-            continue;
-        }
-        app.RunFrame(step);
-        step = std::clamp(parts_->pacer.lastFrameSeconds(), 0.0, kLongestStep);
-    }
 }
 
 void WindowedRuntime::AddConsoleCommands(Console& console) {

@@ -39,7 +39,8 @@ public:
     WindowedRuntime(const WindowedRuntime&) = delete;
     WindowedRuntime& operator=(const WindowedRuntime&) = delete;
 
-    // Plays in real time until the application quits (the window's close button, or the game).
+    // Plays in real time until the application quits (the window's close button, or the game). In the
+    // browser it returns at once: the page's animation frames run the game, and a quit shuts it down there.
     void Run();
     // `screenshot FILE`: the current frame as PNG.
     void AddConsoleCommands(Console& console);

@@ -1,6 +1,7 @@
 #include "GlyphAtlas.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine::gfx {
 namespace {
@@ -10,6 +11,33 @@ constexpr int solidSide = 4;  // the solid block at each page's origin
 uint64_t GlyphKey(const Font& font, char32_t codepoint, int pixelSize) {
     return (font.serial() << 40) ^ (static_cast<uint64_t>(pixelSize) << 21) ^ codepoint;
 }
+
+// Pages sample as white with the coverage in alpha: the UI shader treats them like any RGBA image.
+#ifdef __EMSCRIPTEN__
+// WebGL2 cannot swizzle: there the page is made of luminance-alpha texels, white with the coverage.
+void DefinePage() {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, GlyphAtlas::pageSize, GlyphAtlas::pageSize, 0,
+                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void UploadCoverage(glm::ivec2 at, glm::ivec2 size, const uint8_t* coverage) {
+    std::vector<uint8_t> texels(static_cast<size_t>(size.x) * size.y * 2, 255);
+    for (size_t i = 0; i < texels.size() / 2; ++i) texels[2 * i + 1] = coverage[i];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                    texels.data());
+}
+#else
+void DefinePage() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+void UploadCoverage(glm::ivec2 at, glm::ivec2 size, const uint8_t* coverage) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, coverage);
+}
+#endif
 }  // namespace
 
 GlyphAtlas::~GlyphAtlas() {
@@ -24,13 +52,9 @@ void GlyphAtlas::AddPage() {
     const std::vector<uint8_t> solid(solidSide * solidSide, 255);
     glBindTexture(GL_TEXTURE_2D, state_.resources.TextureName(page));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pageSize, pageSize, GL_RED, GL_UNSIGNED_BYTE, blank.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, solidSide, solidSide, GL_RED, GL_UNSIGNED_BYTE, solid.data());
-    // Sample as white with coverage in alpha: the UI shader treats pages like any RGBA image.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    DefinePage();
+    UploadCoverage({0, 0}, {pageSize, pageSize}, blank.data());
+    UploadCoverage({0, 0}, {solidSide, solidSide}, solid.data());
     cursor_ = {solidSide + padding, 0};
     rowHeight_ = solidSide;
 }
@@ -62,8 +86,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(Font& font, char32_t codepoint, int pixelSiz
         (Place(size.x, size.y, at) || (AddPage(), Place(size.x, size.y, at)))) {
         glBindTexture(GL_TEXTURE_2D, PageTexture(pageCount() - 1));
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
-                        bitmap.coverage.data());
+        UploadCoverage(at, size, bitmap.coverage.data());
         const float s = static_cast<float>(pageSize);
         // Bitmap row 0 (the glyph's top) went to texel row at.y: the quad's top samples there.
         entry.page = pageCount() - 1;
