@@ -7,6 +7,8 @@ function(upnest_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Libraries loaded by name (the cloud library) are found in the build folder, as beside the game.
+  set_target_properties(${name} PROPERTIES BUILD_RPATH ${CMAKE_BINARY_DIR})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS "${ARG_LABELS}"

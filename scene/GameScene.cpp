@@ -29,4 +29,5 @@ void ConnectPlaces(engine::Scene& scene, const SceneParts& parts) {
     WireGameStore(parts.laptopScreen);
     WireDayChange(scene, parts.hud);
     BuildPlayer(scene, parts.room, parts.hud, parts.laptopScreen);
+    BuildClouds(scene);
 }
