@@ -90,6 +90,9 @@ int32_t BakeShape::Bake() {
     _inputData.maxBox = maxBox_.data();
     _inputData.volumeSize = volumeSize_.data();
     int32_t result = -1;
+    std::string error;
+    if (!engine::Storage::CreateFolders(engine::Storage::ParentFolder(savePath), &error))
+        engine::LogError("BakeShape: " + error);
     if (const CloudLibraryEntryPoints* library = CloudLibrary::Get()) {
         // The path's UTF-8 bytes as they are: the library opens them unchanged.
         result = library->BakeMultiMesh(_inputData, savePath.c_str());

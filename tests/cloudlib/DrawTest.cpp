@@ -176,8 +176,9 @@ TEST_F(DrawTest, ASuddenTurnAwayFromTheBoxLeavesNoGhostClouds) {
     };
     const CloudCamera before;
     const glm::vec3 back = before.position - (before.target - before.position);
-    for (const Turn& turn : {Turn{"half turn", back}, Turn{"half turn, looking down", back - glm::vec3(0, 800, 0)},
-                             Turn{"half turn, looking up", back + glm::vec3(0, 400, 0)}}) {
+    for (const Turn& turn :
+         {Turn{"half turn", back}, Turn{"half turn, looking down", back - glm::vec3(0, 800, 0)},
+          Turn{"half turn, looking up", back + glm::vec3(0, 400, 0)}}) {
         HostTextures textures(kWidth, kHeight);
         CloudRenderer renderer({textures.cloud(), textures.depth(), kWidth, kHeight});
         for (int i = 0; i < 64; ++i) renderer.Draw(Record(before), MarchMode::Real);
