@@ -3,6 +3,7 @@
 // where the library stops marching.
 #include "clouds/VolumeCloudPlugin.h"
 #include "platform/scene/Scene.h"
+#include "scene/CloudQuality.h"
 #include "scene/GameScene.h"
 #include "scene/NeededPart.h"
 
@@ -42,4 +43,5 @@ void BuildClouds(engine::Scene& scene) {
     auto& clouds = camera->AddComponent<volumeCloud::VolumeCloudPlugin>();
     clouds.dLight = sun ? sun->GetComponent<engine::Light>() : nullptr;
     clouds.cloudConfiguration = SkyClouds();
+    camera->AddComponent<CloudQuality>();
 }
