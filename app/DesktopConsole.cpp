@@ -4,6 +4,7 @@
 #include "laptop/ApplicationsControl.h"
 #include "laptop/IconDisplay.h"
 #include "laptop/PowerController.h"
+#include "laptop/SettingsFile.h"
 #include "platform/console/DumpJson.h"
 #include "shops/MyGamesDisplay.h"
 #include "shops/NewGameDisplay.h"
@@ -19,7 +20,8 @@ std::string WindowsSection(engine::Application& app) {
     return WriteDumpJson([&](Writer& w) {
         w.StartArray();
         const engine::Transform* canvas = screen ? &screen->transform() : nullptr;
-        for (int i = IconDisplay::kFirstWindow; canvas && i <= IconDisplay::kLastWindow && i < canvas->childCount(); ++i) {
+        for (int i = IconDisplay::kFirstWindow;
+             canvas && i <= IconDisplay::kLastWindow && i < canvas->childCount(); ++i) {
             const engine::GameObject& window = canvas->GetChild(i)->gameObject();
             if (window.activeInHierarchy()) engine::WriteDumpString(w, window.name);
         }
@@ -105,6 +107,21 @@ std::string StoreSection(engine::Application& app) {
     });
 }
 
+// The settings in force, as the settings app sets them and the settings file keeps them.
+std::string SettingsSection() {
+    const SavedSettings settings = SettingsFile::Current();
+    return WriteDumpJson([&](Writer& w) {
+        w.StartObject();
+        w.Key("volume");
+        w.Double(settings.volume);
+        w.Key("lookSensitivity");
+        w.Double(settings.lookSensitivity);
+        w.Key("cloudQuality");
+        w.Int(settings.cloudQuality);
+        w.EndObject();
+    });
+}
+
 }  // namespace
 
 void AddDesktopConsole(engine::Console& console, engine::Application& app) {
@@ -112,4 +129,5 @@ void AddDesktopConsole(engine::Console& console, engine::Application& app) {
     console.AddDumpSection("taskbar", [&app] { return TaskbarSection(app); });
     console.AddDumpSection("battery", [&app] { return BatterySection(app); });
     console.AddDumpSection("store", [&app] { return StoreSection(app); });
+    console.AddDumpSection("settings", SettingsSection);
 }

@@ -22,9 +22,9 @@ protected:
     // Runs the game with `script` on standard input and the given extra arguments.
     Run Play(const std::string& script, const std::string& args = "--scramble off") {
         std::ofstream(folder.File("script.txt")) << script;
-        const std::string command = std::string(UPNEST_GAME_BINARY) + " --headless --data-dir " + folder.File("data") +
-                                    " --save-file game.save " + args + " --script " + folder.File("script.txt") +
-                                    " > " + folder.File("out.txt") + " 2>&1";
+        const std::string command = std::string(UPNEST_GAME_BINARY) + " --headless --data-dir " +
+                                    folder.File("data") + " --save-file game.save " + args + " --script " +
+                                    folder.File("script.txt") + " > " + folder.File("out.txt") + " 2>&1";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(folder.File("out.txt"))};
     }
@@ -101,7 +101,8 @@ TEST_F(HeadlessGameTest, RestartDeletesTheFileAndQuittingWritesTheFreshGame) {
     rich.money = 5000;
     rich.days = 12;
     WriteSave(GameDataToJson(rich));
-    const Run run = Play("frames 2\n" + DumpLine("before.json") + "restart\nframes 3\n" + DumpLine("after.json"));
+    const Run run =
+        Play("frames 2\n" + DumpLine("before.json") + "restart\nframes 3\n" + DumpLine("after.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Dump("before.json")["save"]["money"].GetInt(), 5000);
     const auto after = Dump("after.json");
@@ -163,9 +164,10 @@ TEST_F(HeadlessGameTest, ScriptErrorsStopWithStatusTwoNamingTheLine) {
 
 // One app's window alone, driven as the game is; it loads and writes no save.
 TEST_F(HeadlessGameTest, AnAppOnItsOwnRunsItsWindowAndWritesNoSave) {
-    const Run run = Play("tap ScreenCanvas/SettingsWindow/Content/Volume/Slider\n"
-                         "tree ScreenCanvas/SettingsWindow/Content/Volume/Value\n",
-                         "--app Settings");
+    const Run run = Play(
+        "tap ScreenCanvas/SettingsWindow/Content/Volume/Slider\n"
+        "tree ScreenCanvas/SettingsWindow/Content/Volume/Value\n",
+        "--app Settings");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Value [on] RectTransform Text=\"50%\""), std::string::npos) << run.output;
     EXPECT_FALSE(std::ifstream(SavePath()).good());
@@ -177,9 +179,8 @@ TEST_F(HeadlessGameTest, AnAppOnItsOwnRunsItsWindowAndWritesNoSave) {
 }
 
 TEST_F(HeadlessGameTest, DumpShowsPanelsCuesAndTheLog) {
-    const Run run = Play(
-        "key down escape\nframes 1\nkey up escape\nframes 1\n" + DumpLine("open.json") +
-        "tap HUDCanvas/QuitGamePanel/Box/CancelButton\n" + DumpLine("closed.json"));
+    const Run run = Play("key down escape\nframes 1\nkey up escape\nframes 1\n" + DumpLine("open.json") +
+                         "tap HUDCanvas/QuitGamePanel/Box/CancelButton\n" + DumpLine("closed.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     const auto open = Dump("open.json");
     EXPECT_TRUE(open["quitPanels"]["quitGamePanel"].GetBool());
@@ -189,6 +190,43 @@ TEST_F(HeadlessGameTest, DumpShowsPanelsCuesAndTheLog) {
     EXPECT_EQ(open["frame"].GetInt(), 3) << "the first frame runs at start-up";
     EXPECT_TRUE(open["log"].IsArray());
     EXPECT_FALSE(Dump("closed.json")["quitPanels"]["quitGamePanel"].GetBool());
+}
+
+// The settings live in a file of their own: the next start and a restart keep them, the save does not
+// carry them, and a damaged file gives the defaults.
+TEST_F(HeadlessGameTest, SettingsAreKeptAcrossStartsAndRestartsInTheirOwnFile) {
+    const std::string rows = "ScreenCanvas/SettingsWindow/Content/";
+    const Run set = Play(
+        "tap ScreenCanvas/Desktop/Icons/SettingsIcon\n"
+        "tap " +
+        rows +
+        "Volume/Slider\n"
+        "tap " +
+        rows +
+        "CloudQuality/Low\n"
+        "restart\nframes 2\n" +
+        DumpLine("restarted.json"));
+    ASSERT_EQ(set.status, 0) << set.output;
+    const auto restarted = Dump("restarted.json");
+    EXPECT_NEAR(restarted["settings"]["volume"].GetDouble(), 0.5, 0.01);
+    EXPECT_EQ(restarted["clouds"]["downSample"].GetInt(), 2);
+
+    const Run next = Play(DumpLine("next.json"));
+    ASSERT_EQ(next.status, 0) << next.output;
+    const auto kept = Dump("next.json");
+    EXPECT_NEAR(kept["settings"]["volume"].GetDouble(), 0.5, 0.01);
+    EXPECT_EQ(kept["settings"]["cloudQuality"].GetInt(), 1);
+    EXPECT_STREQ(kept["clouds"]["quality"].GetString(), "low");
+    EXPECT_EQ(kept["clouds"]["steps"][0].GetInt(), 30);
+    EXPECT_EQ(Read(SavePath()).find("cloudQuality"), std::string::npos);
+
+    std::ofstream(folder.File("data/settings.json"), std::ios::binary) << "{\"volume\": ";
+    const Run damaged = Play(DumpLine("damaged.json"));
+    ASSERT_EQ(damaged.status, 0) << damaged.output;
+    const auto defaults = Dump("damaged.json");
+    EXPECT_EQ(defaults["settings"]["volume"].GetDouble(), 1.0);
+    EXPECT_EQ(defaults["settings"]["cloudQuality"].GetInt(), 2);
+    EXPECT_NE(damaged.output.find("Settings: cannot read"), std::string::npos) << damaged.output;
 }
 
 }  // namespace
