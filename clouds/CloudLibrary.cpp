@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
+
 #include "platform/base/Log.h"
 
 namespace volumeCloud::CloudLibrary {
@@ -24,10 +26,20 @@ bool Find(void* handle, const char* name, F*& out, std::string* error) {
     return out != nullptr;
 }
 
+// The game's folder, also where a loader that does not read the program's run path (a sanitizer's) would
+// not look.
+void* OpenBesideTheProgram(const std::string& fileName) {
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) return nullptr;
+    return dlopen((program.parent_path() / fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
 }  // namespace
 
 std::optional<CloudLibraryEntryPoints> Open(const std::string& fileName, std::string* error) {
     void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle && fileName.find('/') == std::string::npos) handle = OpenBesideTheProgram(fileName);
     if (!handle) {
         if (error) *error = dlerror();
         return std::nullopt;
