@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -227,6 +228,29 @@ TEST_F(HeadlessGameTest, SettingsAreKeptAcrossStartsAndRestartsInTheirOwnFile) {
     EXPECT_EQ(defaults["settings"]["volume"].GetDouble(), 1.0);
     EXPECT_EQ(defaults["settings"]["cloudQuality"].GetInt(), 2);
     EXPECT_NE(damaged.output.find("Settings: cannot read"), std::string::npos) << damaged.output;
+}
+
+// The game copied away from its cloud library (its packaged data beside it): one log line, no clouds.
+TEST_F(HeadlessGameTest, WithoutItsCloudLibraryTheGameRunsWithoutClouds) {
+    const std::filesystem::path game(UPNEST_GAME_BINARY), alone(folder.File("alone"));
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(game, alone / "upnest");
+    std::filesystem::create_directory_symlink(game.parent_path() / "data", alone / "data");
+    std::ofstream(folder.File("script.txt")) << "frames 2\n" << DumpLine("alone.json");
+    const std::string command = (alone / "upnest").string() + " --headless --data-dir " +
+                                folder.File("data") + " --script " + folder.File("script.txt") + " > " +
+                                folder.File("out.txt") + " 2>&1";
+    const int raw = std::system(command.c_str());
+    const std::string output = Read(folder.File("out.txt"));
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
+    const auto dump = Dump("alone.json");
+    EXPECT_FALSE(dump["clouds"]["libraryLoaded"].GetBool());
+    EXPECT_FALSE(dump["clouds"]["drawing"].GetBool());
+    EXPECT_TRUE(dump["clouds"]["active"].GetBool());
+    const std::string line = "the cloud library cannot be loaded";
+    const size_t first = output.find(line);
+    EXPECT_NE(first, std::string::npos) << output;
+    EXPECT_EQ(output.find(line, first + 1), std::string::npos) << "once";
 }
 
 }  // namespace
