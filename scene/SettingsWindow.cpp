@@ -52,7 +52,7 @@ void BuildCloudQualityRow(GameObject& content, SettingsControl& control, float y
         control.cloudQualityButtons[i] = button.gameObject().GetComponent<engine::Image>();
     }
     control.chosenColour = colour;
-    control.otherColour = {0.86f, 0.83f, 0.80f, 1};
+    control.otherColour = {0.66f, 0.62f, 0.60f, 1};
 }
 
 }  // namespace
