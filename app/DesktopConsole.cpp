@@ -2,9 +2,9 @@
 
 #include "app/SceneComponents.h"
 #include "laptop/ApplicationsControl.h"
+#include "laptop/SettingsFile.h"
 #include "laptop/IconDisplay.h"
 #include "laptop/PowerController.h"
-#include "laptop/SettingsFile.h"
 #include "platform/console/DumpJson.h"
 #include "shops/MyGamesDisplay.h"
 #include "shops/NewGameDisplay.h"
@@ -20,8 +20,7 @@ std::string WindowsSection(engine::Application& app) {
     return WriteDumpJson([&](Writer& w) {
         w.StartArray();
         const engine::Transform* canvas = screen ? &screen->transform() : nullptr;
-        for (int i = IconDisplay::kFirstWindow;
-             canvas && i <= IconDisplay::kLastWindow && i < canvas->childCount(); ++i) {
+        for (int i = IconDisplay::kFirstWindow; canvas && i <= IconDisplay::kLastWindow && i < canvas->childCount(); ++i) {
             const engine::GameObject& window = canvas->GetChild(i)->gameObject();
             if (window.activeInHierarchy()) engine::WriteDumpString(w, window.name);
         }

@@ -240,6 +240,8 @@ bool VolumeCloudPlugin::PrepareGpu(engine::gfx::Renderer& renderer) {
 }
 
 void VolumeCloudPlugin::OnEnable() {
+    if (!rendererListener_)
+        rendererListener_ = engine::AddRendererGoingListener([this] { ForgetRenderer(); });
     if (engine::Application::exists()) engine::Application::current().targetFrameRate = kTargetFrameRate;
     usable_ = CloudLibrary::Get() && CheckPaths();
     CopyPackagedDataFile(cloudConfiguration.noiseName);
@@ -282,6 +284,22 @@ void VolumeCloudPlugin::OnRenderImage(engine::gfx::Renderer& renderer,
                                 .Set("_CloudTexture", renderer.ColourTexture(_cloudTexture->target)),
                             context.target);
     ReleaseVolumeRenderParas();
+}
+
+// The window goes before the scene (or is replaced): the library lets go of the textures while their
+// context is still current, and the next renderer makes everything anew.
+void VolumeCloudPlugin::ForgetRenderer() {
+    if (gpuReady_) ReleaseSource();
+    ReleaseTextures();
+    _cloudTexture.reset();
+    _depthTexture.reset();
+    _materialBlend.reset();
+    _materialDepth.reset();
+}
+
+void VolumeCloudPlugin::OnDestroy() {
+    if (rendererListener_) engine::RemoveRendererGoingListener(rendererListener_);
+    rendererListener_ = 0;
 }
 
 void VolumeCloudPlugin::OnDisable() {

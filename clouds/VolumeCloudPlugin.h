@@ -66,6 +66,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // For the dump: whether the clouds are drawn (active, library, paths), and the last record sent.
     bool drawing() const { return usable_; }
@@ -81,10 +82,12 @@ private:
     bool PrepareGpu(engine::gfx::Renderer& renderer);
     bool MakeMaterials(engine::gfx::Renderer& renderer);
     void ReleaseTextures();
+    void ForgetRenderer();
 
     bool usable_ = false;    // active, with the library and fitting paths
     bool gpuReady_ = false;  // textures made and handed to the library
     VolumeRenderParas lastSent_{};
+    int rendererListener_ = 0;
 };
 
 }  // namespace volumeCloud

@@ -6,20 +6,20 @@
 //   DepthPass, BlendPass    the bridge's two full-screen passes alone.
 // Each case ends its iterations on the GPU (glFinish). The bridge's own cost is
 //   (Frame/high - Frame/off) / (LibraryPass + DepthPass + BlendPass), which should stay near 1.
-// Also StartUpToFirstFrame (scene, window, renderer, the clouds' activation, the first frame) and the
-// resident memory after the frames (rss_mb).
+// Also the resident memory after the frames (rss_mb). One game, one window: the cloud library serves one
+// host at a time. The start-up is the whole program's (upnest with a one-line script, timed from outside).
 // Run: xvfb-run -a -s "-screen 0 1920x1080x24" bench/clouds/clouds_frame_bench
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "bench/InterleavedRuns.h"
 #include "app/GameConsoles.h"
+#include "bench/InterleavedRuns.h"
+#include "bench/ResidentMemory.h"
 #include "clouds/VolumeCloudPlugin.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
@@ -35,13 +35,6 @@ namespace {
 constexpr double kStep = 1.0 / 120.0;
 using Quality = PlayerSettings::CloudQuality;
 
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
-}
-
 struct Game {
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::Console> console;
@@ -56,7 +49,9 @@ struct Game {
         engine::Storage::SetPackagedDataPath(UPNEST_PACKAGED_DATA_DIR);
         app = std::make_unique<engine::Application>();
         app->screen = {1280, 720};
-        app->RegisterScene(kGameSceneIndex, [](engine::Scene& scene) { BuildGameScene(scene, {"bench.save", false}); });
+        app->RegisterScene(kGameSceneIndex, [](engine::Scene& scene) {
+            BuildGameScene(scene, {"bench.save", false});
+        });
         app->LoadScene(kGameSceneIndex);
         console = MakeGameConsole(*app, kStep);
         engine::WindowedOptions options;
@@ -70,7 +65,9 @@ struct Game {
         runtime.reset();
         app.reset();
     }
-    volumeCloud::VolumeCloudPlugin& clouds() { return *app->scene().FindObjectOfType<volumeCloud::VolumeCloudPlugin>(); }
+    volumeCloud::VolumeCloudPlugin& clouds() {
+        return *app->scene().FindObjectOfType<volumeCloud::VolumeCloudPlugin>();
+    }
     void Look(bool yard) {
         if (yard) {
             console->RunLine("teleport 0 0 -12");
@@ -137,36 +134,29 @@ void FullScreenPass(benchmark::State& state, bool depth) {
     const engine::gfx::TextureId cloud = renderer.ColourTexture(clouds._cloudTexture->target);
     const engine::gfx::TextureId depthTexture = renderer.ColourTexture(clouds._depthTexture->target);
     for (auto _ : state) {
-        if (depth)  // a float texture stands in for the camera's depth: the pass reads one texel a pixel either way
+        if (depth)  // a float texture stands in for the camera's depth: the pass reads one texel a pixel
+                    // either way
             renderer.DrawFullscreen(clouds._materialDepth->shader,
                                     engine::gfx::ShaderParams{}
                                         .Set("_CameraDepthTexture", depthTexture)
                                         .Set("_ClipPlanes", glm::vec2(0.05f, 500.0f)),
                                     clouds._depthTexture->target);
         else
-            renderer.DrawFullscreen(clouds._materialBlend->shader,
-                                    engine::gfx::ShaderParams{}.Set("_MainTex", cloud).Set("_CloudTexture", cloud), {});
+            renderer.DrawFullscreen(
+                clouds._materialBlend->shader,
+                engine::gfx::ShaderParams{}.Set("_MainTex", cloud).Set("_CloudTexture", cloud), {});
         glFinish();
-    }
-}
-
-void StartUpToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto started = std::chrono::steady_clock::now();
-        Game game;
-        if (!Ready(state, game)) return;
-        game.app->RunFrame(kStep);
-        glFinish();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     }
 }
 
 void Register() {
     for (bool yard : {false, true}) {
         const std::string view = yard ? "yard" : "room";
-        for (auto [quality, name] : {std::pair{Quality::Off, "off"}, {Quality::Low, "low"}, {Quality::High, "high"}})
-            benchmark::RegisterBenchmark(("Frame/" + view + "/" + name).c_str(),
-                                         [yard, quality = quality](benchmark::State& s) { Frame(s, yard, quality); })
+        for (auto [quality, name] :
+             {std::pair{Quality::Off, "off"}, {Quality::Low, "low"}, {Quality::High, "high"}})
+            benchmark::RegisterBenchmark(
+                ("Frame/" + view + "/" + name).c_str(),
+                [yard, quality = quality](benchmark::State& s) { Frame(s, yard, quality); })
                 ->Iterations(60)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
@@ -184,10 +174,6 @@ void Register() {
         ->Iterations(60)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("StartUpToFirstFrame", StartUpToFirstFrame)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
 }
 
 }  // namespace

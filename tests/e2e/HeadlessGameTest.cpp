@@ -23,9 +23,9 @@ protected:
     // Runs the game with `script` on standard input and the given extra arguments.
     Run Play(const std::string& script, const std::string& args = "--scramble off") {
         std::ofstream(folder.File("script.txt")) << script;
-        const std::string command = std::string(UPNEST_GAME_BINARY) + " --headless --data-dir " +
-                                    folder.File("data") + " --save-file game.save " + args + " --script " +
-                                    folder.File("script.txt") + " > " + folder.File("out.txt") + " 2>&1";
+        const std::string command = std::string(UPNEST_GAME_BINARY) + " --headless --data-dir " + folder.File("data") +
+                                    " --save-file game.save " + args + " --script " + folder.File("script.txt") +
+                                    " > " + folder.File("out.txt") + " 2>&1";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(folder.File("out.txt"))};
     }
@@ -102,8 +102,7 @@ TEST_F(HeadlessGameTest, RestartDeletesTheFileAndQuittingWritesTheFreshGame) {
     rich.money = 5000;
     rich.days = 12;
     WriteSave(GameDataToJson(rich));
-    const Run run =
-        Play("frames 2\n" + DumpLine("before.json") + "restart\nframes 3\n" + DumpLine("after.json"));
+    const Run run = Play("frames 2\n" + DumpLine("before.json") + "restart\nframes 3\n" + DumpLine("after.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Dump("before.json")["save"]["money"].GetInt(), 5000);
     const auto after = Dump("after.json");
@@ -165,10 +164,9 @@ TEST_F(HeadlessGameTest, ScriptErrorsStopWithStatusTwoNamingTheLine) {
 
 // One app's window alone, driven as the game is; it loads and writes no save.
 TEST_F(HeadlessGameTest, AnAppOnItsOwnRunsItsWindowAndWritesNoSave) {
-    const Run run = Play(
-        "tap ScreenCanvas/SettingsWindow/Content/Volume/Slider\n"
-        "tree ScreenCanvas/SettingsWindow/Content/Volume/Value\n",
-        "--app Settings");
+    const Run run = Play("tap ScreenCanvas/SettingsWindow/Content/Volume/Slider\n"
+                         "tree ScreenCanvas/SettingsWindow/Content/Volume/Value\n",
+                         "--app Settings");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Value [on] RectTransform Text=\"50%\""), std::string::npos) << run.output;
     EXPECT_FALSE(std::ifstream(SavePath()).good());
@@ -180,8 +178,9 @@ TEST_F(HeadlessGameTest, AnAppOnItsOwnRunsItsWindowAndWritesNoSave) {
 }
 
 TEST_F(HeadlessGameTest, DumpShowsPanelsCuesAndTheLog) {
-    const Run run = Play("key down escape\nframes 1\nkey up escape\nframes 1\n" + DumpLine("open.json") +
-                         "tap HUDCanvas/QuitGamePanel/Box/CancelButton\n" + DumpLine("closed.json"));
+    const Run run = Play(
+        "key down escape\nframes 1\nkey up escape\nframes 1\n" + DumpLine("open.json") +
+        "tap HUDCanvas/QuitGamePanel/Box/CancelButton\n" + DumpLine("closed.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     const auto open = Dump("open.json");
     EXPECT_TRUE(open["quitPanels"]["quitGamePanel"].GetBool());
