@@ -109,6 +109,16 @@ TEST_F(CloudsDisplayTest, RenderTexturesAreMadeKeptAndRemadeAndAFailureLeavesNon
     EXPECT_FALSE(texture);
 }
 
+// A window that goes before its scene takes the textures back while its context is still there; the
+// deactivation that follows has nothing left to release.
+TEST_F(CloudsDisplayTest, TheWindowGoingFirstTakesTheCloudTexturesBack) {
+    ASSERT_TRUE(Clouds().texturesReady());
+    runtime_.reset();
+    EXPECT_FALSE(Clouds().texturesReady());
+    EXPECT_FALSE(Clouds()._cloudTexture || Clouds()._depthTexture || Clouds()._materialBlend);
+    Clouds().gameObject().SetActive(false);
+}
+
 // The library missing: no clouds, and the camera's image copied through unchanged.
 class CloudsWithoutLibraryTest : public CloudsDisplayTest {
 protected:
