@@ -244,6 +244,7 @@ void VolumeCloudPlugin::OnEnable() {
         rendererListener_ = engine::AddRendererGoingListener([this] { ForgetRenderer(); });
     if (engine::Application::exists()) engine::Application::current().targetFrameRate = kTargetFrameRate;
     usable_ = CloudLibrary::Get() && CheckPaths();
+    sent_ = false;
     CopyPackagedDataFile(cloudConfiguration.noiseName);
     CopyPackagedDataFile(cloudConfiguration.BakedShapeName);
     // Windowed the renderer is there; when the scene starts before the window, the first drawn frame
@@ -258,6 +259,7 @@ void VolumeCloudPlugin::Update() {
     UpdateVolumeRenderParas();
     SetRenderParasFromVessa(_paras);
     lastSent_ = _paras;
+    sent_ = true;
 }
 
 void VolumeCloudPlugin::OnRenderImage(engine::gfx::Renderer& renderer,
@@ -266,7 +268,8 @@ void VolumeCloudPlugin::OnRenderImage(engine::gfx::Renderer& renderer,
         usable_ = PrepareGpu(renderer);
         HookCamera(true);
     }
-    const CloudRenderEventFunc draw = usable_ ? GetRenderEventFunc() : nullptr;
+    // Activated after this frame's step (by a component later in the frame): no record yet, no clouds yet.
+    const CloudRenderEventFunc draw = usable_ && sent_ ? GetRenderEventFunc() : nullptr;
     if (!draw || !context.depth) {
         renderer.Blit(context.source, context.target);
         return;

@@ -86,6 +86,7 @@ private:
 
     bool usable_ = false;    // active, with the library and fitting paths
     bool gpuReady_ = false;  // textures made and handed to the library
+    bool sent_ = false;      // a record went to the library since the activation
     VolumeRenderParas lastSent_{};
     int rendererListener_ = 0;
 };

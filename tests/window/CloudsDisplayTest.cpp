@@ -72,6 +72,19 @@ TEST_F(CloudsDisplayTest, LowQualityIsCloseToHigh) {
     EXPECT_LT(MeanDifference(high, low, {0, 0, kWidth, kHeight}), 3.0);
 }
 
+// Switched on again by the settings, after this frame's step: the library draws from the next frame on,
+// once it has a record, and has nothing to complain of.
+TEST_F(CloudsDisplayTest, CloudsSwitchedBackOnDrawOnceTheyHaveARecord) {
+    PlayerSettings::cloudQuality = PlayerSettings::CloudQuality::Off;
+    console_->RunFrames(2);
+    ::testing::internal::CaptureStderr();
+    PlayerSettings::cloudQuality = PlayerSettings::CloudQuality::High;
+    console_->RunFrames(3);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("[cloudlib]"), std::string::npos) << said;
+    EXPECT_TRUE(Clouds().drawing());
+}
+
 // After a half turn the first frame is close to the same view settled: the old view's clouds do not linger.
 TEST_F(CloudsDisplayTest, AHalfTurnShowsNoCloudsOfTheViewBefore) {
     Run("teleport 0 0 -12");
