@@ -34,7 +34,7 @@ void WriteClouds(Writer& w, const volumeCloud::VolumeCloudPlugin* clouds) {
     w.Key("active");
     w.Bool(clouds && clouds->isActiveAndEnabled());
     w.Key("libraryLoaded");
-    w.Bool(volumeCloud::CloudLibrary::Get() != nullptr);
+    w.Bool(volumeCloud::CloudLibrary::IfLoaded() != nullptr);
     w.Key("drawing");
     w.Bool(clouds && clouds->drawing());
     w.Key("quality");

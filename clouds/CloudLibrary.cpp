@@ -69,6 +69,11 @@ const CloudLibraryEntryPoints* Get() {
     return s.table ? &*s.table : nullptr;
 }
 
+const CloudLibraryEntryPoints* IfLoaded() {
+    const Shared& s = shared();
+    return s.table ? &*s.table : nullptr;
+}
+
 void Use(std::optional<CloudLibraryEntryPoints> entryPoints) { shared() = {true, entryPoints}; }
 
 }  // namespace volumeCloud::CloudLibrary

@@ -29,6 +29,8 @@ std::optional<CloudLibraryEntryPoints> Open(const std::string& fileName, std::st
 // The table the game uses: the one given to Use, else Open(kFileName) at the first call (one error line
 // on failure, and no further attempt). Null without a library. Main thread.
 const CloudLibraryEntryPoints* Get();
+// The table if the library was loaded (or given) already, without trying to load it.
+const CloudLibraryEntryPoints* IfLoaded();
 // Replaces the table (a statically linked library); nullopt: no library, clouds off.
 void Use(std::optional<CloudLibraryEntryPoints> entryPoints);
 
