@@ -236,7 +236,7 @@ TEST_F(HeadlessGameTest, WithoutItsCloudLibraryTheGameRunsWithoutClouds) {
     std::filesystem::copy_file(game, alone / "upnest");
     std::filesystem::create_directory_symlink(game.parent_path() / "data", alone / "data");
     std::ofstream(folder.File("script.txt")) << "frames 2\n" << DumpLine("alone.json");
-    const std::string command = (alone / "upnest").string() + " --headless --data-dir " +
+    const std::string command = "env -u LD_LIBRARY_PATH " + (alone / "upnest").string() + " --headless --data-dir " +
                                 folder.File("data") + " --script " + folder.File("script.txt") + " > " +
                                 folder.File("out.txt") + " 2>&1";
     const int raw = std::system(command.c_str());
