@@ -11,12 +11,13 @@ namespace {
 
 volumeCloud::CloudConfiguration SkyClouds() {
     volumeCloud::CloudConfiguration c;
-    c.cloudBoxMinCoordinate = {-420.0f, 70.0f, -420.0f};
-    c.cloudSize = {840.0f, 70.0f, 840.0f};
+    // Every corner within 500 m of the player anywhere in the yard (15 m about the house).
+    c.cloudBoxMinCoordinate = {-320.0f, 70.0f, -320.0f};
+    c.cloudSize = {640.0f, 60.0f, 640.0f};
     c.noiseName = "clouds/noise";
     c.BakedShapeName = "clouds/shape";
     // The baked shape once over the box across, its height once over the box's.
-    c.shapeTiling = {1000.0f / 840.0f, 1000.0f / 70.0f, 1000.0f / 840.0f};
+    c.shapeTiling = {1000.0f / 640.0f, 1000.0f / 60.0f, 1000.0f / 640.0f};
     c.noiseTiling = 8.0f;
     c.noiseIntensity = 6.0f;
     c.density = 0.6f;

@@ -50,7 +50,11 @@ protected:
 };
 
 TEST_F(VolumeCloudPluginTest, TheRecordOfTheDefaultsHasItsBytesWhereTheLibraryReadsThem) {
-    VolumeCloudPlugin& plugin = StartBridge([](VolumeCloudPlugin& p) { p.stepNum = {30.9f, 60.2f}; });
+    VolumeCloudPlugin& plugin = StartBridge([](VolumeCloudPlugin& p) {
+        p.stepNum = {30.9f, 60.2f};
+        engine::Application::current().targetFrameRate = 30;
+    });
+    EXPECT_EQ(app_->targetFrameRate, 120) << "the activation raises the whole game's frame rate";
     Frames(1);
     ASSERT_TRUE(plugin.drawing());
     const VolumeRenderParas& sent = plugin.lastSent();
