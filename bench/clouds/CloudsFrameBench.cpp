@@ -2,6 +2,8 @@
 // measured side by side in one run (interleaved):
 //   Frame/<view>/<quality>  a whole frame (step, draw, present) in the room (the spawn view) and in the yard
 //                           (looking at the shed, half of the picture sky), clouds off, low and high;
+//   Frame/<view>/copied     the bridge without a library: the camera's image drawn off screen and copied
+//                           through, what any image post-process step costs before it does anything;
 //   LibraryPass/<view>      the library's drawing alone (render event 1) at high quality, in the same view;
 //   DepthPass, BlendPass    the bridge's two full-screen passes alone.
 // Each case ends its iterations on the GPU (glFinish). The bridge's own cost is
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameConsoles.h"
@@ -107,6 +110,28 @@ void Frame(benchmark::State& state, bool yard, Quality quality) {
     state.counters["rss_mb"] = ResidentMegabytes();
 }
 
+// The bridge switched off and on around a change of library, so that it lets go of one and takes the other.
+void SwapLibrary(Game& game, std::optional<volumeCloud::CloudLibraryEntryPoints> library) {
+    game.clouds().SetEnabled(false);
+    volumeCloud::CloudLibrary::Use(library);
+    game.clouds().SetEnabled(true);
+}
+
+void CopiedFrame(benchmark::State& state, bool yard) {
+    Game& game = Shared();
+    if (!Ready(state, game)) return;
+    PlayerSettings::cloudQuality = Quality::High;
+    game.console->RunFrames(1);
+    SwapLibrary(game, std::nullopt);
+    game.Look(yard);
+    game.console->RunFrames(8);
+    for (auto _ : state) {
+        game.app->RunFrame(kStep);
+        glFinish();
+    }
+    SwapLibrary(game, volumeCloud::CloudLibrary::Open(volumeCloud::CloudLibrary::kFileName));
+}
+
 // The library's drawing alone, after a frame of the view has sent its record and filled the depth texture.
 void LibraryPass(benchmark::State& state, bool yard) {
     Game& game = Shared();
@@ -160,6 +185,11 @@ void Register() {
                 ->Iterations(60)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
+        benchmark::RegisterBenchmark(("Frame/" + view + "/copied").c_str(),
+                                     [yard](benchmark::State& s) { CopiedFrame(s, yard); })
+            ->Iterations(60)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark(("LibraryPass/" + view).c_str(),
                                      [yard](benchmark::State& s) { LibraryPass(s, yard); })
             ->Iterations(60)
