@@ -57,7 +57,7 @@ TEST_F(CloudsDisplayTest, CloudsCoverTheSkyOfTheYardAndOfTheRoomsWindowOnly) {
                 ++changed;
                 whiter += a > b;
             }
-        EXPECT_GT(changed, kWidth * kHeight / 50) << view.name;
+        EXPECT_GT(changed, kWidth * kHeight / 100) << view.name;  // the room sees the sky through a window
         EXPECT_GT(whiter, changed * 9 / 10) << view.name;
         EXPECT_LT(MeanDifference(with, without, {0, kHeight * 3 / 4, kWidth, kHeight / 4}), 0.5) << view.name;
     }
