@@ -2,6 +2,7 @@
 
 #include "app/SceneComponents.h"
 #include "laptop/ApplicationsControl.h"
+#include "laptop/SettingsFile.h"
 #include "laptop/IconDisplay.h"
 #include "laptop/PowerController.h"
 #include "platform/console/DumpJson.h"
@@ -105,6 +106,21 @@ std::string StoreSection(engine::Application& app) {
     });
 }
 
+// The settings in force, as the settings app sets them and the settings file keeps them.
+std::string SettingsSection() {
+    const SavedSettings settings = SettingsFile::Current();
+    return WriteDumpJson([&](Writer& w) {
+        w.StartObject();
+        w.Key("volume");
+        w.Double(settings.volume);
+        w.Key("lookSensitivity");
+        w.Double(settings.lookSensitivity);
+        w.Key("cloudQuality");
+        w.Int(settings.cloudQuality);
+        w.EndObject();
+    });
+}
+
 }  // namespace
 
 void AddDesktopConsole(engine::Console& console, engine::Application& app) {
@@ -112,4 +128,5 @@ void AddDesktopConsole(engine::Console& console, engine::Application& app) {
     console.AddDumpSection("taskbar", [&app] { return TaskbarSection(app); });
     console.AddDumpSection("battery", [&app] { return BatterySection(app); });
     console.AddDumpSection("store", [&app] { return StoreSection(app); });
+    console.AddDumpSection("settings", SettingsSection);
 }

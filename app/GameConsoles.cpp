@@ -1,5 +1,6 @@
 #include "app/GameConsoles.h"
 
+#include "app/CloudConsole.h"
 #include "app/DesktopConsole.h"
 #include "app/EditorConsole.h"
 #include "app/GameConsole.h"
@@ -17,5 +18,6 @@ std::unique_ptr<engine::Console> MakeGameConsole(engine::Application& app, doubl
     AddEditorConsole(*console, app);
     AddSiteConsole(*console, app);
     AddShopConsole(*console, app);
+    AddCloudConsole(*console, app);
     return console;
 }

@@ -30,4 +30,5 @@ void ConnectPlaces(engine::Scene& scene, const SceneParts& parts) {
     WireDayChange(scene, parts.hud);
     BuildPlayer(scene, parts.room, parts.hud, parts.laptopScreen);
     WireGoodsShop(scene, parts.room, parts.laptopScreen);
+    BuildClouds(scene);
 }

@@ -112,6 +112,8 @@ void WireDayChange(engine::Scene& scene, const HudParts& hud);
 // The player's body and wealth show on the HUD; its restore step refills the room and the game store.
 void BuildPlayer(engine::Scene& scene, const RoomParts& room, const HudParts& hud,
                  const LaptopScreenParts& screen);
+// The clouds on the player's camera, lit by the yard's sun.
+void BuildClouds(engine::Scene& scene);
 // The game store's window takes the desktop's icon template for the icons of bought games.
 void WireGameStore(const LaptopScreenParts& screen);
 // The goods shop's records reach the player's status, the battery and every food.

@@ -4,6 +4,7 @@
 #include "core/control/InfoPanelManager.h"
 #include "core/control/InputManager.h"
 #include "core/save/DataPersistenceManager.h"
+#include "laptop/SettingsLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/WorldCanvasPointers.h"
 #include "platform/ui/EventSystem.h"
@@ -34,6 +35,7 @@ ManagerParts BuildManagers(engine::Scene& scene, const SceneOptions& options) {
     persistence.useEncryption = options.scrambleSave.value_or(true);
 
     BuildAudioManager(scene);
+    scene.CreateObject("Settings").AddComponent<SettingsLoader>();
     ManagerParts parts;
     parts.info = &scene.CreateObject("InfoPanelManager").AddComponent<InfoPanelManager>();
     parts.game = &scene.CreateObject("GameManager").AddComponent<GameManager>();

@@ -1,5 +1,5 @@
 // The settings app's window content: the volume and the look sensitivity, each a row of its name, a
-// slider as tall as a touch target and the value, over a hint.
+// slider as tall as a touch target and the value; the cloud quality, a row of three buttons; a hint.
 #include "laptop/SettingsControl.h"
 #include "platform/ui/Slider.h"
 #include "player/PlayerSettings.h"
@@ -36,6 +36,25 @@ engine::Slider& BuildSettingRow(GameObject& content, const std::string& name, co
     return bar;
 }
 
+// The cloud quality: its name and a button for each quality, touch-sized and apart.
+void BuildCloudQualityRow(GameObject& content, SettingsControl& control, float y, glm::vec4 colour) {
+    GameObject& row = ui::MakeRect(content, "CloudQuality", {{0.5f, 1}, {0, y}, {1500, kTouch}});
+    ui::MakeLabel(row, "Label", "云朵", {{0, 0.5f}, {0, 0}, {320, 80}}, 44, palette::kInk,
+                  engine::TextAnchor::MiddleLeft);
+    constexpr float kWidth = 220, kGap = 40;
+    const char* captions[] = {"关", "低", "高"};
+    const char* names[] = {"Off", "Low", "High"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button& button =
+            ui::MakeButton(row, names[i], captions[i],
+                           {{0, 0.5f}, {340 + i * (kWidth + kGap), 0}, {kWidth, kTouch}}, colour);
+        button.AddListener(control, &SettingsControl::SetCloudQuality, i);
+        control.cloudQualityButtons[i] = button.gameObject().GetComponent<engine::Image>();
+    }
+    control.chosenColour = colour;
+    control.otherColour = {0.66f, 0.62f, 0.60f, 1};
+}
+
 }  // namespace
 
 void BuildSettingsContent(GameObject& window, GameObject& content, const AppEntry& app,
@@ -53,9 +72,10 @@ void BuildSettingsContent(GameObject& window, GameObject& content, const AppEntr
     sensitivity.onValueChanged.AddListener(control, &SettingsControl::SetLookSensitivity);
     control.sensitivitySlider = &sensitivity;
     control.sensitivityText = value;
-    ui::MakeLabel(content, "Hint", "拖动滑块即可调节。灵敏度越高，滑动屏幕时视角转得越快。",
-                  {{0.5f, 1}, {0, -420}, {1500, 120}}, 36, {0.45f, 0.40f, 0.46f, 1},
-                  engine::TextAnchor::UpperLeft);
+    BuildCloudQualityRow(content, control, -410, app.colour);
+    ui::MakeLabel(
+        content, "Hint", "拖动滑块即可调节。灵敏度越高，滑动屏幕时视角转得越快。云朵画质越低，画面越流畅。",
+        {{0.5f, 1}, {0, -570}, {1500, 120}}, 36, {0.45f, 0.40f, 0.46f, 1}, engine::TextAnchor::UpperLeft);
 }
 
 }  // namespace desktop

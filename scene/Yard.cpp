@@ -13,6 +13,7 @@
 #include "scene/House.h"
 #include "scene/HouseBuilder.h"
 #include "scene/HouseLayers.h"
+#include "scene/SceneCameras.h"
 
 namespace house {
 using engine::GameObject;
@@ -180,17 +181,19 @@ void BuildSun(engine::Scene& scene) {
     light.skyHorizon = {0.78f, 0.87f, 0.96f};
 }
 
-void SceneCamera(GameObject& yard, const std::string& name, glm::vec3 at, glm::vec3 euler, bool on) {
+GameObject& SceneCamera(GameObject& yard, const std::string& name, glm::vec3 at, glm::vec3 euler, bool on) {
     GameObject& object = Group(yard, name, at, euler);
     object.AddComponent<engine::Camera>().depth = -1;
     object.SetActive(on);
+    return object;
 }
 
 void BuildCameras(GameObject& yard) {
-    SceneCamera(yard, "camShed", {-4.0f, 3.0f, -6.0f}, {15, 230, 0}, true);
-    SceneCamera(yard, "camTools", {-2.5f, 2.0f, -9.0f}, {15, 216, 0}, false);
-    SceneCamera(yard, "camBridge", {-6.0f, 2.5f, 8.0f}, {12, 45, 0}, false);
-    SceneCamera(yard, "camFences", {10.0f, 2.5f, -14.0f}, {10, -40, 0}, false);
+    auto& cameras = yard.AddComponent<SceneCameras>();
+    cameras.cameras = {&SceneCamera(yard, "camShed", {-4.0f, 3.0f, -6.0f}, {15, 230, 0}, true),
+                       &SceneCamera(yard, "camTools", {-2.5f, 2.0f, -9.0f}, {15, 216, 0}, false),
+                       &SceneCamera(yard, "camBridge", {-6.0f, 2.5f, 8.0f}, {12, 45, 0}, false),
+                       &SceneCamera(yard, "camFences", {10.0f, 2.5f, -14.0f}, {10, -40, 0}, false)};
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "app/GameConsoles.h"
+#include "bench/ResidentMemory.h"
 #include "laptop/PowerController.h"
 #include "editor/EditManager.h"
 #include "minigames/lanebattle/LotaGameControl.h"
@@ -50,13 +51,6 @@
 namespace {
 
 constexpr double kStep = 1.0 / 120.0;
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
-}
 
 struct Game {
     std::unique_ptr<engine::Application> app;

@@ -120,9 +120,11 @@ struct MarchResult {
     float cloudDepth;  // distance along the ray where the cloud's light comes from (opacity-weighted)
 };
 
-// Marches the span [tNear, tFar] of the ray in uViewSteps steps starting `jitter` of a step in.
-MarchResult MarchClouds(vec3 origin, vec3 direction, float tNear, float tFar, float jitter) {
-    MarchResult result = MarchResult(vec4(0.0), tFar);
+// Marches the span [tNear, tFar] of the ray in uViewSteps steps starting `jitter` of a step in. A ray that
+// meets no cloud takes `rayEnd` (where it stops, in front of the camera) as its cloud depth: the span's end
+// may lie behind the camera, and reprojected from there it would pick up history of another view.
+MarchResult MarchClouds(vec3 origin, vec3 direction, float tNear, float tFar, float rayEnd, float jitter) {
+    MarchResult result = MarchResult(vec4(0.0), rayEnd);
     if (tFar <= tNear) return result;
     float stepLength = (tFar - tNear) / float(uViewSteps);
     float phase = Phase(dot(direction, uLightDirection));
@@ -164,10 +166,15 @@ MarchResult MarchClouds(vec3 origin, vec3 direction, float tNear, float tFar, fl
 
 // The span of the ray that clouds may fill: inside the box, past the near plane, before the scene's depth
 // (and the far plane). Depths are along the camera's axis, so they are divided by the ray's cosine.
+// Where the ray stops, along the ray: at the scene's depth or the far plane, whichever comes first.
+float RayEnd(vec3 direction, float sceneDepth) {
+    return min(sceneDepth, uFar) / max(dot(direction, uCameraForward), 1e-4);
+}
+
 vec2 VisibleSpan(vec3 direction, float sceneDepth) {
     float cosine = max(dot(direction, uCameraForward), 1e-4);
     vec2 box = BoxSpan(uCameraPosition, direction);
-    return vec2(max(box.x, uNear / cosine), min(box.y, min(sceneDepth, uFar) / cosine));
+    return vec2(max(box.x, uNear / cosine), min(box.y, RayEnd(direction, sceneDepth)));
 }
 
 // The scene's linear eye depth at a point of the viewport (nearest texel; the host's texture is never

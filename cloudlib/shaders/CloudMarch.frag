@@ -23,7 +23,7 @@ void main() {
 #else
     float jitter = fract(InterleavedGradientNoise(vec2(pixel)) + float(uJitterRound) * 0.618034);
 #endif
-    MarchResult march = MarchClouds(uCameraPosition, direction, span.x, span.y, jitter);
+    MarchResult march = MarchClouds(uCameraPosition, direction, span.x, span.y, RayEnd(direction, sceneDepth), jitter);
 #ifdef COUNT_SAMPLES
     outCloud = vec4(gSamples, 0.0, 0.0, 1.0);
 #else

@@ -54,6 +54,9 @@ public:
     bool paused() const { return paused_; }
     void AddPauseListener(std::function<void(bool paused)> listener);
 
+    // Frames a second the windowed runtime holds the game to (the whole game's; headless ignores it).
+    int targetFrameRate = 120;
+
     struct ScreenSize {
         int width = 1920;
         int height = 1080;

@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "platform/gfx/RenderTypes.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ public:
     float farClipPlane = 500.0f;
     int depth = 0;  // the highest active camera is the main one
     bool isMainCandidate = true;
+    // Keep the scene's depth as a texture for the image post-process step (windowed only).
+    bool depthTexture = false;
+    // The image post-process step, run after the camera has drawn; it must fill the context's target.
+    // Empty: the image goes straight to the screen.
+    gfx::PostProcess onRenderImage;
 
     // OpenGL conventions: camera space looks down -Z, clip z runs from -1 to 1.
     glm::mat4 CameraToWorldMatrix() const;

@@ -4,34 +4,16 @@
 #include <utility>
 
 #include "platform/base/Log.h"
-#include "platform/gfx/Shapes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ShapeMeshes.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
-
-// Sixteen sides: round enough at room distances, and a software rasteriser pays for every triangle.
-gfx::MeshData UnitShape(MeshRenderer::Shape shape) {
-    switch (shape) {
-        case MeshRenderer::Shape::Sphere:
-            return gfx::MakeSphere(0.5f, 16, 12);
-        case MeshRenderer::Shape::Cylinder:
-            return gfx::MakeCylinder(0.5f, 2.0f, 16);
-        case MeshRenderer::Shape::Capsule:
-            return gfx::MakeCapsule(0.5f, 2.0f, 16, 6);
-        case MeshRenderer::Shape::Plane:
-            return gfx::MakePlane({1.0f, 1.0f});
-        case MeshRenderer::Shape::Quad:
-            return gfx::MakeQuad({1.0f, 1.0f});
-        default:
-            return gfx::MakeBox({1.0f, 1.0f, 1.0f});
-    }
-}
 
 gfx::Camera ViewCamera(const Camera& camera) {
     gfx::Camera view;
@@ -79,7 +61,11 @@ void SceneRenderer::DrawWorld(const Scene& scene, double timeSeconds) {
         renderer_.Clear({}, glm::vec4(renderer_.environment().sky.horizon, 1.0f));
         return;
     }
-    renderer_.RenderView({.camera = ViewCamera(*camera), .target = {}}, items_);
+    renderer_.RenderView({.camera = ViewCamera(*camera),
+                          .target = {},
+                          .depthTexture = camera->depthTexture,
+                          .postProcess = camera->onRenderImage},
+                         items_);
 }
 
 void SceneRenderer::DrawScreenCanvases(const Scene& scene, double timeSeconds) {
@@ -137,7 +123,7 @@ void SceneRenderer::CollectItems(const Scene& scene, double timeSeconds) {
 gfx::MeshId SceneRenderer::ShapeMesh(const MeshRenderer& mesh) {
     const int key = static_cast<int>(mesh.shape);
     auto it = shapes_.find(key);
-    if (it == shapes_.end()) it = shapes_.emplace(key, renderer_.CreateMesh(UnitShape(mesh.shape))).first;
+    if (it == shapes_.end()) it = shapes_.emplace(key, renderer_.CreateMesh(ShapeMeshData(mesh.shape))).first;
     return it->second;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gfx/Letterbox.h"
 #include "platform/gfx/Renderer.h"
 #include "platform/gfx/Window.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/window/AppLifecycle.h"
 #include "platform/window/RuntimeParts.h"
@@ -48,12 +49,15 @@ void WindowedRuntime::Parts::EndFrame() {
     window->SwapBuffers();
     PumpEvents();
     TakeScreenSize();  // a resize reaches the next frame's layout
+    if (pacer.targetFrameRate() != app->targetFrameRate) pacer.SetTargetFrameRate(app->targetFrameRate);
     if (paced) pacer.WaitForNextFrame();
 }
 
 WindowedRuntime::WindowedRuntime(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
-WindowedRuntime::~WindowedRuntime() = default;
+WindowedRuntime::~WindowedRuntime() {
+    if (ActiveRenderer() == parts_->renderer.get()) SetActiveRenderer(nullptr);
+}
 
 std::unique_ptr<WindowedRuntime> WindowedRuntime::Create(Application& app, const WindowedOptions& options) {
     auto parts = std::make_unique<Parts>();
@@ -63,6 +67,8 @@ std::unique_ptr<WindowedRuntime> WindowedRuntime::Create(Application& app, const
     parts->renderer = gfx::Renderer::Create(*parts->window);
     if (!parts->renderer) return nullptr;
     parts->scene = std::make_unique<SceneRenderer>(*parts->renderer, options.packagedDataDir);
+    SetActiveRenderer(parts->renderer.get());
+    app.targetFrameRate = options.targetFrameRate;
     parts->pacer.SetTargetFrameRate(options.targetFrameRate);
     parts->paced = options.paced;
     parts->portraitHint = options.portraitHint;

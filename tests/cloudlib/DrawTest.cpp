@@ -167,6 +167,31 @@ TEST_F(DrawTest, TurningTheCameraReprojectsTheHistory) {
     EXPECT_LT(error * 3, test::MeanAbsoluteError(before, naive));
 }
 
+// Sudden turns (sitting down, standing up, a half turn in one frame): the first frame of the new view shows
+// no cloud where its rays miss the box, whatever the history held.
+TEST_F(DrawTest, ASuddenTurnAwayFromTheBoxLeavesNoGhostClouds) {
+    struct Turn {
+        const char* name;
+        glm::vec3 target;  // the new view's target, seen from the camera's position
+    };
+    const CloudCamera before;
+    const glm::vec3 back = before.position - (before.target - before.position);
+    for (const Turn& turn :
+         {Turn{"half turn", back}, Turn{"half turn, looking down", back - glm::vec3(0, 800, 0)},
+          Turn{"half turn, looking up", back + glm::vec3(0, 400, 0)}}) {
+        HostTextures textures(kWidth, kHeight);
+        CloudRenderer renderer({textures.cloud(), textures.depth(), kWidth, kHeight});
+        for (int i = 0; i < 64; ++i) renderer.Draw(Record(before), MarchMode::Real);
+        CloudCamera after = before;
+        after.target = turn.target;
+        renderer.Draw(Record(after), MarchMode::Real);
+        const std::vector<glm::vec4> picture = textures.ReadClouds();
+        int ghosts = 0;
+        for (const glm::vec4& p : picture) ghosts += p.a > 0.0f;
+        EXPECT_EQ(ghosts, 0) << turn.name;
+    }
+}
+
 // The bridge's two threads: textures and parameters from the main thread while a rendering thread, with a
 // context of its own, runs the render events; the release from the main thread takes effect at the rendering
 // thread's next event.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -189,6 +190,66 @@ TEST_F(HeadlessGameTest, DumpShowsPanelsCuesAndTheLog) {
     EXPECT_EQ(open["frame"].GetInt(), 3) << "the first frame runs at start-up";
     EXPECT_TRUE(open["log"].IsArray());
     EXPECT_FALSE(Dump("closed.json")["quitPanels"]["quitGamePanel"].GetBool());
+}
+
+// The settings live in a file of their own: the next start and a restart keep them, the save does not
+// carry them, and a damaged file gives the defaults.
+TEST_F(HeadlessGameTest, SettingsAreKeptAcrossStartsAndRestartsInTheirOwnFile) {
+    const std::string rows = "ScreenCanvas/SettingsWindow/Content/";
+    const Run set = Play(
+        "tap ScreenCanvas/Desktop/Icons/SettingsIcon\n"
+        "tap " +
+        rows +
+        "Volume/Slider\n"
+        "tap " +
+        rows +
+        "CloudQuality/Low\n"
+        "restart\nframes 2\n" +
+        DumpLine("restarted.json"));
+    ASSERT_EQ(set.status, 0) << set.output;
+    const auto restarted = Dump("restarted.json");
+    EXPECT_NEAR(restarted["settings"]["volume"].GetDouble(), 0.5, 0.01);
+    EXPECT_EQ(restarted["clouds"]["downSample"].GetInt(), 2);
+
+    const Run next = Play(DumpLine("next.json"));
+    ASSERT_EQ(next.status, 0) << next.output;
+    const auto kept = Dump("next.json");
+    EXPECT_NEAR(kept["settings"]["volume"].GetDouble(), 0.5, 0.01);
+    EXPECT_EQ(kept["settings"]["cloudQuality"].GetInt(), 1);
+    EXPECT_STREQ(kept["clouds"]["quality"].GetString(), "low");
+    EXPECT_EQ(kept["clouds"]["steps"][0].GetInt(), 30);
+    EXPECT_EQ(Read(SavePath()).find("cloudQuality"), std::string::npos);
+
+    std::ofstream(folder.File("data/settings.json"), std::ios::binary) << "{\"volume\": ";
+    const Run damaged = Play(DumpLine("damaged.json"));
+    ASSERT_EQ(damaged.status, 0) << damaged.output;
+    const auto defaults = Dump("damaged.json");
+    EXPECT_EQ(defaults["settings"]["volume"].GetDouble(), 1.0);
+    EXPECT_EQ(defaults["settings"]["cloudQuality"].GetInt(), 2);
+    EXPECT_NE(damaged.output.find("Settings: cannot read"), std::string::npos) << damaged.output;
+}
+
+// The game copied away from its cloud library (its packaged data beside it): one log line, no clouds.
+TEST_F(HeadlessGameTest, WithoutItsCloudLibraryTheGameRunsWithoutClouds) {
+    const std::filesystem::path game(UPNEST_GAME_BINARY), alone(folder.File("alone"));
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(game, alone / "upnest");
+    std::filesystem::create_directory_symlink(game.parent_path() / "data", alone / "data");
+    std::ofstream(folder.File("script.txt")) << "frames 2\n" << DumpLine("alone.json");
+    const std::string command = "env -u LD_LIBRARY_PATH " + (alone / "upnest").string() + " --headless --data-dir " +
+                                folder.File("data") + " --script " + folder.File("script.txt") + " > " +
+                                folder.File("out.txt") + " 2>&1";
+    const int raw = std::system(command.c_str());
+    const std::string output = Read(folder.File("out.txt"));
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << output;
+    const auto dump = Dump("alone.json");
+    EXPECT_FALSE(dump["clouds"]["libraryLoaded"].GetBool());
+    EXPECT_FALSE(dump["clouds"]["drawing"].GetBool());
+    EXPECT_TRUE(dump["clouds"]["active"].GetBool());
+    const std::string line = "the cloud library cannot be loaded";
+    const size_t first = output.find(line);
+    EXPECT_NE(first, std::string::npos) << output;
+    EXPECT_EQ(output.find(line, first + 1), std::string::npos) << "once";
 }
 
 }  // namespace

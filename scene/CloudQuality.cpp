@@ -1,0 +1,14 @@
+#include "scene/CloudQuality.h"
+
+#include "clouds/VolumeCloudPlugin.h"
+#include "player/PlayerSettings.h"
+
+void CloudQuality::Update() {
+    const int quality = static_cast<int>(PlayerSettings::cloudQuality);
+    auto* clouds = GetComponent<volumeCloud::VolumeCloudPlugin>();
+    if (quality == applied_ || !clouds) return;
+    applied_ = quality;
+    clouds->downSample =
+        PlayerSettings::cloudQuality == PlayerSettings::CloudQuality::Low ? kLowDownSample : kHighDownSample;
+    clouds->SetEnabled(PlayerSettings::cloudQuality != PlayerSettings::CloudQuality::Off);
+}
