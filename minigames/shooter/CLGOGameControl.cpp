@@ -62,7 +62,7 @@ void CLGOGameControl::KilledEnemy() {
 engine::Routine CLGOGameControl::gunShoot() {
     ShowGun(1);
     if (audioManager && audioManager->shootAudio) audioManager->shootAudio->Play();
-    co_await engine::WaitForSeconds(kGunFireSeconds);
+    co_await engine::WaitForSeconds{kGunFireSeconds};
     ShowGun(0);
 }
 

@@ -24,7 +24,7 @@ void FPSEnemyControl::Update() {
 engine::Routine FPSEnemyControl::shoot() {
     ShowFlash(true);
     if (clgoGameControl) clgoGameControl->PlayerShot();
-    co_await engine::WaitForSeconds(kFlashSeconds);
+    co_await engine::WaitForSeconds{kFlashSeconds};
     ShowFlash(false);
 }
 
