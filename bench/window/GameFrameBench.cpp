@@ -187,7 +187,7 @@ void HeadlessStepRacing(benchmark::State& state) { RaceStep(state, true); }
 void HeadlessStepRacingWithoutRacePhysics(benchmark::State& state) { RaceStep(state, false); }
 
 void ShowCanvases(Game& game, bool ui) {
-    for (const char* canvas : {"HUDCanvas", "ScreenCanvas", "StandUpCanvas"})
+    for (const char* canvas : {"HUDCanvas", "ScreenCanvas", "SeatCanvas"})
         if (engine::GameObject* object = game.app->scene().FindIncludingInactive(canvas))
             object->SetActive(ui);
 }
