@@ -10,8 +10,12 @@ using namespace engine::gfx;
 namespace {
 
 std::unique_ptr<Window> HiddenWindow() {
-    return Window::Create({.title = "context test", .width = 64, .height = 64, .resizable = false,
-                           .hidden = true, .vsync = false});
+    return Window::Create({.title = "context test",
+                           .width = 64,
+                           .height = 64,
+                           .resizable = false,
+                           .hidden = true,
+                           .vsync = false});
 }
 
 // The colour the renderer reads back from its target after clearing it to `colour` in a new frame.
