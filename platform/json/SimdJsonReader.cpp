@@ -13,15 +13,17 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
-// The fast path: reads the texts this game writes (every member known, names unescaped, numbers in the
-// form their members take) straight into the record. Anything else it declines (returns false) and the
-// thorough reader reads the whole text again: it alone names errors and their places, skips unknown
+// The fast path: reads the texts this game writes (every member known, names and texts without escapes,
+// numbers in the form their members take) straight into the record. Anything else it declines (returns false)
+// and the thorough reader reads the whole text again: it alone names errors and their places, skips unknown
 // members, takes "1e3" for an integer. Its second reading overwrites whatever this one stored.
 class FastReader {
 public:
+    explicit FastReader(const char* endOfText) : endOfText_(endOfText) {}
     bool Record(ondemand::object object, void* record, const Schema& schema);
 
 private:
+    const char* endOfText_;
     bool Value(ondemand::value value, const Field& field, void* member);
     bool Flags(ondemand::array array, std::vector<bool>& flags);
     bool List(ondemand::array array, const Field& field, void* list);
@@ -77,9 +79,14 @@ bool FastReader::Value(ondemand::value value, const Field& field, void* member) 
         case Kind::Bool:
             return !value.get_bool().get(*static_cast<bool*>(member));
         case Kind::Text: {
-            std::string_view text;
-            if (value.get_string().get(text)) return false;
-            static_cast<std::string*>(member)->assign(text);
+            // Copied straight from the text (simdjson checked its UTF-8 and its control characters): decoding
+            // into the parser's buffer would hold a second copy of every text of the save until the end.
+            ondemand::raw_json_string raw;
+            if (value.get_raw_json_string().get(raw)) return false;
+            const char* begin = raw.raw();
+            const char* end = static_cast<const char*>(std::memchr(begin, '"', endOfText_ - begin));
+            if (!end || std::memchr(begin, '\\', static_cast<size_t>(end - begin))) return false;  // escapes
+            static_cast<std::string*>(member)->assign(begin, end);
             return true;
         }
         case Kind::Flags: {
@@ -110,6 +117,11 @@ bool FastReader::Flags(ondemand::array array, std::vector<bool>& flags) {
 
 bool FastReader::List(ondemand::array array, const Field& field, void* list) {
     field.list->clear(list);
+    // Counted first, so that a long list is allocated once, at its size: growing it would hold the
+    // abandoned smaller copies too while the save loads.
+    size_t count = 0;
+    if (array.count_elements().get(count)) return false;
+    field.list->reserve(list, count);
     for (auto element : array) {
         ondemand::object object;
         if (element.get_object().get(object) || !Record(object, field.list->append(list), *field.record))
@@ -123,7 +135,7 @@ bool ReadFast(simdjson::padded_string_view text, void* record, const Schema& sch
     ondemand::document document;
     ondemand::object object;
     if (parser.iterate(text).get(document) || document.get_object().get(object) ||
-        !FastReader().Record(object, record, schema))
+        !FastReader(text.data() + text.size()).Record(object, record, schema))
         return false;
     // Nothing but whitespace may follow the object.
     return document.current_location().error() == simdjson::OUT_OF_BOUNDS;
