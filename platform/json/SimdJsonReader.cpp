@@ -13,17 +13,15 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
-// The fast path: reads the texts this game writes (every member known, names and texts without escapes,
-// numbers in the form their members take) straight into the record. Anything else it declines (returns false)
+// The fast path: reads the texts this game writes (every member known, names without escapes, numbers in
+// the form their members take) straight into the record. Anything else it declines (returns false)
 // and the thorough reader reads the whole text again: it alone names errors and their places, skips unknown
 // members, takes "1e3" for an integer. Its second reading overwrites whatever this one stored.
 class FastReader {
 public:
-    explicit FastReader(const char* endOfText) : endOfText_(endOfText) {}
     bool Record(ondemand::object object, void* record, const Schema& schema);
 
 private:
-    const char* endOfText_;
     bool Value(ondemand::value value, const Field& field, void* member);
     bool Flags(ondemand::array array, std::vector<bool>& flags);
     bool List(ondemand::array array, const Field& field, void* list);
@@ -79,14 +77,20 @@ bool FastReader::Value(ondemand::value value, const Field& field, void* member) 
         case Kind::Bool:
             return !value.get_bool().get(*static_cast<bool*>(member));
         case Kind::Text: {
-            // Copied straight from the text (simdjson checked its UTF-8 and its control characters): decoding
-            // into the parser's buffer would hold a second copy of every text of the save until the end.
-            ondemand::raw_json_string raw;
-            if (value.get_raw_json_string().get(raw)) return false;
-            const char* begin = raw.raw();
-            const char* end = static_cast<const char*>(std::memchr(begin, '"', endOfText_ - begin));
-            if (!end || std::memchr(begin, '\\', static_cast<size_t>(end - begin))) return false;  // escapes
-            static_cast<std::string*>(member)->assign(begin, end);
+            // Without escapes, copied straight from the text (simdjson checked its UTF-8 and its control
+            // characters): decoding every text into the parser's buffer would hold a second copy of all of
+            // a save's texts until the end of the read.
+            const std::string_view token = value.raw_json_token();  // the quotes and any whitespace after
+            const size_t close = token.find_last_not_of(" \t\r\n");
+            auto& text = *static_cast<std::string*>(member);
+            if (token.size() >= 2 && token.front() == '"' && close > 0 && token[close] == '"' &&
+                token.substr(1, close - 1).find('\\') == std::string_view::npos) {
+                text.assign(token.substr(1, close - 1));
+                return true;
+            }
+            std::string_view decoded;
+            if (value.get_string().get(decoded)) return false;
+            text.assign(decoded);
             return true;
         }
         case Kind::Flags: {
@@ -135,7 +139,7 @@ bool ReadFast(simdjson::padded_string_view text, void* record, const Schema& sch
     ondemand::document document;
     ondemand::object object;
     if (parser.iterate(text).get(document) || document.get_object().get(object) ||
-        !FastReader(text.data() + text.size()).Record(object, record, schema))
+        !FastReader().Record(object, record, schema))
         return false;
     // Nothing but whitespace may follow the object.
     return document.current_location().error() == simdjson::OUT_OF_BOUNDS;
