@@ -13,6 +13,8 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
+static_assert(kSpareCapacity >= simdjson::SIMDJSON_PADDING, "the reader looks this far past a text's end");
+
 // The fast path: reads the texts this game writes (every member known, names without escapes, numbers in
 // the form their members take) straight into the record. Anything else it declines (returns false)
 // and the thorough reader reads the whole text again: it alone names errors and their places, skips unknown
