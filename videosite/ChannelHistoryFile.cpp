@@ -37,8 +37,9 @@ std::vector<ChannelDay> ChannelHistoryFile::Read() const {
     if (path_.empty() || !engine::Storage::Exists(path_)) return {};
     std::string error;
     std::optional<HistoryRecord> record;
-    if (std::optional<std::string> bytes = engine::Storage::ReadFile(path_, &error))
-        record = engine::json::FromJson<HistoryRecord>(*bytes, &error);
+    if (std::optional<std::string> bytes =
+            engine::Storage::ReadFile(path_, &error, engine::json::kSpareCapacity))
+        record = engine::json::FromJsonBuffer<HistoryRecord>(*bytes, &error);
     if (record) return std::move(record->days);
     engine::LogError("ChannelHistory: cannot read " + path_ + " (" + error +
                      "); a new history starts, and the next day change writes over the file");

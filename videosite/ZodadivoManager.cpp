@@ -291,7 +291,9 @@ void ZodadivoManager::UpdateNameTexts() {
 }
 
 void ZodadivoManager::LoadData(GameData& data) {
-    videos = data.videos;
+    // Taken out of the record, not copied: a long-played channel's videos are tens of megabytes. SaveData
+    // puts them back before every save.
+    videos = std::move(data.videos);
     upName = data.upName;
     days = data.days;
     fansCount = data.fansCount;

@@ -1,21 +1,26 @@
 // Save and load of a long-played record (2,000 videos x 200 comments), side by side with nlohmann::json,
-// RapidJSON and the raw cost of copying and writing the same bytes. Runs every case interleaved in random
-// order, 7 repetitions, and prints the medians and the ratios the save file must meet.
+// RapidJSON, a hand-written simdjson On-Demand decoder and the raw cost of copying and writing the same
+// bytes. Runs every case interleaved in random order, 7 repetitions, and prints the medians and the ratios
+// the save file must meet.
 //
 //   save_bench [--videos=N] [--comments=N] [google benchmark flags]
 // Files go to ./save_bench_files (a real disk, so that fsync costs what it costs). "durable_save/ours" is the
 // whole FileDataHandler::Save: text, write, fsync, rename, folder fsync.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
+#include <simdjson.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,7 +38,7 @@ int gComments = 200;
 
 struct Fixture {
     GameData data;
-    std::string text;  // our save text of `data`
+    std::string text;  // our save text of `data`, with the spare capacity a loaded save file has
     std::string folder;
 };
 
@@ -41,7 +46,9 @@ Fixture& Shared() {
     static Fixture fixture = [] {
         Fixture f;
         f.data = MakeLongPlayedRecord(gVideos, gComments);
-        f.text = GameDataToJson(f.data);
+        const std::string text = GameDataToJson(f.data);
+        f.text.reserve(text.size() + kSaveTextSpareCapacity);
+        f.text = text;
         f.folder = "save_bench_files";
         engine::Storage::CreateFolders(f.folder);
         return f;
@@ -95,17 +102,22 @@ std::string NlohmannSave(const GameData& d) {
     for (const Video& v : d.videos) videos.push_back(VideoJson(v));
     j["videos"] = std::move(videos);
     OrderedJson packages = OrderedJson::array();
-    for (const Package& p : d.packages) packages.push_back({{"packageId", p.packageId}, {"packageName", p.packageName}});
+    for (const Package& p : d.packages)
+        packages.push_back({{"packageId", p.packageId}, {"packageName", p.packageName}});
     j["packages"] = std::move(packages);
     j["days"] = d.days;
     j["fansCount"] = d.fansCount;
     j["incomeSoFar"] = d.incomeSoFar;
     OrderedJson files = OrderedJson::array();
-    for (const GameFile& f : d.gameFiles) files.push_back({{"fileID", f.fileID}, {"gameNum", f.gameNum}, {"gameScore", f.gameScore}});
+    for (const GameFile& f : d.gameFiles)
+        files.push_back({{"fileID", f.fileID}, {"gameNum", f.gameNum}, {"gameScore", f.gameScore}});
     j["gameFiles"] = std::move(files);
     OrderedJson raws = OrderedJson::array();
     for (const RawVideo& r : d.rawVideos) {
-        raws.push_back({{"rawVideoID", r.rawVideoID}, {"gameNum", r.gameNum}, {"gameScore", r.gameScore}, {"editScore", r.editScore}});
+        raws.push_back({{"rawVideoID", r.rawVideoID},
+                        {"gameNum", r.gameNum},
+                        {"gameScore", r.gameScore},
+                        {"editScore", r.editScore}});
     }
     j["rawVideos"] = std::move(raws);
     j["gameFileID"] = d.gameFileID;
@@ -151,16 +163,18 @@ GameData NlohmannLoad(const std::string& text) {
         v.growthScore = jv.at("growthScore").get<float>();
         v.gameSpriteNum = jv.at("gameSpriteNum").get<int>();
     }
-    for (const auto& jp : j.at("packages")) d.packages.emplace_back(jp.at("packageId").get<int>(), jp.at("packageName").get<std::string>());
+    for (const auto& jp : j.at("packages"))
+        d.packages.emplace_back(jp.at("packageId").get<int>(), jp.at("packageName").get<std::string>());
     d.days = j.at("days").get<int>();
     d.fansCount = j.at("fansCount").get<int>();
     d.incomeSoFar = j.at("incomeSoFar").get<int>();
     for (const auto& jf : j.at("gameFiles")) {
-        d.gameFiles.emplace_back(jf.at("fileID").get<int>(), jf.at("gameNum").get<int>(), jf.at("gameScore").get<int>());
+        d.gameFiles.emplace_back(jf.at("fileID").get<int>(), jf.at("gameNum").get<int>(),
+                                 jf.at("gameScore").get<int>());
     }
     for (const auto& jr : j.at("rawVideos")) {
-        d.rawVideos.emplace_back(jr.at("rawVideoID").get<int>(), jr.at("gameNum").get<int>(), jr.at("gameScore").get<int>(),
-                                 jr.at("editScore").get<float>());
+        d.rawVideos.emplace_back(jr.at("rawVideoID").get<int>(), jr.at("gameNum").get<int>(),
+                                 jr.at("gameScore").get<int>(), jr.at("editScore").get<float>());
     }
     d.gameFileID = j.at("gameFileID").get<int>();
     d.rawVideoID = j.at("rawVideoID").get<int>();
@@ -323,7 +337,8 @@ GameData RapidLoad(const std::string& text) {
         v.growthScore = jv["growthScore"].GetFloat();
         v.gameSpriteNum = jv["gameSpriteNum"].GetInt();
     }
-    for (const auto& jp : doc["packages"].GetArray()) d.packages.emplace_back(jp["packageId"].GetInt(), TextFrom(jp["packageName"]));
+    for (const auto& jp : doc["packages"].GetArray())
+        d.packages.emplace_back(jp["packageId"].GetInt(), TextFrom(jp["packageName"]));
     d.days = doc["days"].GetInt();
     d.fansCount = doc["fansCount"].GetInt();
     d.incomeSoFar = doc["incomeSoFar"].GetInt();
@@ -331,7 +346,8 @@ GameData RapidLoad(const std::string& text) {
         d.gameFiles.emplace_back(jf["fileID"].GetInt(), jf["gameNum"].GetInt(), jf["gameScore"].GetInt());
     }
     for (const auto& jr : doc["rawVideos"].GetArray()) {
-        d.rawVideos.emplace_back(jr["rawVideoID"].GetInt(), jr["gameNum"].GetInt(), jr["gameScore"].GetInt(), jr["editScore"].GetFloat());
+        d.rawVideos.emplace_back(jr["rawVideoID"].GetInt(), jr["gameNum"].GetInt(), jr["gameScore"].GetInt(),
+                                 jr["editScore"].GetFloat());
     }
     d.gameFileID = doc["gameFileID"].GetInt();
     d.rawVideoID = doc["rawVideoID"].GetInt();
@@ -340,6 +356,97 @@ GameData RapidLoad(const std::string& text) {
     d.currentPower = doc["currentPower"].GetFloat();
     d.videoID = doc["videoID"].GetInt();
     return d;
+}
+
+// ---- simdjson On-Demand: members in the order written, each with the reader's checks ----
+
+namespace od = simdjson::ondemand;
+
+// Every value checked as our reader checks it: its type, an int's 32 bits, a float's range.
+struct Checked {
+    static int Int(od::value v) {
+        const int64_t n = v.get_int64().value();  // throws simdjson_error on a wrong type
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            throw std::range_error("int");
+        return static_cast<int>(n);
+    }
+    static float Float(od::value v) {
+        const double real = v.get_double().value();
+        if (std::fabs(real) > std::numeric_limits<float>::max()) throw std::range_error("float");
+        return static_cast<float>(real);
+    }
+    static std::string Text(od::value v) { return std::string(v.get_string().value()); }
+    static bool Bool(od::value v) { return v.get_bool().value(); }
+    static std::vector<bool> Flags(od::value v) {
+        std::vector<bool> flags;
+        for (auto flag : v.get_array()) flags.push_back(flag.get_bool().value());
+        return flags;
+    }
+};
+
+GameData SimdLoad(od::parser& parser, const std::string& text) {
+    od::document doc =
+        parser.iterate(simdjson::padded_string_view(text.data(), text.size(), text.capacity()));
+    od::object j = doc.get_object();
+    GameData d;
+    d.money = Checked::Int(j["money"]);
+    d.productsBought = Checked::Flags(j["productsBought"]);
+    d.gamesBought = Checked::Flags(j["gamesBought"]);
+    d.prizesUnlocked = Checked::Flags(j["prizesUnlocked"]);
+    d.outdoorFoodEaten = Checked::Flags(j["outdoorFoodEaten"]);
+    d.upName = Checked::Text(j["upName"]);
+    for (auto element : j["videos"].get_array()) {
+        od::object jv = element.get_object();
+        Video& v = d.videos.emplace_back();
+        v.videoID = Checked::Int(jv["videoID"]);
+        v.name = Checked::Text(jv["name"]);
+        v.views = Checked::Int(jv["views"]);
+        v.likes = Checked::Int(jv["likes"]);
+        v.coins = Checked::Int(jv["coins"]);
+        for (auto comment : jv["comments"].get_array()) {
+            od::object jc = comment.get_object();
+            Comment& c = v.comments.emplace_back();
+            c.text = Checked::Text(jc["text"]);
+            c.name = Checked::Text(jc["name"]);
+            c.level = Checked::Int(jc["level"]);
+            c.isUp = Checked::Bool(jc["isUp"]);
+        }
+        v.collections = Checked::Int(jv["collections"]);
+        v.newIncome = Checked::Int(jv["newIncome"]);
+        v.growthScore = Checked::Float(jv["growthScore"]);
+        v.gameSpriteNum = Checked::Int(jv["gameSpriteNum"]);
+    }
+    for (auto element : j["packages"].get_array()) {
+        od::object jp = element.get_object();
+        const int id = Checked::Int(jp["packageId"]);
+        d.packages.emplace_back(id, Checked::Text(jp["packageName"]));
+    }
+    d.days = Checked::Int(j["days"]);
+    d.fansCount = Checked::Int(j["fansCount"]);
+    d.incomeSoFar = Checked::Int(j["incomeSoFar"]);
+    for (auto element : j["gameFiles"].get_array()) {
+        od::object jf = element.get_object();
+        const int id = Checked::Int(jf["fileID"]), game = Checked::Int(jf["gameNum"]);
+        d.gameFiles.emplace_back(id, game, Checked::Int(jf["gameScore"]));
+    }
+    for (auto element : j["rawVideos"].get_array()) {
+        od::object jr = element.get_object();
+        const int id = Checked::Int(jr["rawVideoID"]), game = Checked::Int(jr["gameNum"]);
+        const int score = Checked::Int(jr["gameScore"]);
+        d.rawVideos.emplace_back(id, game, score, Checked::Float(jr["editScore"]));
+    }
+    d.gameFileID = Checked::Int(j["gameFileID"]);
+    d.rawVideoID = Checked::Int(j["rawVideoID"]);
+    d.currentHunger = Checked::Float(j["currentHunger"]);
+    d.currentStamina = Checked::Float(j["currentStamina"]);
+    d.currentPower = Checked::Float(j["currentPower"]);
+    d.videoID = Checked::Int(j["videoID"]);
+    return d;
+}
+
+GameData SimdLoadWithOwnParser(const std::string& text) {
+    od::parser parser;
+    return SimdLoad(parser, text);
 }
 
 // ---- the plain write this is measured against ----
@@ -379,7 +486,16 @@ void SaveTextMemcpy(benchmark::State& state) {
     SetBytes(state);
 }
 void LoadOurs(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(GameDataFromJson(Shared().text));
+    for (auto _ : state) benchmark::DoNotOptimize(GameDataFromJsonBuffer(Shared().text));
+    SetBytes(state);
+}
+void LoadSimdjsonOnDemand(benchmark::State& state) {
+    od::parser parser;
+    for (auto _ : state) benchmark::DoNotOptimize(SimdLoad(parser, Shared().text));
+    SetBytes(state);
+}
+void LoadSimdjsonParserPerLoad(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SimdLoadWithOwnParser(Shared().text));
     SetBytes(state);
 }
 void LoadNlohmann(benchmark::State& state) {
@@ -411,22 +527,31 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"save_text/ours", SaveTextOurs},     {"save_text/nlohmann", SaveTextNlohmann},
-    {"save_text/rapidjson", SaveTextRapidJson}, {"save_text/memcpy", SaveTextMemcpy},
-    {"load/ours", LoadOurs},              {"load/nlohmann", LoadNlohmann},
-    {"load/rapidjson", LoadRapidJson},    {"scramble", Scramble},
-    {"durable_save/ours", DurableSaveOurs}, {"durable_save/plain_write_fsync", PlainWriteAndSync},
+    {"save_text/ours", SaveTextOurs},
+    {"save_text/nlohmann", SaveTextNlohmann},
+    {"save_text/rapidjson", SaveTextRapidJson},
+    {"save_text/memcpy", SaveTextMemcpy},
+    {"load/ours", LoadOurs},
+    {"load/nlohmann", LoadNlohmann},
+    {"load/rapidjson", LoadRapidJson},
+    {"load/simdjson_ondemand", LoadSimdjsonOnDemand},
+    {"load/simdjson_parser_per_load", LoadSimdjsonParserPerLoad},
+    {"scramble", Scramble},
+    {"durable_save/ours", DurableSaveOurs},
+    {"durable_save/plain_write_fsync", PlainWriteAndSync},
 };
 
 void Goal(const char* what, double ratio, const char* relation, double limit, bool met) {
-    std::printf("  %-52s %7.2fx  (goal %s %.1fx)  %s\n", what, ratio, relation, limit, met ? "met" : "MISSED");
+    std::printf("  %-52s %7.2fx  (goal %s %.2fx)  %s\n", what, ratio, relation, limit,
+                met ? "met" : "MISSED");
 }
 
 void PrintRatios(const std::map<std::string, double>& m) {
     auto at = [&](const char* name) { return m.count(name) ? m.at(name) : 0.0; };
     const double save = at("save_text/ours"), load = at("load/ours");
     if (save <= 0 || load <= 0) return;
-    std::printf("\nText: %.1f MB. Medians of the interleaved repetitions, real time:\n", Shared().text.size() / 1e6);
+    std::printf("\nText: %.1f MB. Medians of the interleaved repetitions, real time:\n",
+                Shared().text.size() / 1e6);
     for (const auto& [name, ms] : m) std::printf("  %-34s %9.2f ms\n", name.c_str(), ms);
     std::printf("Ratios:\n");
     const double nlSave = at("save_text/nlohmann") / save, rjSave = at("save_text/rapidjson") / save;
@@ -437,6 +562,11 @@ void PrintRatios(const std::map<std::string, double>& m) {
     const double nlLoad = at("load/nlohmann") / load, rjLoad = at("load/rapidjson") / load;
     Goal("load: nlohmann / ours", nlLoad, ">=", 5, nlLoad >= 5);
     Goal("load: rapidjson / ours", rjLoad, ">=", 1, rjLoad >= 1);
+    // MB/s of ours against simdjson's is the inverse ratio of their times.
+    const double simd = at("load/simdjson_ondemand") / load,
+                 simdPerLoad = at("load/simdjson_parser_per_load") / load;
+    Goal("load: MB/s ours / simdjson_ondemand", simd, ">=", 0.95, simd >= 0.95);
+    Goal("load: MB/s ours / simdjson_parser_per_load", simdPerLoad, ">=", 0.95, simdPerLoad >= 0.95);
     const double durable = at("durable_save/ours") / at("durable_save/plain_write_fsync");
     Goal("durable save / plain write+fsync", durable, "<=", 2, durable <= 2);
 }
@@ -451,7 +581,8 @@ void CheckBaselines() {
             std::exit(1);
         }
     }
-    if (GameDataToJson(NlohmannLoad(ours)) != ours || GameDataToJson(RapidLoad(ours)) != ours) {
+    if (GameDataToJson(NlohmannLoad(ours)) != ours || GameDataToJson(RapidLoad(ours)) != ours ||
+        GameDataToJson(SimdLoadWithOwnParser(Shared().text)) != ours) {
         std::fprintf(stderr, "a baseline reads a different record\n");
         std::exit(1);
     }
@@ -462,13 +593,15 @@ void CheckBaselines() {
 int main(int argc, char** argv) {
     TakeLongPlayedSizeFlags(argc, argv, gVideos, gComments);
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=7", interleave = "--benchmark_enable_random_interleaving=true",
+    std::string repetitions = "--benchmark_repetitions=7",
+                interleave = "--benchmark_enable_random_interleaving=true",
                 aggregates = "--benchmark_report_aggregates_only=true";
     args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data()});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     CheckBaselines();
-    for (const Case& c : kCases) benchmark::RegisterBenchmark(c.name, c.run)->UseRealTime()->Unit(benchmark::kMillisecond);
+    for (const Case& c : kCases)
+        benchmark::RegisterBenchmark(c.name, c.run)->UseRealTime()->Unit(benchmark::kMillisecond);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter.medians);

@@ -1,5 +1,8 @@
 // What the real game costs per frame, measured side by side in one run:
 //   StartUpToFirstFrame   the scene built, the window and renderer made, the first frame presented;
+//   StartUpToFirstFrameLongSave  the same on the save of a long-played game (bench/save/LongPlayedRecord.h,
+//                         2,000 videos x 200 comments), each start-up in a process of its own so that its
+//                         peak resident memory (VmHWM) is the counter peak_rss_mb;
 //   HeadlessStep          one frame of the scene without a window (the game's own work);
 //   HeadlessStepWithoutBodyAndBattery  the same with the player's status and the battery taken out: what
 //                         the two cost a frame is 1 - Without / HeadlessStep (medians);
@@ -25,24 +28,30 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/GameConsoles.h"
 #include "bench/ResidentMemory.h"
-#include "laptop/PowerController.h"
+#include "bench/save/LongPlayedRecord.h"
+#include "core/save/FileDataHandler.h"
 #include "editor/EditManager.h"
+#include "laptop/PowerController.h"
 #include "minigames/lanebattle/LotaGameControl.h"
 #include "minigames/lanebattle/LotaUnit.h"
 #include "minigames/race/HeroCarControl.h"
-#include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/console/Console.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/WindowedRuntime.h"
 #include "player/PlayerStatus.h"
@@ -52,20 +61,23 @@ namespace {
 
 constexpr double kStep = 1.0 / 120.0;
 
+std::string FreshFolder(const char* name) {
+    const std::string path = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
 struct Game {
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::Console> console;
     std::unique_ptr<engine::WindowedRuntime> runtime;
 
-    explicit Game(bool windowed) {
-        static const std::string data = [] {
-            const std::string path = std::filesystem::temp_directory_path() / "upnest_window_bench";
-            std::filesystem::remove_all(path);
-            std::filesystem::create_directories(path);
-            return path;
-        }();
+    // `dataFolder`: where the save is; empty: a fresh folder, shared by the games of this process.
+    explicit Game(bool windowed, const std::string& dataFolder = {}) {
+        static const std::string fresh = FreshFolder("upnest_window_bench");
         engine::SetLogEcho(false);
-        engine::Storage::SetPersistentDataPath(data);
+        engine::Storage::SetPersistentDataPath(dataFolder.empty() ? fresh : dataFolder);
         engine::Storage::SetPackagedDataPath(UPNEST_PACKAGED_DATA_DIR);
         app = std::make_unique<engine::Application>();
         app->screen = {1280, 720};
@@ -114,6 +126,45 @@ void StartUpToFirstFrame(benchmark::State& state) {
     }
 }
 
+constexpr const char* kLongSaveChildFlag = "--start-up-on-long-save=";
+
+// The long-played save, written once, in a folder of its own.
+const std::string& LongSaveFolder() {
+    static const std::string folder = [] {
+        const std::string path = FreshFolder("upnest_window_bench_long");
+        FileDataHandler(path, "bench.save", false).Save(MakeLongPlayedRecord(2000, 200));
+        return path;
+    }();
+    return folder;
+}
+
+// In the child process: one windowed start-up on the save in `folder`; prints its seconds and peak memory.
+int StartUpOnLongSaveChild(const std::string& folder) {
+    const auto started = std::chrono::steady_clock::now();
+    Game game(true, folder);
+    if (!game.runtime) return 1;
+    game.app->RunFrame(kStep);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%.6f %.1f\n", seconds, StatusMegabytes("VmHWM:"));
+    return 0;
+}
+
+void StartUpToFirstFrameLongSave(benchmark::State& state) {
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
+                                std::string(kLongSaveChildFlag) + LongSaveFolder();
+    double peak = 0;
+    for (auto _ : state) {
+        FILE* child = ::popen(command.c_str(), "r");
+        double seconds = 0, megabytes = 0;
+        const bool read = child && std::fscanf(child, "%lf %lf", &seconds, &megabytes) == 2;
+        if (child) ::pclose(child);
+        if (!read) return state.SkipWithError("the start-up failed (run under xvfb-run)");
+        state.SetIterationTime(seconds);
+        peak = std::max(peak, megabytes);
+    }
+    state.counters["peak_rss_mb"] = peak;
+}
+
 void HeadlessStep(benchmark::State& state) {
     Game game(false);
     game.console->RunFrames(60);
@@ -155,8 +206,11 @@ void RaceStep(benchmark::State& state, bool physics) {
             }
     StartRace(game);
     for (auto _ : state) game.app->RunFrame(kStep);
-    state.counters["enemy_cars"] = static_cast<double>(
-        game.console->FindObject("ScreenCanvas/RaceWindow/Content/EnemySpawnPos")->transform().children().size());
+    state.counters["enemy_cars"] =
+        static_cast<double>(game.console->FindObject("ScreenCanvas/RaceWindow/Content/EnemySpawnPos")
+                                ->transform()
+                                .children()
+                                .size());
     if (game.console->FindObject("ScreenCanvas/RaceWindow/Content/StartGamePanel")->activeSelf())
         state.SkipWithError("the run ended during the measure");
 }
@@ -170,10 +224,11 @@ bool Editing(const Game& game) {
 bool StartEdit(Game& game) {
     game.console->RunFrames(60);
     game.console->RunLine("sit");
-    for (const char* line : {"tap ScreenCanvas/Desktop/Taskbar/RecordButton",
-                             "tap ScreenCanvas/Desktop/Taskbar/RecordButton", "tap ScreenCanvas/InfoPanel/CloseButton",
-                             "tap ScreenCanvas/Desktop/Icons/LrIcon", "tap ScreenCanvas/LrWindow/Content/ChooseFileButton",
-                             "tap ScreenCanvas/LrWindow/Content/ChooseFilePanel/Box/List/Content/FileIcon"})
+    for (const char* line :
+         {"tap ScreenCanvas/Desktop/Taskbar/RecordButton", "tap ScreenCanvas/Desktop/Taskbar/RecordButton",
+          "tap ScreenCanvas/InfoPanel/CloseButton", "tap ScreenCanvas/Desktop/Icons/LrIcon",
+          "tap ScreenCanvas/LrWindow/Content/ChooseFileButton",
+          "tap ScreenCanvas/LrWindow/Content/ChooseFilePanel/Box/List/Content/FileIcon"})
         game.console->RunLine(line);
     return Editing(game);
 }
@@ -190,7 +245,7 @@ void HeadlessStepRacing(benchmark::State& state) { RaceStep(state, true); }
 void HeadlessStepRacingWithoutRacePhysics(benchmark::State& state) { RaceStep(state, false); }
 
 void ShowCanvases(Game& game, bool ui) {
-    for (const char* canvas : {"HUDCanvas", "ScreenCanvas", "StandUpCanvas"})
+    for (const char* canvas : {"HUDCanvas", "ScreenCanvas", "SeatCanvas"})
         if (engine::GameObject* object = game.app->scene().FindIncludingInactive(canvas))
             object->SetActive(ui);
 }
@@ -230,7 +285,8 @@ void SeatedFrameRacing(benchmark::State& state) {
     StartRace(game);
     for (auto _ : state) game.app->RunFrame(kStep);
     CountDraws(state, game);
-    const bool ended = game.console->FindObject("ScreenCanvas/RaceWindow/Content/StartGamePanel")->activeSelf();
+    const bool ended =
+        game.console->FindObject("ScreenCanvas/RaceWindow/Content/StartGamePanel")->activeSelf();
     game.console->RunLine("tap ScreenCanvas/RaceWindow/TitleBar/CloseButton");
     if (ended) state.SkipWithError("the run ended during the measure");
 }
@@ -312,6 +368,7 @@ void SeatedFrameWithoutUi(benchmark::State& state) { Frames(state, true, false);
 }  // namespace
 
 BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StartUpToFirstFrameLongSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(HeadlessStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessStepWithoutBodyAndBattery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessStepRacing)->Unit(benchmark::kMicrosecond);
@@ -328,4 +385,11 @@ BENCHMARK(HeadlessStepLaneBattle)->Unit(benchmark::kMicrosecond)->Iterations(120
 BENCHMARK(HeadlessStepLaneBattleWithoutPhysics)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 BENCHMARK(SeatedFrameLaneBattle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(240);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kLongSaveChildFlag))
+        return StartUpOnLongSaveChild(argv[1] + std::string_view(kLongSaveChildFlag).size());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -68,7 +68,8 @@ void ScrambleCharacter(unsigned char* s, size_t length, CodePhase& phase) {
         s[length - 2] ^= static_cast<unsigned char>(k >> 6);
         return;
     }
-    const unsigned codePoint = (s[0] & 0x07u) << 18 | (s[1] & 0x3Fu) << 12 | (s[2] & 0x3Fu) << 6 | (s[3] & 0x3Fu);
+    const unsigned codePoint =
+        (s[0] & 0x07u) << 18 | (s[1] & 0x3Fu) << 12 | (s[2] & 0x3Fu) << 6 | (s[3] & 0x3Fu);
     const unsigned high = phase.Next();
     const unsigned low = phase.Next();
     const unsigned scrambled = (((codePoint - 0x10000) ^ (high << 10) ^ low) + 0x10000);
@@ -127,7 +128,8 @@ bool WriteSaveText(const std::string& path, const GameData& data, bool scramble,
         [&](const engine::Storage::PieceSink& write) {
             CodePhase phase;
             GameDataToJsonInPieces(data, kSavePieceBytes, [&](std::span<char> piece) {
-                if (scramble) ScrambleInPlace(reinterpret_cast<unsigned char*>(piece.data()), piece.size(), phase);
+                if (scramble)
+                    ScrambleInPlace(reinterpret_cast<unsigned char*>(piece.data()), piece.size(), phase);
                 write(std::string_view(piece.data(), piece.size()));
             });
         },
@@ -155,7 +157,9 @@ void DeleteIfThere(const std::string& path) {
 }  // namespace
 
 FileDataHandler::FileDataHandler(std::string dataDirPath, std::string dataFileName, bool useEncrption)
-    : dataDirPath(std::move(dataDirPath)), dataFileName(std::move(dataFileName)), useEncrption(useEncrption) {}
+    : dataDirPath(std::move(dataDirPath)),
+      dataFileName(std::move(dataFileName)),
+      useEncrption(useEncrption) {}
 
 std::string FileDataHandler::FullPath() const { return engine::Storage::Join(dataDirPath, dataFileName); }
 
@@ -164,10 +168,11 @@ std::optional<GameData> FileDataHandler::Load() {
     if (!engine::Storage::Exists(fullPath)) return std::nullopt;
     std::string error;
     std::optional<GameData> data;
-    if (std::optional<std::string> bytes = engine::Storage::ReadFile(fullPath, &error)) {
+    if (std::optional<std::string> bytes =
+            engine::Storage::ReadFile(fullPath, &error, kSaveTextSpareCapacity)) {
         DropByteOrderMark(*bytes);
         if (useEncrption) ScrambleInPlace(*bytes);
-        data = GameDataFromJson(*bytes, &error);
+        data = GameDataFromJsonBuffer(*bytes, &error);
     }
     if (!data) engine::LogError("Error when loading from: " + fullPath + "\n" + error + KeepAside(fullPath));
     return data;

@@ -97,3 +97,7 @@ void GameDataToJsonInPieces(const GameData& data, size_t pieceBytes, const engin
 std::optional<GameData> GameDataFromJson(std::string_view text, std::string* error) {
     return engine::json::FromJson<GameData>(text, error);
 }
+
+std::optional<GameData> GameDataFromJsonBuffer(const std::string& buffer, std::string* error) {
+    return engine::json::FromJsonBuffer<GameData>(buffer, error);
+}

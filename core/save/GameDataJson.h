@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/save/GameData.h"
+#include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 
 // Pretty-printed JSON text of `data`.
@@ -17,3 +18,7 @@ void GameDataToJsonInPieces(const GameData& data, size_t pieceBytes, const engin
 
 // The record that `text` describes, starting from a fresh record; or none, with the reason in `error`.
 std::optional<GameData> GameDataFromJson(std::string_view text, std::string* error = nullptr);
+// The same for a text that fills `buffer`, read where it lies when the buffer's capacity holds
+// kSaveTextSpareCapacity bytes more (a save file's text is tens of megabytes).
+inline constexpr size_t kSaveTextSpareCapacity = engine::json::kSpareCapacity;
+std::optional<GameData> GameDataFromJsonBuffer(const std::string& buffer, std::string* error = nullptr);

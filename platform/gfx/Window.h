@@ -38,6 +38,9 @@ public:
     // False when the driver refuses (Xvfb does): pace with FramePacer then.
     bool vsyncActive() const { return vsyncActive_; }
     void SwapBuffers();
+    // Each window has its own context; the one that draws makes its own current, since creating or
+    // destroying another window leaves a different context (or none) current.
+    void MakeCurrent();
 
 private:
     struct Native;

@@ -1,7 +1,5 @@
 #include "platform/json/JsonReader.h"
 
-#include "platform/base/Utf8.h"
-
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
@@ -10,6 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <new>
+
+#include "platform/base/Utf8.h"
 
 namespace engine {
 namespace json {
@@ -24,13 +24,20 @@ constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag;
 const char* Expected(Kind kind) {
     switch (kind) {
         case Kind::Int32:
-        case Kind::Int64: return "an integer";
-        case Kind::Float: return "a number";
-        case Kind::Bool: return "true or false";
-        case Kind::Text: return "text";
-        case Kind::Flags: return "an array of true/false";
-        case Kind::Record: return "an object";
-        case Kind::RecordList: return "an array of objects";
+        case Kind::Int64:
+            return "an integer";
+        case Kind::Float:
+            return "a number";
+        case Kind::Bool:
+            return "true or false";
+        case Kind::Text:
+            return "text";
+        case Kind::Flags:
+            return "an array of true/false";
+        case Kind::Record:
+            return "an object";
+        case Kind::RecordList:
+            return "an array of objects";
     }
     return "";
 }
@@ -302,7 +309,8 @@ bool RecordReader::Bool(bool value) {
     }
     void* member = Scalar(value ? "true" : "false");
     if (!member) return Ok();
-    if (stack_.back().field->kind != Kind::Bool) return Mismatch(stack_.back().field->kind, value ? "true" : "false");
+    if (stack_.back().field->kind != Kind::Bool)
+        return Mismatch(stack_.back().field->kind, value ? "true" : "false");
     *static_cast<bool*>(member) = value;
     return true;
 }
@@ -314,7 +322,7 @@ std::string ParseErrorText(const rapidjson::ParseResult& result) {
 
 }  // namespace
 
-bool Read(std::string_view text, void* record, const Schema& schema, std::string* error) {
+bool detail::ReadThoroughly(std::string_view text, void* record, const Schema& schema, std::string* error) {
     RecordReader handler(record, schema);
     rapidjson::Reader reader;
     rapidjson::MemoryStream stream(text.data(), text.size());
@@ -336,6 +344,17 @@ bool Read(std::string_view text, void* record, const Schema& schema, std::string
     }
     return true;
 }
+
+#ifndef UPNEST_JSON_SIMDJSON
+// Built without simdjson (the web build): this reader is the only one.
+bool Read(std::string_view text, void* record, const Schema& schema, std::string* error) {
+    return detail::ReadThoroughly(text, record, schema, error);
+}
+
+bool ReadBuffer(const std::string& buffer, void* record, const Schema& schema, std::string* error) {
+    return detail::ReadThoroughly(buffer, record, schema, error);
+}
+#endif
 
 }  // namespace json
 }  // namespace engine

@@ -15,7 +15,8 @@
 //   deeper, so no input can exhaust the stack), or running out of memory.
 // - Any JSON number form is accepted where it fits: 1e3 and 1000.0 for an integer, 5 for a float.
 //
-// Cost: one pass over the text; memory for the record only.
+// Cost: one pass over a text the game wrote, memory for the record and the reader's index of the text; a
+// text with unknown members, escaped member names or other number forms is read a second time, more slowly.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,18 @@ inline constexpr int kMaxDepth = 256;
 // is then partly overwritten and should be dropped.
 bool Read(std::string_view text, void* record, const Schema& schema, std::string* error = nullptr);
 
+// Bytes of capacity past a text's end that let ReadBuffer read it where it lies: reserve them before
+// filling the buffer.
+inline constexpr size_t kSpareCapacity = 64;
+
+// Read for a text that fills `buffer`: without a copy of it when its capacity holds kSpareCapacity more.
+bool ReadBuffer(const std::string& buffer, void* record, const Schema& schema, std::string* error = nullptr);
+
+namespace detail {
+// The reader that names every error and its place. Read hands it what the fast path declines.
+bool ReadThoroughly(std::string_view text, void* record, const Schema& schema, std::string* error);
+}  // namespace detail
+
 template <Described Record>
 bool ReadInto(std::string_view text, Record& record, std::string* error = nullptr) {
     return Read(text, &record, kSchema<Record>, error);
@@ -41,6 +54,13 @@ template <Described Record>
 std::optional<Record> FromJson(std::string_view text, std::string* error = nullptr) {
     std::optional<Record> record(std::in_place);
     if (!ReadInto(text, *record, error)) record.reset();
+    return record;
+}
+
+template <Described Record>
+std::optional<Record> FromJsonBuffer(const std::string& buffer, std::string* error = nullptr) {
+    std::optional<Record> record(std::in_place);
+    if (!ReadBuffer(buffer, &*record, kSchema<Record>, error)) record.reset();
     return record;
 }
 

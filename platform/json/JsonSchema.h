@@ -35,6 +35,7 @@ struct ListOps {
     const void* (*at)(const void* list, size_t index);
     void* (*append)(void* list);  // appends a default-constructed element and returns it
     void (*clear)(void* list);
+    void (*reserve)(void* list, size_t count);
 };
 
 // `"name": ` ready to copy, padded so the writer can copy it with one fixed-size move.
@@ -65,7 +66,9 @@ template <class Record>
 struct Fields;
 
 template <class T>
-concept Described = requires { Fields<T>::list; };
+concept Described = requires {
+    Fields<T>::list;
+};
 
 template <Described Record>
 inline constexpr Schema kSchema{Fields<Record>::list};
@@ -98,29 +101,42 @@ void* MemberAddress(void* record) {
 template <class T>
 inline constexpr ListOps kListOps{
     [](const void* list) { return static_cast<const std::vector<T>*>(list)->size(); },
-    [](const void* list, size_t index) -> const void* { return &(*static_cast<const std::vector<T>*>(list))[index]; },
+    [](const void* list, size_t index) -> const void* {
+        return &(*static_cast<const std::vector<T>*>(list))[index];
+    },
     [](void* list) -> void* { return &static_cast<std::vector<T>*>(list)->emplace_back(); },
     [](void* list) { static_cast<std::vector<T>*>(list)->clear(); },
+    [](void* list, size_t count) { static_cast<std::vector<T>*>(list)->reserve(count); },
 };
 
 template <class V>
 constexpr Kind KindOf() {
     using Element = typename ListElement<V>::Type;
-    if constexpr (std::is_same_v<V, int32_t>) return Kind::Int32;
-    else if constexpr (std::is_same_v<V, int64_t>) return Kind::Int64;
-    else if constexpr (std::is_same_v<V, float>) return Kind::Float;
-    else if constexpr (std::is_same_v<V, bool>) return Kind::Bool;
-    else if constexpr (std::is_same_v<V, std::string>) return Kind::Text;
-    else if constexpr (std::is_same_v<V, std::vector<bool>>) return Kind::Flags;
-    else if constexpr (Described<V>) return Kind::Record;
-    else if constexpr (Described<Element>) return Kind::RecordList;
-    else static_assert(sizeof(V) == 0, "member type has no JSON form (describe the record first?)");
+    if constexpr (std::is_same_v<V, int32_t>)
+        return Kind::Int32;
+    else if constexpr (std::is_same_v<V, int64_t>)
+        return Kind::Int64;
+    else if constexpr (std::is_same_v<V, float>)
+        return Kind::Float;
+    else if constexpr (std::is_same_v<V, bool>)
+        return Kind::Bool;
+    else if constexpr (std::is_same_v<V, std::string>)
+        return Kind::Text;
+    else if constexpr (std::is_same_v<V, std::vector<bool>>)
+        return Kind::Flags;
+    else if constexpr (Described<V>)
+        return Kind::Record;
+    else if constexpr (Described<Element>)
+        return Kind::RecordList;
+    else
+        static_assert(sizeof(V) == 0, "member type has no JSON form (describe the record first?)");
 }
 
 constexpr bool IsPlainName(std::string_view name) {
     if (name.empty() || name.size() + 4 > KeyText::kCapacity) return false;
     for (char c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (!plain) return false;
     }
     return true;
@@ -146,7 +162,8 @@ consteval Field FieldOf(std::string_view name) {
     using Value = typename detail::MemberTraits<decltype(Member)>::Value;
     using Element = typename detail::ListElement<Value>::Type;
     constexpr Kind kind = detail::KindOf<Value>();
-    if (!detail::IsPlainName(name)) throw "a field name must be a plain ASCII identifier of at most 44 characters";
+    if (!detail::IsPlainName(name))
+        throw "a field name must be a plain ASCII identifier of at most 44 characters";
     Field field{name, detail::MakeKey(name), kind, &detail::MemberAddress<Member>, nullptr, nullptr};
     if constexpr (kind == Kind::Record) field.record = &kSchema<Value>;
     if constexpr (kind == Kind::RecordList) {

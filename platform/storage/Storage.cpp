@@ -1,12 +1,13 @@
 #include "platform/storage/Storage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/storage/FileLayer.h"
 
@@ -33,15 +34,19 @@ std::string RunningBinaryPath() {
 // Fills `error` (when given) with "<action> <path>: <reason of errnoValue>" and returns false.
 bool Fail(std::string* error, std::string_view action, std::string_view path, int errnoValue) {
     if (error) {
-        *error = std::string(action) + " " + std::string(path) + ": " + std::generic_category().message(errnoValue);
+        *error = std::string(action) + " " + std::string(path) + ": " +
+                 std::generic_category().message(errnoValue);
     }
     return false;
 }
 
 bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
 
-bool ReadAll(int fd, std::string& bytes, size_t expectedSize) {
-    bytes.resize(expectedSize);
+bool ReadAll(int fd, std::string& bytes, size_t expectedSize, size_t spareCapacity) {
+    // One byte more than expected, so that the end of the file shows without growing (and copying) the
+    // buffer.
+    bytes.reserve(expectedSize + 1 + spareCapacity);
+    bytes.resize(expectedSize + 1);
     size_t used = 0;
     for (;;) {
         if (used == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);  // the file grew, or size unknown
@@ -86,7 +91,8 @@ int FillAndClose(FileLayer& layer, int handle, const std::function<void(const Pi
     return result;
 }
 
-std::optional<std::string> ReadOpenFile(int fd, const std::string& path, std::string* error) {
+std::optional<std::string> ReadOpenFile(int fd, const std::string& path, std::string* error,
+                                        size_t spareCapacity) {
     struct stat info;
     if (::fstat(fd, &info) != 0) {
         Fail(error, "stat", path, errno);
@@ -97,7 +103,7 @@ std::optional<std::string> ReadOpenFile(int fd, const std::string& path, std::st
         return std::nullopt;
     }
     std::string bytes;
-    if (!ReadAll(fd, bytes, static_cast<size_t>(info.st_size))) {
+    if (!ReadAll(fd, bytes, static_cast<size_t>(info.st_size), spareCapacity)) {
         Fail(error, "read", path, errno);
         return std::nullopt;
     }
@@ -115,7 +121,8 @@ std::string FolderOf(std::string_view path) {
 const std::string& PersistentDataPath() {
     Folders& folders = State();
     if (!folders.persistent) {
-        folders.persistent = DefaultPersistentDataPath(std::filesystem::path(RunningBinaryPath()).filename().string());
+        folders.persistent =
+            DefaultPersistentDataPath(std::filesystem::path(RunningBinaryPath()).filename().string());
     }
     return *folders.persistent;
 }
@@ -159,13 +166,13 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-std::optional<std::string> ReadFile(const std::string& path, std::string* error) {
+std::optional<std::string> ReadFile(const std::string& path, std::string* error, size_t spareCapacity) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Fail(error, "open", path, errno);
         return std::nullopt;
     }
-    std::optional<std::string> bytes = ReadOpenFile(fd, path, error);
+    std::optional<std::string> bytes = ReadOpenFile(fd, path, error, spareCapacity);
     ::close(fd);
     return bytes;
 }
@@ -193,7 +200,8 @@ bool Rename(const std::string& from, const std::string& to, std::string* error) 
 std::string TemporaryPathFor(std::string_view path) { return std::string(path) + ".tmp"; }
 
 bool WriteFileDurably(const std::string& path, std::string_view bytes, std::string* error) {
-    return WriteFileDurablyInPieces(path, [bytes](const PieceSink& sink) { sink(bytes); }, error);
+    return WriteFileDurablyInPieces(
+        path, [bytes](const PieceSink& sink) { sink(bytes); }, error);
 }
 
 bool WriteFileDurablyInPieces(const std::string& path, const std::function<void(const PieceSink&)>& produce,

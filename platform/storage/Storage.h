@@ -1,6 +1,6 @@
 #pragma once
-// File storage: the persistent data folder (the player's saves), the read-only packaged data folder beside the
-// binary, and the file operations the game needs on them. Main thread only.
+// File storage: the persistent data folder (the player's saves), the read-only packaged data folder beside
+// the binary, and the file operations the game needs on them. Main thread only.
 //
 // Failures are expected (a full disk, a missing file): calls that can fail return false or no value and, when
 // `error` is given, put a one-line reason there ("create /a/b.tmp: No space left on device"). Every change to
@@ -32,8 +32,10 @@ std::string ParentFolder(std::string_view path);
 
 // True when anything (a file or a folder) exists at `path`.
 bool Exists(const std::string& path);
-// The whole content of a regular file, byte for byte (NUL bytes included).
-std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr);
+// The whole content of a regular file, byte for byte (NUL bytes included), in a string whose capacity holds
+// at least `spareCapacity` bytes more (for a reader that looks a little past the end).
+std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr,
+                                    size_t spareCapacity = 0);
 // Creates `path` and its missing parents; an existing folder is success. An empty path is success.
 bool CreateFolders(const std::string& path, std::string* error = nullptr);
 // Deletes the file at `path`.

@@ -56,6 +56,8 @@ void WindowedRuntime::Parts::EndFrame() {
 WindowedRuntime::WindowedRuntime(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 WindowedRuntime::~WindowedRuntime() {
+    if (parts_->window)
+        parts_->window->MakeCurrent();  // the scene's GL objects go with this window's context
     if (ActiveRenderer() == parts_->renderer.get()) SetActiveRenderer(nullptr);
 }
 

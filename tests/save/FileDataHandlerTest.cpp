@@ -1,9 +1,8 @@
-#include "core/save/FileDataHandler.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "core/save/FileDataHandler.h"
 #include "core/save/GameDataJson.h"
 #include "tests/save/SaveFolder.h"
 
@@ -22,7 +21,8 @@ protected:
         GameData data = RecordWithMoney(6);
         for (int v = 0; v < 40; ++v) {
             Video& video = data.videos.emplace_back("视频🎬" + std::to_string(v), v, 1.5f, v % 5);
-            for (int c = 0; c < 200; ++c) video.comments.emplace_back("好看！😀\"转发\"" + std::to_string(c), "Zu用户", 3);
+            for (int c = 0; c < 200; ++c)
+                video.comments.emplace_back("好看！😀\"转发\"" + std::to_string(c), "Zu用户", 3);
         }
         return data;
     }
@@ -95,6 +95,24 @@ TEST_F(FileDataHandlerTest, ALongGamesPlainFileIsTheWholeText) {
     ASSERT_GT(GameDataToJson(data).size(), 3u * 256 * 1024) << "the record should span several pieces";
     Handler(false).Save(data);
     EXPECT_EQ(FileBytes("save.json"), GameDataToJson(data));
+}
+
+TEST_F(FileDataHandlerTest, ALongGameLoadsBackToTheSameRecordPlainOrScrambled) {
+    GameData plain = RecordWithMoney(7);  // texts without escapes, as most saves have
+    for (int v = 0; v < 40; ++v) {
+        Video& video = plain.videos.emplace_back("视频🎬" + std::to_string(v), v, 1.5f, v % 5);
+        for (int c = 0; c < 200; ++c)
+            video.comments.emplace_back("好看！😀转发" + std::to_string(c), "Zu用户", 3);
+    }
+    for (const GameData& data : {plain, LongRecord()})
+        for (bool scrambled : {false, true}) {
+            FileDataHandler handler = Handler(scrambled);
+            handler.Save(data);
+            const std::optional<GameData> back = handler.Load();
+            ASSERT_TRUE(back) << (scrambled ? "scrambled" : "plain");
+            EXPECT_EQ(GameDataToJson(*back), GameDataToJson(data));
+        }
+    EXPECT_TRUE(ErrorLines().empty());
 }
 
 TEST_F(FileDataHandlerTest, FileScrambledDifferentlyIsKeptAsideAndTheNextSaveWritesFresh) {
@@ -170,7 +188,8 @@ TEST_F(FileDataHandlerTest, SaveWhoseFolderCannotBeCreatedLogsAndLeavesTheRest) 
     handler.Save(GameData{});
     const std::vector<std::string> errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("Error when saving to: " + PathOf("occupied/sub/save.json") + "\n", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0].rfind("Error when saving to: " + PathOf("occupied/sub/save.json") + "\n", 0), 0u)
+        << errors[0];
     EXPECT_EQ(FileBytes("occupied"), "a file where a folder should go");
 }
 

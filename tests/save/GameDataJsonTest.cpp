@@ -1,10 +1,10 @@
-#include "core/save/GameDataJson.h"
-
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <cstring>
 #include <limits>
+
+#include "core/save/GameDataJson.h"
 
 namespace {
 
@@ -59,15 +59,16 @@ TEST(GameDataJson, MembersHaveTheSaveFileNamesAndOrder) {
     const std::string json = GameDataToJson(FilledRecord());
     doc.Parse(json.data(), json.size());
     ASSERT_FALSE(doc.HasParseError());
-    EXPECT_EQ(MemberNames(doc), (std::vector<std::string>{
-                                    "money", "productsBought", "gamesBought", "prizesUnlocked", "outdoorFoodEaten",
-                                    "upName", "videos", "packages", "days", "fansCount", "incomeSoFar", "gameFiles",
-                                    "rawVideos", "gameFileID", "rawVideoID", "currentHunger", "currentStamina",
-                                    "currentPower", "videoID"}));
+    EXPECT_EQ(MemberNames(doc),
+              (std::vector<std::string>{
+                  "money", "productsBought", "gamesBought", "prizesUnlocked", "outdoorFoodEaten", "upName",
+                  "videos", "packages", "days", "fansCount", "incomeSoFar", "gameFiles", "rawVideos",
+                  "gameFileID", "rawVideoID", "currentHunger", "currentStamina", "currentPower", "videoID"}));
     EXPECT_EQ(MemberNames(doc["videos"][0]),
-              (std::vector<std::string>{"videoID", "name", "views", "likes", "coins", "comments", "collections",
-                                        "newIncome", "growthScore", "gameSpriteNum"}));
-    EXPECT_EQ(MemberNames(doc["videos"][0]["comments"][0]), (std::vector<std::string>{"text", "name", "level", "isUp"}));
+              (std::vector<std::string>{"videoID", "name", "views", "likes", "coins", "comments",
+                                        "collections", "newIncome", "growthScore", "gameSpriteNum"}));
+    EXPECT_EQ(MemberNames(doc["videos"][0]["comments"][0]),
+              (std::vector<std::string>{"text", "name", "level", "isUp"}));
     EXPECT_EQ(MemberNames(doc["packages"][0]), (std::vector<std::string>{"packageId", "packageName"}));
     EXPECT_EQ(MemberNames(doc["gameFiles"][0]), (std::vector<std::string>{"fileID", "gameNum", "gameScore"}));
     EXPECT_EQ(MemberNames(doc["rawVideos"][0]),
@@ -105,6 +106,84 @@ TEST(GameDataJson, EveryValueSurvivesAWriteAndARead) {
     EXPECT_EQ(back->videoID, 9);
 }
 
+// A record whose texts need no escapes, as most saves are: the loader's quickest way reads it.
+GameData PlainRecord() {
+    GameData data;
+    data.money = kMax;
+    data.upName = "小窝UP主";
+    for (int v = 0; v < 3; ++v) {
+        Video& video = data.videos.emplace_back("视频🎬" + std::to_string(v), v, 2.5f * v, v);
+        video.views = kMin + v;
+        for (int c = 0; c < 4; ++c) video.comments.emplace_back("好看！😀" + std::to_string(c), "Zu用户", c);
+    }
+    data.rawVideos.emplace_back(2, 3, 4, 99.99999f);
+    data.days = 3650;
+    data.currentPower = 1e-45f;
+    return data;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The pretty text with every line's indentation taken out (no text holds a raw line break).
+std::string Compact(const std::string& pretty) {
+    std::string compact;
+    bool lineStart = false;
+    for (char c : pretty) {
+        if (c == '\n')
+            lineStart = true;
+        else if (!(lineStart && c == ' ')) {
+            lineStart = false;
+            compact += c;
+        }
+    }
+    return compact;
+}
+
+// What a save looks like does not matter, only what it says: any JSON whitespace, escapes and number
+// forms read back to the record the game wrote, through the string reader and the file buffer's reader.
+TEST(GameDataJson, AnyWhitespaceEscapeAndNumberFormReadsBackToTheSameRecord) {
+    using Variant = std::string (*)(const std::string&);
+    const std::pair<const char*, Variant> variants[] = {
+        {"as written", [](const std::string& t) { return t; }},
+        {"compact", Compact},
+        {"tabs and CRLF",
+         [](const std::string& t) { return Replaced(Replaced(t, "\n", "\r\n"), "  ", "\t"); }},
+        {"spaces around",
+         [](const std::string& t) { return " \n" + Replaced(t, "\": ", "\" :  ") + " \t\r\n"; }},
+        {"escaped texts",
+         [](const std::string& t) {
+             return Replaced(Replaced(t, "小窝", "\\u5c0f\\u7a9d"), "😀", "\\ud83d\\ude00");
+         }},
+        {"escaped names", [](const std::string& t) { return Replaced(t, "\"views\"", "\"vi\\u0065ws\""); }},
+        {"number forms",
+         [](const std::string& t) {
+             return Replaced(Replaced(Replaced(t, "\"days\": 3650", "\"days\": 3.65e3"),
+                                      "\"money\": 2147483647", "\"money\": 2147483647.0"),
+                             "\"currentHunger\": 100", "\"currentHunger\": 1E+2");
+         }},
+    };
+    for (const GameData& record : {PlainRecord(), FilledRecord()}) {
+        const std::string json = GameDataToJson(record);
+        for (const auto& [name, variant] : variants) {
+            const std::string text = variant(json);
+            std::string buffer;
+            buffer.reserve(text.size() + kSaveTextSpareCapacity);
+            buffer = text;
+            std::string error;
+            const std::optional<GameData> fromText = GameDataFromJson(text, &error);
+            ASSERT_TRUE(fromText) << name << ": " << error;
+            EXPECT_EQ(GameDataToJson(*fromText), json) << name;
+            const std::optional<GameData> fromBuffer = GameDataFromJsonBuffer(buffer, &error);
+            ASSERT_TRUE(fromBuffer) << name << ": " << error;
+            EXPECT_EQ(GameDataToJson(*fromBuffer), json) << name;
+        }
+    }
+}
+
 TEST(GameDataJson, FlagArraysAreReadAtTheLengthFound) {
     const std::optional<GameData> shorter = GameDataFromJson(R"({"productsBought": [true, false, true]})");
     ASSERT_TRUE(shorter);
@@ -122,8 +201,8 @@ TEST(GameDataJson, MissingMembersKeepTheirFreshValues) {
     ASSERT_TRUE(empty);
     EXPECT_EQ(GameDataToJson(*empty), GameDataToJson(GameData{}));
 
-    const std::optional<GameData> partial =
-        GameDataFromJson(R"({"money": 55, "videos": [{"name": "只有标题", "comments": [{"text": "只有内容"}]}]})");
+    const std::optional<GameData> partial = GameDataFromJson(
+        R"({"money": 55, "videos": [{"name": "只有标题", "comments": [{"text": "只有内容"}]}]})");
     ASSERT_TRUE(partial);
     EXPECT_EQ(partial->money, 55);
     EXPECT_EQ(partial->upName, "nullName");

@@ -42,6 +42,7 @@ struct Renderer::Impl {
         glDeleteBuffers(1,
                         &state.resources.instanceBuffer);  // vertex arrays let go of it as they are deleted
     }
+    Window* window = nullptr;
     RendererState state;
     ScenePass scene;
     std::unique_ptr<UiBatch> ui;
@@ -118,9 +119,12 @@ void Renderer::Impl::SetParams(ShaderProgram& program, const ShaderParams& param
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    impl_->window->MakeCurrent();  // its GL objects live in its own window's context
+}
 
 std::unique_ptr<Renderer> Renderer::Create(Window& window) {
+    window.MakeCurrent();
     GLuint instanceBuffer = 0;
     glGenBuffers(1, &instanceBuffer);
     auto impl = std::make_unique<Impl>(instanceBuffer);
@@ -128,6 +132,7 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window) {
         LogError("renderer not started: a built-in shader failed on this device");
         return nullptr;
     }
+    impl->window = &window;
     impl->state.defaultFramebufferSize = [&window] { return window.DrawableSize(); };
     glGenVertexArrays(1, &impl->state.emptyVertexArray);
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -211,7 +216,10 @@ ShaderId Renderer::CreateFullscreenShader(std::string_view fragmentSource) {
 
 void Renderer::DestroyShader(ShaderId shader) { impl_->state.resources.shaders.Remove(shader); }
 
-void Renderer::BeginFrame() { impl_->state.stats = {}; }
+void Renderer::BeginFrame() {
+    impl_->window->MakeCurrent();
+    impl_->state.stats = {};
+}
 void Renderer::SetEnvironment(const Environment& environment) { impl_->state.environment = environment; }
 const Environment& Renderer::environment() const { return impl_->state.environment; }
 UiBatch& Renderer::ui() { return *impl_->ui; }

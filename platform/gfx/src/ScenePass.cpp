@@ -75,6 +75,7 @@ void ScenePass::Collect(RendererState& state, std::span<const DrawItem> items,
                         const glm::mat4& viewProjection, const Camera& camera, BatchKind kind,
                         std::vector<Batch>& out) {
     const Planes planes = FrustumPlanes(viewProjection);
+    const glm::vec3 forward = camera.forward();
     entries_.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         const GpuMesh* mesh = state.resources.meshes.Get(items[i].mesh);
@@ -87,13 +88,21 @@ void ScenePass::Collect(RendererState& state, std::span<const DrawItem> items,
             continue;
         }
         const uint64_t key = (static_cast<uint64_t>(items[i].material.index) << 32) | items[i].mesh.index;
-        const float depth = glm::distance(centre, camera.position);
-        entries_.push_back({kind == BatchKind::ShadowCaster ? items[i].mesh.index : key, depth,
-                            std::max(depth - radius, 0.0f), i});
+        entries_.push_back({kind == BatchKind::ShadowCaster ? items[i].mesh.index : key,
+                            glm::distance(centre, camera.position),
+                            glm::dot(centre - camera.position, forward), i});
     }
+    // A software rasteriser pays for every shaded fragment: opaque items go nearest first, so the depth
+    // test rejects much of what lies behind them. Near is the view-space depth of the bounding sphere's
+    // centre: up close (seated at the screen) the camera is inside the spheres of the screen and of what
+    // frames it, where any distance to the sphere is 0 for all of them. Items sharing mesh and material
+    // become one draw where they come one after another in that order.
     if (kind == BatchKind::Transparent)
         std::sort(entries_.begin(), entries_.end(),
                   [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    else if (kind == BatchKind::Opaque)
+        std::sort(entries_.begin(), entries_.end(),
+                  [](const Entry& a, const Entry& b) { return a.viewDepth < b.viewDepth; });
     else
         std::sort(entries_.begin(), entries_.end(),
                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
@@ -103,17 +112,10 @@ void ScenePass::Collect(RendererState& state, std::span<const DrawItem> items,
         const DrawItem& item = items[entries_[e].item];
         if (e == 0 || entries_[e].key != entries_[e - 1].key)
             out.push_back({state.resources.meshes.Get(item.mesh),
-                           state.resources.materials.Get(item.material), state.instanceScratch.size(), 0,
-                           entries_[e].nearest});
+                           state.resources.materials.Get(item.material), state.instanceScratch.size(), 0});
         state.instanceScratch.push_back(item.world);
         ++out.back().instanceCount;
-        out.back().nearest = std::min(out.back().nearest, entries_[e].nearest);
     }
-    // A software rasteriser pays for every shaded fragment: opaque batches whose nearest instance is
-    // closer go first, so the depth test rejects much of what lies behind them.
-    if (kind == BatchKind::Opaque)
-        std::stable_sort(out.begin(), out.end(),
-                         [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
 }
 
 void ScenePass::DrawBatch(RendererState& state, const Batch& batch, int& counter) {

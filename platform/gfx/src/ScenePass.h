@@ -24,7 +24,6 @@ private:
         const MaterialDesc* material;
         size_t firstInstance;
         GLsizei instanceCount;
-        float nearest;  // metres from the camera to the closest instance's bounding sphere
     };
     void Collect(RendererState& state, std::span<const DrawItem> items, const glm::mat4& viewProjection,
                  const Camera& camera, BatchKind kind, std::vector<Batch>& out);
@@ -39,8 +38,8 @@ private:
     std::vector<Batch> shadowBatches_, opaqueBatches_, transparentBatches_;
     struct Entry {
         uint64_t key;
-        float depth;    // camera to the item's centre
-        float nearest;  // camera to the item's bounding sphere
+        float depth;      // camera to the item's centre
+        float viewDepth;  // the item's centre along the camera's view direction
         size_t item;
     };
     std::vector<Entry> entries_;

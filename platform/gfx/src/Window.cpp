@@ -93,4 +93,6 @@ void Window::ToggleFullscreen() {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(native_->window); }
 
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(native_->window, native_->context); }
+
 }  // namespace engine::gfx

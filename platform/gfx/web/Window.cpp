@@ -155,6 +155,8 @@ void Window::HandleOwnEvent(const WindowEvent& event) {
     if (event.type == BrowserEvent::Type::KeyDown && event.code == "F11" && !event.repeat) ToggleFullscreen();
 }
 
+void Window::MakeCurrent() { emscripten_webgl_make_context_current(native_->context); }
+
 glm::ivec2 Window::DrawableSize() const {
     glm::ivec2 size{0, 0};
     emscripten_get_canvas_element_size(kCanvas, &size.x, &size.y);
