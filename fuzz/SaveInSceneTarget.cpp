@@ -15,8 +15,13 @@ namespace {
 constexpr const char* kOnTheDesktop = R"(wait 0.3
 sit
 tap ScreenCanvas/Desktop/Icons/RirazIcon
+tap ScreenCanvas/RirazWindow/TitleBar/CloseButton
 tap ScreenCanvas/Desktop/Icons/LrIcon
 tap ScreenCanvas/LrWindow/Content/ChooseFileButton
+tap ScreenCanvas/LrWindow/Content/ChooseFilePanel/Box/CloseButton
+tap ScreenCanvas/LrWindow/Content/RawVideoButton
+tap ScreenCanvas/LrWindow/Content/RawVideoPanel/Box/CloseButton
+tap ScreenCanvas/LrWindow/TitleBar/CloseButton
 tap ScreenCanvas/Desktop/Icons/ZodadivoIcon
 type ScreenCanvas/ZodadivoWindow/Content/EnterNamePanel/Box/NameInput 小窝
 tap ScreenCanvas/ZodadivoWindow/Content/EnterNamePanel/Box/ConfirmButton

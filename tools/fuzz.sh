@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 targets=(save history apps comments console script scene)
 # Executions of the fixed CI run: at most 5 minutes for all targets together on 2 cores.
-declare -A ci_runs=([save]=60000 [history]=100000 [apps]=100000 [comments]=100000 [console]=20000 [script]=600 [scene]=300)
+declare -A ci_runs=([save]=150000 [history]=300000 [apps]=300000 [comments]=200000 [console]=100000 [script]=1500 [scene]=1000)
 declare -A timeout_seconds=([script]=60 [scene]=60)
 
 jobs=$(nproc)
