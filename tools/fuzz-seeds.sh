@@ -2,9 +2,10 @@
 # Makes the fuzz targets' seed corpora and dictionaries under OUT: OUT/corpus/<target>/ and
 # OUT/dict/<target>.dict. The corpora start from the small seed set in the tree (fuzz/seeds/<target>/) and
 # the authored records; unless --quick, the game itself (BUILD/upnest, headless) adds what it writes in
-# play: a fresh save, the save after a recorded run, an edit and an upload, after three nights, and the
-# history beside it, and the scripts that made them. The dictionaries hold the names and tokens of each
-# input, the numbers at the limits of their types, and each save and history member with such a number.
+# play: a fresh save, the save after a recorded run, an edit and an upload, after three nights and after
+# a score more, the history beside them, and the scripts that made them. The dictionaries hold the names
+# and tokens of each input, the numbers at the limits of their types, and each save and history member
+# with such a number.
 # Usage: tools/fuzz-seeds.sh BUILD OUT [--quick]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -60,6 +61,8 @@ sit
 tap ScreenCanvas/Desktop/Icons/ZodadivoIcon
 tap $site/TopBar/StatsTab
 dump dump.json"
+"wait 1200
+save"
 )
 if [ "$quick" != "--quick" ]; then
   play=$(mktemp -d)
