@@ -16,6 +16,7 @@ targets=(save history apps comments console script scene)
 declare -A ci_runs=([save]=150000 [history]=300000 [apps]=300000 [comments]=200000 [console]=100000 [script]=1500 [scene]=1000)
 declare -A timeout_seconds=([script]=60 [scene]=60)
 
+command -v clang++-14 >/dev/null || { echo "fuzz: clang++-14 is missing (tools/setup.sh installs it)"; exit 1; }
 jobs=$(nproc)
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUPNEST_FUZZ=ON \
   -DUPNEST_BENCHMARKS=OFF >/dev/null
@@ -50,10 +51,11 @@ if [ "${1:-}" = "--ci" ]; then
   tools/fuzz-seeds.sh build-fuzz "$work" --quick >/dev/null
   failed=0
   ci_one() {
-    local t=$1 kept=$root/fuzz/findings/$1 corpus=$work/corpus/$1
-    mkdir -p "$kept" "$work/artifacts/$t"
+    local t=$1 corpus=$work/corpus/$1 kept=()
+    [ -d "$root/fuzz/findings/$t" ] && kept=("$root/fuzz/findings/$t")
+    mkdir -p "$work/artifacts/$t"
     local common=(-dict="$work/dict/$t.dict" -artifact_prefix="$work/artifacts/$t/")
-    run_target "$t" "$work/$t-replay.log" "${common[@]}" -runs=0 "$corpus" "$kept" &&
+    run_target "$t" "$work/$t-replay.log" "${common[@]}" -runs=0 "$corpus" "${kept[@]}" &&
       run_target "$t" "$work/$t-fixed.log" "${common[@]}" -seed=1 -runs="${ci_runs[$t]}" "$corpus"
   }
   # Two at a time: CI has two cores.
