@@ -1,6 +1,7 @@
 // A save from outside carried into the real game scene, so that its values (covers, levels, IDs, counts,
 // long and strange texts) reach the code that uses them: a few frames in the room, the desktop and its apps,
 // the site's pages with a video opened, an upload, a recording and an edit, and two day changes.
+#include "core/save/FileDataHandler.h"
 #include "editor/EditManager.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzTargets.h"
@@ -59,14 +60,8 @@ T* Find(fuzz::GameRun& run) {
     return run.app().scene().FindObjectOfType<T>();
 }
 
-}  // namespace
-
-void FuzzSaveInScene(std::string_view input) {
-    fuzz::ResetGameStatics();
-    fuzz::FreshFolder();
-    fuzz::WriteWhole(fuzz::FileInFolder(fuzz::GameRun::GameSceneOptions().saveFileName.value()), input);
-    fuzz::GameRun run([](engine::Scene& scene) { BuildGameScene(scene, fuzz::GameRun::GameSceneOptions()); },
-                      400);
+// The steps a player takes with the loaded save.
+void Play(fuzz::GameRun& run) {
     RunEachLine(run, kOnTheDesktop);
     if (run.app().quitRequested()) return;
 
@@ -84,4 +79,21 @@ void FuzzSaveInScene(std::string_view input) {
         site->NextDay();
         RunEachLine(run, kAfterTheNight);
     }
+}
+
+}  // namespace
+
+void FuzzSaveInScene(std::string_view input) {
+    fuzz::ResetGameStatics();
+    fuzz::FreshFolder();
+    const std::string saveName = fuzz::GameRun::GameSceneOptions().saveFileName.value();
+    fuzz::WriteWhole(fuzz::FileInFolder(saveName), input);
+    {
+        fuzz::GameRun run(
+            [](engine::Scene& scene) { BuildGameScene(scene, fuzz::GameRun::GameSceneOptions()); }, 400);
+        Play(run);
+    }
+    // Quitting saved whatever the game made of the input: that save must load.
+    FuzzExpect(FileDataHandler(fuzz::FileInFolder(""), saveName, false).Load().has_value(),
+               "the game's own save does not load");
 }
