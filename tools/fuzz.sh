@@ -5,7 +5,9 @@
 #                                               made by tools/fuzz-seeds.sh when missing; what fails is kept
 #                                               in build-fuzz/campaign/findings/<target>/
 #   tools/fuzz.sh --ci                          each target over its seeds and the kept findings
-#                                               (fuzz/findings/<target>/), then a fixed run (-seed=1 -runs=N)
+#                                               (fuzz/findings/<target>/), then a fixed run (-seed=1 -runs=N,
+#                                               no timed corpus reloads, no address randomisation) that
+#                                               repeats exactly
 # Each run reports its executions, coverage (cov, ft) and corpus; the first crash, sanitizer report, leak,
 # out-of-memory stop, timeout or broken property fails the script.
 set -euo pipefail
@@ -27,12 +29,14 @@ cmake --build build-fuzz -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$root/fuzz/ubsan.supp
 
+# What runs a target: as it is, except in the fixed run (below).
+launch=()
 # The targets change their working folder: every path given to them is absolute.
 run_target() {  # TARGET OUTPUT LIBFUZZER-ARGUMENTS...
   local t=$1 log=$2
   shift 2
   local status=0
-  "$root/build-fuzz/fuzz/fuzz_$t" -timeout="${timeout_seconds[$t]:-10}" -max_len=65536 -print_final_stats=1 "$@" \
+  "${launch[@]}" "$root/build-fuzz/fuzz/fuzz_$t" -timeout="${timeout_seconds[$t]:-10}" -max_len=65536 -print_final_stats=1 "$@" \
     >"$log" 2>&1 || status=$?
   local last
   last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
@@ -55,8 +59,11 @@ if [ "${1:-}" = "--ci" ]; then
     [ -d "$root/fuzz/findings/$t" ] && kept=("$root/fuzz/findings/$t")
     mkdir -p "$work/artifacts/$t"
     local common=(-dict="$work/dict/$t.dict" -artifact_prefix="$work/artifacts/$t/")
-    run_target "$t" "$work/$t-replay.log" "${common[@]}" -runs=0 "$corpus" "${kept[@]}" &&
-      run_target "$t" "$work/$t-fixed.log" "${common[@]}" -seed=1 -runs="${ci_runs[$t]}" "$corpus"
+    run_target "$t" "$work/$t-replay.log" "${common[@]}" -runs=0 "$corpus" "${kept[@]}" || return 1
+    # Addresses reach the comparisons libFuzzer learns from, so the fixed run goes without address
+    # randomisation (where the system allows it) to repeat exactly.
+    setarch "$(uname -m)" -R true 2>/dev/null && launch=(setarch "$(uname -m)" -R)
+    run_target "$t" "$work/$t-fixed.log" "${common[@]}" -seed=1 -runs="${ci_runs[$t]}" -reload=0 "$corpus"
   }
   # Two at a time: CI has two cores.
   for ((i = 0; i < ${#targets[@]}; i += 2)); do
