@@ -53,7 +53,7 @@ void EditManager::FinishEdit(float editScore) {
 
 void EditManager::CreateRawVideo(float editScore) {
     rawVideos.emplace_back(rawVideoID, currentFile->gameNum, currentFile->gameScore, editScore);
-    rawVideoID += 1;
+    AdvanceCounter(rawVideoID, "EditManager", "rawVideoID");
 }
 
 std::optional<RawVideo> EditManager::FindRawVideoByID(int id) const {

@@ -16,7 +16,7 @@ void GameFileManager::CreateNewGameFile() {
     const GameFile file(fileID, currentGameNum, currentScore);
     currentScore = 0;
     currentGameNum = -1;
-    fileID += 1;
+    AdvanceCounter(fileID, "GameFileManager", "gameFileID");
     gameFiles.push_back(file);
     if (dataPersistenceManager)
         dataPersistenceManager->SaveGame();

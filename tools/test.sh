@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build (tests needing a display run under Xvfb), the browser
 # build in headless Chromium, then the unit tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then the fuzz targets over their seeds and kept findings and for a fixed
+# number of runs (tools/fuzz.sh --ci).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -26,4 +27,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUPNEST_SANITIZE=ON 
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure -j "$jobs" -LE 'display|slow')
+echo "== fuzz targets (clang 14, libFuzzer, ASan + UBSan): seeds, kept findings and a fixed run"
+tools/fuzz.sh --ci
 echo "== all tests passed"

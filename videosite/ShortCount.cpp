@@ -8,7 +8,8 @@ constexpr int64_t kShortFrom = 10000;
 
 std::string ConvertNum(int64_t num) {
     if (num < kShortFrom) return std::to_string(num);
-    const int64_t tenths = (num + 500) / 1000;  // num stays far below the int64 range: it comes from ints or their sums
+    // Rounded without adding first: the history's figures are read from a file and may lie at the limit.
+    const int64_t tenths = num / 1000 + (num % 1000 >= 500 ? 1 : 0);
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "万";
 }
 

@@ -107,7 +107,7 @@ void ZodadivoManager::CreateNewVideo(const RawVideo& rawVideo) {
     const float growthScore = GrowthScore(rawVideo);
     engine::LogInfo("Grow Score:" + std::to_string(growthScore));
     videos.emplace_back(videoNameInput->text(), videoID, growthScore, chosenCoverSpriteNum);
-    videoID += 1;
+    AdvanceCounter(videoID, "ZodadivoManager", "videoID");
     PopInfo(kUploadedText);
     Save();
 }

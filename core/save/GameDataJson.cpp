@@ -94,6 +94,8 @@ void GameDataToJsonInPieces(const GameData& data, size_t pieceBytes, const engin
     engine::json::ToJsonInPieces(data, pieceBytes, sink);
 }
 
+const engine::json::Schema& GameDataSchema() { return engine::json::kSchema<GameData>; }
+
 std::optional<GameData> GameDataFromJson(std::string_view text, std::string* error) {
     return engine::json::FromJson<GameData>(text, error);
 }

@@ -9,12 +9,16 @@
 
 #include "core/save/GameData.h"
 #include "platform/json/JsonReader.h"
+#include "platform/json/JsonSchema.h"
 #include "platform/json/JsonWriter.h"
 
 // Pretty-printed JSON text of `data`.
 std::string GameDataToJson(const GameData& data);
 // The same text handed to `sink` in pieces of about `pieceBytes`, each ending between two characters.
 void GameDataToJsonInPieces(const GameData& data, size_t pieceBytes, const engine::json::PieceSink& sink);
+
+// The save's field table, for code that walks the record field by field.
+const engine::json::Schema& GameDataSchema();
 
 // The record that `text` describes, starting from a fresh record; or none, with the reason in `error`.
 std::optional<GameData> GameDataFromJson(std::string_view text, std::string* error = nullptr);

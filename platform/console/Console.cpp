@@ -1,6 +1,7 @@
 #include "platform/console/Console.h"
 
 #include <cxxabi.h>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -87,6 +88,19 @@ Console::Console(Application& app, double frameSeconds) : app_(app), frameSecond
 }
 
 void Console::AddCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+
+void Console::ConfineFilesTo(const std::string& folder) { fileFolder_ = std::filesystem::canonical(folder); }
+
+bool Console::MayWrite(const std::string& path) const {
+    if (fileFolder_.empty()) return true;
+    std::error_code ec;
+    const std::filesystem::path full =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    if (ec || full == fileFolder_) return false;
+    const auto [folderEnd, fullEnd] =
+        std::mismatch(fileFolder_.begin(), fileFolder_.end(), full.begin(), full.end());
+    return folderEnd == fileFolder_.end();
+}
 
 void Console::AddDumpSection(std::string name, DumpSection section) {
     sections_.emplace_back(std::move(name), std::move(section));
@@ -180,7 +194,10 @@ void Console::AddEngineCommands() {
     AddCommand("wait", [this](const Args& a, std::string_view) {
         double seconds = 0;
         if (a.size() != 1 || !ParseNumber(a[0], seconds) || seconds < 0) return Fail("usage: wait SECONDS");
-        RunFrames(static_cast<int64_t>(std::ceil(seconds / frameSeconds_ - 1e-9)));
+        // More frames than a 64-bit count holds is not a number of frames (and no cast makes it one).
+        const double frames = std::ceil(seconds / frameSeconds_ - 1e-9);
+        if (!(frames < 0x1p63)) return Fail("usage: wait SECONDS");
+        RunFrames(static_cast<int64_t>(frames));
         return Result{};
     });
     AddCommand("frames", [this](const Args& a, std::string_view) {
@@ -222,7 +239,7 @@ void Console::AddEngineCommands() {
         return Result{};
     });
     AddCommand("dump", [this](const Args& a, std::string_view) {
-        if (a.size() != 1) return Fail("usage: dump FILE");
+        if (a.size() != 1 || !MayWrite(a[0])) return Fail("usage: dump FILE");
         std::ofstream out(a[0], std::ios::binary);
         out << Dump();
         if (!out) return Fail("cannot write '" + a[0] + "'");

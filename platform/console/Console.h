@@ -3,6 +3,7 @@
 // step. Scripts (--script FILE, or - for standard input) feed it lines; `#` starts a comment.
 // The engine's own commands are registered here (see docs/console.md); the game adds its own commands
 // and the sections of the dump.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +30,10 @@ public:
     Console(Application& app, double frameSeconds);
 
     void AddCommand(std::string name, Command command);
+    // From now on `dump` writes only inside `folder` (an existing folder): any other path, and one that
+    // leaves it through ".." or a link, is refused with the command's usage error. For running lines from
+    // an untrusted source, whose paths could otherwise overwrite any file the process may write.
+    void ConfineFilesTo(const std::string& folder);
     void AddDumpSection(std::string name, DumpSection section);
 
     Result RunLine(std::string_view line);
@@ -44,11 +49,13 @@ public:
 private:
     void AddEngineCommands();
     void Tap(GameObject& object);
+    bool MayWrite(const std::string& path) const;
 
     Application& app_;
     double frameSeconds_;
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<std::pair<std::string, DumpSection>> sections_;
+    std::filesystem::path fileFolder_;  // empty: anywhere
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <string>
 
 #include "platform/base/Utf8.h"
 
@@ -325,10 +326,17 @@ std::string ParseErrorText(const rapidjson::ParseResult& result) {
 bool detail::ReadThoroughly(std::string_view text, void* record, const Schema& schema, std::string* error) {
     RecordReader handler(record, schema);
     rapidjson::Reader reader;
-    rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::ParseResult result;
+    size_t parsed = 0;
     try {
-        result = reader.Parse<kParseFlags>(stream, handler);
+        // Parsed in place, on a copy: texts and numbers then never pass through the reader's own stack,
+        // whose first push offsets a null pointer (undefined behaviour that the sanitizers report).
+        std::string copy;
+        copy.reserve(text.size() + 1);
+        copy.append(text).push_back('\0');
+        rapidjson::InsituStringStream stream(copy.data());
+        result = reader.Parse<kParseFlags | rapidjson::kParseInsituFlag>(stream, handler);
+        parsed = stream.Tell();
     } catch (const std::bad_alloc&) {
         if (error) *error = "out of memory";
         return false;
@@ -338,8 +346,8 @@ bool detail::ReadThoroughly(std::string_view text, void* record, const Schema& s
         return false;
     }
     // The reader takes a NUL byte for the end of the text: anything after one is not JSON.
-    if (stream.Tell() != text.size()) {
-        if (error) *error = "not valid JSON at byte " + std::to_string(stream.Tell()) + ": a NUL character";
+    if (parsed != text.size()) {
+        if (error) *error = "not valid JSON at byte " + std::to_string(parsed) + ": a NUL character";
         return false;
     }
     return true;

@@ -154,6 +154,7 @@ TEST_F(HeadlessGameTest, ScriptErrorsStopWithStatusTwoNamingTheLine) {
         {"frames 1\nfly away\n", "script.txt:2: unknown command 'fly'"},
         {"# comment\n\ntap NoSuchButton\n", "script.txt:3: unknown object 'NoSuchButton'"},
         {"wait soon\n", "script.txt:1: usage: wait SECONDS"},
+        {"wait 1e300\n", "script.txt:1: usage: wait SECONDS"},  // more frames than 64 bits count
     };
     for (const auto& [script, message] : cases) {
         const Run run = Play(script);

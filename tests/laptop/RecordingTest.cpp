@@ -2,6 +2,7 @@
 // makes from what the games reported, and the files and their ID counter in the save file on disk.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 
 #include "laptop/RecordControl.h"
@@ -125,6 +126,22 @@ TEST_F(RecordingFixture, ACounterBelowAStoredIdIsRaisedAboveIt) {
     PressRecord();
     EXPECT_EQ(Ids(SavedFiles()), (std::vector<int>{4, 0, 5}));
     EXPECT_EQ(SavedCounter(), 6);
+}
+
+// An edited save may hold the largest int as an ID: the counter stays there rather than overflowing, and
+// the new file shares that ID.
+TEST_F(RecordingFixture, ACounterAtTheLargestIntStaysThere) {
+    GameData edited;
+    edited.gameFiles = {{INT_MAX, 3, 10}};
+    edited.gameFileID = 7;
+    Quit();
+    WriteSave(GameDataToJson(edited));
+    Launch();
+    PressRecord();
+    PressRecord();
+    EXPECT_EQ(Ids(SavedFiles()), (std::vector<int>{INT_MAX, INT_MAX}));
+    EXPECT_EQ(SavedCounter(), INT_MAX);
+    EXPECT_TRUE(HasLogLine("GameFileManager: the gameFileID is at the largest int"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 #include "videosite/ShortCount.h"
 
@@ -13,6 +14,7 @@ TEST(ShortCountTest, ShortensFromTenThousandRoundingHalfUp) {
         {0, "0"},          {9999, "9999"},        {10000, "1.0万"},        {12000, "1.2万"},
         {12345, "1.2万"},  {12499, "1.2万"},      {12500, "1.3万"},        {99999, "10.0万"},
         {1234567, "123.5万"}, {INT_MAX, "214748.4万"}, {int64_t{INT_MAX} * 3, "644245.1万"},
+        {INT64_MAX, "922337203685477.6万"},
     };
     for (const auto& c : cases) EXPECT_EQ(ConvertNum(c.num), c.shown) << c.num;
 }
