@@ -38,6 +38,12 @@ void* OpenBesideTheProgram(const std::string& fileName) {
 }  // namespace
 
 std::optional<CloudLibraryEntryPoints> Open(const std::string& fileName, std::string* error) {
+#ifdef __EMSCRIPTEN__
+    // A page cannot load native code by name (and asking aborts it).
+    (void)fileName;
+    if (error) *error = "no loading by name in the browser";
+    return std::nullopt;
+#endif
     void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle && fileName.find('/') == std::string::npos) handle = OpenBesideTheProgram(fileName);
     if (!handle) {
