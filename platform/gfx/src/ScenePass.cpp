@@ -95,8 +95,7 @@ void ScenePass::Collect(RendererState& state, std::span<const DrawItem> items,
     // A software rasteriser pays for every shaded fragment: opaque items go nearest first, so the depth
     // test rejects much of what lies behind them. Near is the view-space depth of the bounding sphere's
     // centre: up close (seated at the screen) the camera is inside the spheres of the screen and of what
-    // frames it, where any distance to the sphere is 0 for all of them. Items sharing mesh and material
-    // become one draw where they come one after another in that order.
+    // frames it, where any distance to the sphere is 0 for all of them.
     if (kind == BatchKind::Transparent)
         std::sort(entries_.begin(), entries_.end(),
                   [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
@@ -106,7 +105,14 @@ void ScenePass::Collect(RendererState& state, std::span<const DrawItem> items,
     else
         std::sort(entries_.begin(), entries_.end(),
                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    if (kind == BatchKind::Opaque)
+        GroupNearEnough(state, items, out);
+    else
+        GroupRuns(state, items, out);
+}
 
+// Items sharing mesh and material become one draw where they come one after another.
+void ScenePass::GroupRuns(RendererState& state, std::span<const DrawItem> items, std::vector<Batch>& out) {
     out.clear();
     for (size_t e = 0; e < entries_.size(); ++e) {
         const DrawItem& item = items[entries_[e].item];
@@ -115,6 +121,43 @@ void ScenePass::Collect(RendererState& state, std::span<const DrawItem> items,
                            state.resources.materials.Get(item.material), state.instanceScratch.size(), 0});
         state.instanceScratch.push_back(item.world);
         ++out.back().instanceCount;
+    }
+}
+
+// Nearest first, but an item joins the draw of an earlier one with its mesh and material while it lies
+// not much deeper than that draw's first item: a room's chairs or wall panels stay one draw, while the
+// screen right before the camera is never held back behind the walls.
+void ScenePass::GroupNearEnough(RendererState& state, std::span<const DrawItem> items,
+                                std::vector<Batch>& out) {
+    constexpr float kReachFactor = 1.5f;  // a draw takes items up to half again its first item's depth
+    constexpr float kReachSlack = 0.25f;  // metres more, so that what is right by the camera groups too
+    groups_.clear();
+    groupOfEntry_.resize(entries_.size());
+    openGroups_.clear();
+    for (size_t e = 0; e < entries_.size(); ++e) {
+        const Entry& entry = entries_[e];
+        auto open = openGroups_.find(entry.key);
+        if (open == openGroups_.end() ||
+            entry.viewDepth > std::max(groups_[open->second].firstDepth, 0.0f) * kReachFactor + kReachSlack) {
+            open = openGroups_.insert_or_assign(entry.key, groups_.size()).first;
+            groups_.push_back({entry.viewDepth, e, 0});
+        }
+        groupOfEntry_[e] = open->second;
+        ++groups_[open->second].count;
+    }
+    out.clear();
+    out.reserve(groups_.size());
+    for (Group& group : groups_) {
+        const DrawItem& first = items[entries_[group.firstEntry].item];
+        out.push_back({state.resources.meshes.Get(first.mesh), state.resources.materials.Get(first.material),
+                       state.instanceScratch.size(), static_cast<GLsizei>(group.count)});
+        group.firstInstance = state.instanceScratch.size();
+        state.instanceScratch.resize(state.instanceScratch.size() + group.count);
+        group.count = 0;
+    }
+    for (size_t e = 0; e < entries_.size(); ++e) {
+        Group& group = groups_[groupOfEntry_[e]];
+        state.instanceScratch[group.firstInstance + group.count++] = items[entries_[e].item].world;
     }
 }
 
