@@ -61,9 +61,12 @@ export async function launchBrowser(profileDir, extraArgs = []) {
 }
 
 // Opens the game at `size` (CSS pixels, device scale 1) with the given game options and waits for its
-// first frame; the page's log lines are kept in `page.logLines`.
-export async function openGame(browser, baseUrl, { width = 1280, height = 720, options = {}, touch = false } = {}) {
+// first frame; the page's log lines are kept in `page.logLines`. `beforeScripts` runs in the page before
+// any of its own scripts.
+export async function openGame(browser, baseUrl,
+  { width = 1280, height = 720, options = {}, touch = false, beforeScripts } = {}) {
   const page = await browser.newPage();
+  if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   page.logLines = [];
   page.on('console', (message) => page.logLines.push(message.text()));
   page.on('pageerror', (error) => page.logLines.push('page error: ' + error.message));
