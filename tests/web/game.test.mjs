@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser, newProfile, openGame, serveBuild } from './harness.mjs';
+import { launchBrowser, newProfile, openGame, serveBuild, withoutHalfFloatDrawing } from './harness.mjs';
 import { brightnessChanges, decodePng, distinctColours, meanDifference } from './pixels.mjs';
 
 const nativeGame = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build/upnest');
@@ -154,19 +154,6 @@ describe('input through the browser', () => {
     await page.close();
   });
 });
-
-// A WebGL2 that cannot draw into half-float textures, as many phones' browsers: EXT_color_buffer_float is
-// neither listed nor given, so the page never turns it on.
-function withoutHalfFloatDrawing() {
-  const prototype = WebGL2RenderingContext.prototype;
-  const { getExtension, getSupportedExtensions } = prototype;
-  prototype.getExtension = function (name) {
-    return name === 'EXT_color_buffer_float' ? null : getExtension.call(this, name);
-  };
-  prototype.getSupportedExtensions = function () {
-    return getSupportedExtensions.call(this)?.filter((name) => name !== 'EXT_color_buffer_float') ?? null;
-  };
-}
 
 describe('the clouds', () => {
   const state = withBrowser();

@@ -78,3 +78,16 @@ export async function openGame(browser, baseUrl,
   page.startSeconds = (Date.now() - started) / 1000;
   return page;
 }
+
+// A WebGL2 that cannot draw into half-float textures, as many phones' browsers: EXT_color_buffer_float is
+// neither listed nor given, so the page never turns it on.
+export function withoutHalfFloatDrawing() {
+  const prototype = WebGL2RenderingContext.prototype;
+  const { getExtension, getSupportedExtensions } = prototype;
+  prototype.getExtension = function (name) {
+    return name === 'EXT_color_buffer_float' ? null : getExtension.call(this, name);
+  };
+  prototype.getSupportedExtensions = function () {
+    return getSupportedExtensions.call(this)?.filter((name) => name !== 'EXT_color_buffer_float') ?? null;
+  };
+}
