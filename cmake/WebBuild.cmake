@@ -24,8 +24,6 @@ function(upnest_web_page target)
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
     -sEXIT_RUNTIME=0
     "SHELL:--preload-file ${UPNEST_WEB_DATA}@/data"
-    # The browser build has no clouds yet: their volumes stay out of the download.
-    "SHELL:--exclude-file ${UPNEST_WEB_DATA}/clouds"
     "SHELL:--preload-file ${UPNEST_WEB_FONT}@/data/fonts/wqy-microhei.ttc")
   # The package is made at link time: a changed sprite or sound of the native build makes it again.
   file(GLOB_RECURSE packaged_files CONFIGURE_DEPENDS ${UPNEST_WEB_DATA}/*)

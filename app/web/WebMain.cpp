@@ -10,6 +10,7 @@
 
 #include "app/GameConsoles.h"
 #include "app/Options.h"
+#include "app/web/LinkedClouds.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -55,7 +56,6 @@ void Start() {
         app.RegisterScene(kGameSceneIndex,
                           [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
     }
-    app.LoadScene(kGameSceneIndex);
     engine::WindowedOptions windowed;
     windowed.packagedDataDir = engine::Storage::PackagedDataPath();
     game->runtime = engine::WindowedRuntime::Create(app, windowed);
@@ -63,6 +63,9 @@ void Start() {
         TellPage("onGameError", "这个浏览器无法运行游戏：需要 WebGL2。");
         return;
     }
+    // Whether the clouds can be drawn is known once the context is there, before the scene asks.
+    LinkCloudLibrary();
+    app.LoadScene(kGameSceneIndex);
     game->console = MakeGameConsole(app, game->options.dt);
     game->runtime->AddConsoleCommands(*game->console);
     game->runtime->Run();

@@ -12,6 +12,7 @@ namespace {
 
 // The cores this process may run on: fewer than the machine's when it is pinned (a container, taskset).
 size_t UsableCores() {
+    if constexpr (!kHaveThreads) return 1;
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
     return std::max(1u, std::thread::hardware_concurrency());

@@ -1,14 +1,15 @@
 // The browser build in headless Chromium: the page loads and draws the room as the native game does,
 // the console drives it through the page, real touches, clicks and keys reach the game, sound starts
-// with the first touch, and a save reaches IndexedDB and is there at the next start.
+// with the first touch, the clouds are drawn where the browser can draw them, and a save reaches
+// IndexedDB and is there at the next start.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser, newProfile, openGame, serveBuild } from './harness.mjs';
-import { decodePng, distinctColours, meanDifference } from './pixels.mjs';
+import { launchBrowser, newProfile, openGame, serveBuild, withoutHalfFloatDrawing } from './harness.mjs';
+import { brightnessChanges, decodePng, distinctColours, meanDifference } from './pixels.mjs';
 
 const nativeGame = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build/upnest');
 const seed = '7';
@@ -151,6 +152,48 @@ describe('input through the browser', () => {
     await page.waitForFunction(() => Module.upnestAudio.peak > 0.01, { timeout: 10000 });
     await run(page, 'joystick 0 0\nframes 1');
     await page.close();
+  });
+});
+
+describe('the clouds', () => {
+  const state = withBrowser();
+  const [width, height] = [800, 480];
+  const views = [
+    { name: 'yard', lines: 'teleport 0 0 -12\naim camShed' },
+    { name: 'room', lines: 'teleport 1.5 0 2.2\naim NorthWindow' },
+  ];
+
+  test('cover the sky of the yard and of the room\'s window; without half-float drawing the game runs without them and says so once', async (t) => {
+    const photographs = {};
+    for (const [kind, beforeScripts] of [['clouds', undefined], ['plain', withoutHalfFloatDrawing]]) {
+      const page = await openGame(state.browser, server.url, { width, height, beforeScripts, options: { '--seed': seed } });
+      for (const view of views) {
+        const dump = await run(page, `${view.lines}\nframes 10`);
+        assert.equal(dump.clouds.active, true);
+        assert.equal(dump.clouds.libraryLoaded, kind === 'clouds', JSON.stringify(dump.clouds));
+        assert.equal(dump.clouds.drawing, kind === 'clouds', JSON.stringify(dump.clouds));
+        const file = path.join(tmpdir(), `upnest-web-${kind}-${view.name}.png`);
+        photographs[`${kind} ${view.name}`] = await decodePng(page, await page.screenshot({ path: file }));
+      }
+      const cloudLines = page.logLines.filter((line) => line.includes('VolumeCloud'));
+      if (kind === 'clouds') assert.deepEqual(cloudLines, []);
+      else {
+        assert.equal(cloudLines.length, 1, cloudLines.join('\n'));
+        assert.match(cloudLines[0], /EXT_color_buffer_float.*without clouds/);
+      }
+      assert.ok(!page.logLines.some((line) => line.startsWith('WebGL:')), page.logLines.join('\n'));
+      await page.close();
+    }
+    for (const view of views) {
+      const [clouds, plain] = [photographs[`clouds ${view.name}`], photographs[`plain ${view.name}`]];
+      const { changed, brighter } = brightnessChanges(clouds, plain);
+      t.diagnostic(`${view.name}: ${changed} pixels changed`);
+      // Clouds are whiter than the sky they cover; the lower quarter (ground, floor) shows no sky.
+      assert.ok(changed > width * height / 100, `${view.name}: the clouds show (${changed} pixels changed)`);
+      assert.ok(brighter > changed * 0.9, `${view.name}: ${brighter} of ${changed} changed pixels are brighter`);
+      const ground = meanDifference(clouds, plain, { x: 0, y: height * 3 / 4, width, height: height / 4 });
+      assert.ok(ground < 0.5, `${view.name}: the ground is untouched (mean difference ${ground})`);
+    }
   });
 });
 

@@ -61,9 +61,12 @@ export async function launchBrowser(profileDir, extraArgs = []) {
 }
 
 // Opens the game at `size` (CSS pixels, device scale 1) with the given game options and waits for its
-// first frame; the page's log lines are kept in `page.logLines`.
-export async function openGame(browser, baseUrl, { width = 1280, height = 720, options = {}, touch = false } = {}) {
+// first frame; the page's log lines are kept in `page.logLines`. `beforeScripts` runs in the page before
+// any of its own scripts.
+export async function openGame(browser, baseUrl,
+  { width = 1280, height = 720, options = {}, touch = false, beforeScripts } = {}) {
   const page = await browser.newPage();
+  if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   page.logLines = [];
   page.on('console', (message) => page.logLines.push(message.text()));
   page.on('pageerror', (error) => page.logLines.push('page error: ' + error.message));
@@ -74,4 +77,17 @@ export async function openGame(browser, baseUrl, { width = 1280, height = 720, o
   await page.waitForFunction(() => window.upnestReady === true, { timeout: 120000 });
   page.startSeconds = (Date.now() - started) / 1000;
   return page;
+}
+
+// A WebGL2 that cannot draw into half-float textures, as many phones' browsers: EXT_color_buffer_float is
+// neither listed nor given, so the page never turns it on.
+export function withoutHalfFloatDrawing() {
+  const prototype = WebGL2RenderingContext.prototype;
+  const { getExtension, getSupportedExtensions } = prototype;
+  prototype.getExtension = function (name) {
+    return name === 'EXT_color_buffer_float' ? null : getExtension.call(this, name);
+  };
+  prototype.getSupportedExtensions = function () {
+    return getSupportedExtensions.call(this)?.filter((name) => name !== 'EXT_color_buffer_float') ?? null;
+  };
 }

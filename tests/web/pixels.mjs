@@ -37,3 +37,17 @@ export function meanDifference(a, b, { x = 0, y = 0, width = a.width, height = a
     }
   return sum / (3 * width * height);
 }
+
+// Pixels whose brightness differs by more than `threshold` between two images of one size, and how many of
+// them are brighter in `a`.
+export function brightnessChanges(a, b, threshold = 6) {
+  const luma = (data, i) => 0.299 * data[i] + 0.587 * data[i + 1] + 0.114 * data[i + 2];
+  let changed = 0, brighter = 0;
+  for (let i = 0; i < a.data.length; i += 4) {
+    const difference = luma(a.data, i) - luma(b.data, i);
+    if (Math.abs(difference) <= threshold) continue;
+    ++changed;
+    if (difference > 0) ++brighter;
+  }
+  return { changed, brighter };
+}

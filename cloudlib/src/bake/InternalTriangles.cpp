@@ -392,7 +392,7 @@ public:
 
 private:
     static bool Overlap(const Box& a, const Box& b) {
-        return glm::all(glm::lessThanEqual(a.lo, b.hi)) & glm::all(glm::lessThanEqual(b.lo, a.hi));
+        return glm::all(glm::lessThanEqual(a.lo, b.hi)) && glm::all(glm::lessThanEqual(b.lo, a.hi));
     }
 
     glm::vec3 ends_[4];

@@ -13,7 +13,7 @@ namespace cloudlib {
 namespace {
 
 constexpr uint32_t kLeafTriangles = 4;
-constexpr int kParallelLevels = 4;  // 16 subtrees built at once
+constexpr int kParallelLevels = kHaveThreads ? 4 : 0;  // 16 subtrees built at once
 // Median splits below this depth: at most this plus log2(triangles) levels, within the search's stack.
 constexpr int kMiddleSplitLevels = 24;
 
