@@ -43,7 +43,7 @@ std::optional<CloudLibraryEntryPoints> Open(const std::string& fileName, std::st
     (void)fileName;
     if (error) *error = "no loading by name in the browser";
     return std::nullopt;
-#endif
+#else
     void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle && fileName.find('/') == std::string::npos) handle = OpenBesideTheProgram(fileName);
     if (!handle) {
@@ -60,6 +60,7 @@ std::optional<CloudLibraryEntryPoints> Open(const std::string& fileName, std::st
         return std::nullopt;
     }
     return e;
+#endif
 }
 
 const CloudLibraryEntryPoints* Get() {
