@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/GameConsoles.h"
+#include "bench/BenchGame.h"
 #include "bench/InterleavedRuns.h"
 #include "bench/ResidentMemory.h"
 #include "clouds/VolumeCloudPlugin.h"
@@ -38,36 +39,16 @@ namespace {
 constexpr double kStep = 1.0 / 120.0;
 using Quality = PlayerSettings::CloudQuality;
 
-struct Game {
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::Console> console;
-    std::unique_ptr<engine::WindowedRuntime> runtime;
+// A first start: the data files are copied.
+std::string FreshFolder() {
+    const std::string data = std::filesystem::temp_directory_path() / "upnest_clouds_bench";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    return data;
+}
 
-    Game() {
-        const std::string data = std::filesystem::temp_directory_path() / "upnest_clouds_bench";
-        std::filesystem::remove_all(data);  // a first start: the data files are copied
-        std::filesystem::create_directories(data);
-        engine::SetLogEcho(false);
-        engine::Storage::SetPersistentDataPath(data);
-        engine::Storage::SetPackagedDataPath(UPNEST_PACKAGED_DATA_DIR);
-        app = std::make_unique<engine::Application>();
-        app->screen = {1280, 720};
-        app->RegisterScene(kGameSceneIndex, [](engine::Scene& scene) {
-            BuildGameScene(scene, {"bench.save", false});
-        });
-        app->LoadScene(kGameSceneIndex);
-        console = MakeGameConsole(*app, kStep);
-        engine::WindowedOptions options;
-        options.packagedDataDir = UPNEST_PACKAGED_DATA_DIR;
-        options.paced = false;
-        options.openSound = false;
-        runtime = engine::WindowedRuntime::Create(*app, options);
-    }
-    ~Game() {
-        console.reset();
-        runtime.reset();
-        app.reset();
-    }
+struct Game : BenchGame {
+    Game() : BenchGame(FreshFolder(), true, kStep) {}
     volumeCloud::VolumeCloudPlugin& clouds() {
         return *app->scene().FindObjectOfType<volumeCloud::VolumeCloudPlugin>();
     }

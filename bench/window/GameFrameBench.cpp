@@ -36,6 +36,7 @@
 #include <string_view>
 
 #include "app/GameConsoles.h"
+#include "bench/BenchGame.h"
 #include "bench/ResidentMemory.h"
 #include "bench/save/LongPlayedRecord.h"
 #include "core/save/FileDataHandler.h"
@@ -68,36 +69,14 @@ std::string FreshFolder(const char* name) {
     return path;
 }
 
-struct Game {
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::Console> console;
-    std::unique_ptr<engine::WindowedRuntime> runtime;
+// `dataFolder`: where the save is; empty: a fresh folder, shared by the games of this process.
+struct Game : BenchGame {
+    explicit Game(bool windowed, const std::string& dataFolder = {})
+        : BenchGame(dataFolder.empty() ? SharedFreshFolder() : dataFolder, windowed, kStep) {}
 
-    // `dataFolder`: where the save is; empty: a fresh folder, shared by the games of this process.
-    explicit Game(bool windowed, const std::string& dataFolder = {}) {
+    static const std::string& SharedFreshFolder() {
         static const std::string fresh = FreshFolder("upnest_window_bench");
-        engine::SetLogEcho(false);
-        engine::Storage::SetPersistentDataPath(dataFolder.empty() ? fresh : dataFolder);
-        engine::Storage::SetPackagedDataPath(UPNEST_PACKAGED_DATA_DIR);
-        app = std::make_unique<engine::Application>();
-        app->screen = {1280, 720};
-        app->RegisterScene(kGameSceneIndex, [](engine::Scene& scene) {
-            BuildGameScene(scene, {"bench.save", false});
-        });
-        app->LoadScene(kGameSceneIndex);
-        console = MakeGameConsole(*app, kStep);
-        if (windowed) {
-            engine::WindowedOptions options;
-            options.packagedDataDir = UPNEST_PACKAGED_DATA_DIR;
-            options.paced = false;
-            options.openSound = false;
-            runtime = engine::WindowedRuntime::Create(*app, options);
-        }
-    }
-    ~Game() {
-        console.reset();
-        runtime.reset();
-        app.reset();
+        return fresh;
     }
 };
 
