@@ -19,6 +19,7 @@ Shared& shared() {
     return state;
 }
 
+#ifndef __EMSCRIPTEN__
 template <class F>
 bool Find(void* handle, const char* name, F*& out, std::string* error) {
     out = reinterpret_cast<F*>(dlsym(handle, name));
@@ -34,10 +35,16 @@ void* OpenBesideTheProgram(const std::string& fileName) {
     if (failed) return nullptr;
     return dlopen((program.parent_path() / fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
 }
+#endif
 
 }  // namespace
 
 std::optional<CloudLibraryEntryPoints> Open(const std::string& fileName, std::string* error) {
+#ifdef __EMSCRIPTEN__
+    // The browser build links no dynamic loader: a dlopen there aborts the page.
+    if (error) *error = "the browser build loads no native library (" + fileName + ")";
+    return std::nullopt;
+#else
     void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle && fileName.find('/') == std::string::npos) handle = OpenBesideTheProgram(fileName);
     if (!handle) {
@@ -54,6 +61,7 @@ std::optional<CloudLibraryEntryPoints> Open(const std::string& fileName, std::st
         return std::nullopt;
     }
     return e;
+#endif
 }
 
 const CloudLibraryEntryPoints* Get() {
