@@ -7,9 +7,9 @@ namespace {
 // A reader of another kind of outside input becomes one more entry here, in fuzz/CMakeLists.txt and in
 // tools/fuzz-seeds.sh.
 constexpr FuzzTarget kTargets[] = {
-    {"save", FuzzSaveFile},           {"history", FuzzHistoryFile},  {"apps", FuzzAppRecord},
-    {"comments", FuzzPresetComments}, {"console", FuzzConsoleLines}, {"script", FuzzGameScript},
-    {"scene", FuzzSaveInScene},
+    {"save", FuzzSaveFile},           {"history", FuzzHistoryFile},     {"apps", FuzzAppRecord},
+    {"comments", FuzzPresetComments}, {"console", FuzzConsoleLines},    {"script", FuzzGameScript},
+    {"scene", FuzzSaveInScene},       {"products", FuzzProductRecords}, {"settings", FuzzSettingsFile},
 };
 
 }  // namespace

@@ -30,6 +30,10 @@ void FuzzHistoryFile(std::string_view input);
 void FuzzAppRecord(std::string_view input);
 // The preset comments' text resource.
 void FuzzPresetComments(std::string_view input);
+// The goods shop's product records, read and checked as a catalogue.
+void FuzzProductRecords(std::string_view input);
+// The settings file's bytes.
+void FuzzSettingsFile(std::string_view input);
 // Console lines on an empty scene: the parser and every command's dispatch.
 void FuzzConsoleLines(std::string_view input);
 // A script on the real game scene, headless, as --script runs it.

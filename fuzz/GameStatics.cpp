@@ -5,6 +5,7 @@
 
 #include "core/control/InputManager.h"
 #include "laptop/Apps.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
@@ -30,6 +31,9 @@ struct Statics {
     std::vector<std::string> commentsPresets = Comments::commentsPresets;
     std::vector<App> apps = Apps::apps;
     float lookSensitivity = PlayerSettings::lookSensitivity;
+    PlayerSettings::CloudQuality cloudQuality = PlayerSettings::cloudQuality;
+    // The settings file's volume, put in force on the one sound output of the process.
+    float masterVolume = engine::AudioSource::output().masterVolume();
 };
 
 // Taken at the first input, before any target has changed them.
@@ -55,6 +59,8 @@ void ResetGameStatics() {
     Comments::commentsPresets = s.commentsPresets;
     Apps::apps = s.apps;
     PlayerSettings::lookSensitivity = s.lookSensitivity;
+    PlayerSettings::cloudQuality = s.cloudQuality;
+    engine::AudioSource::output().SetMasterVolume(s.masterVolume);
     engine::Input::Reset();
     engine::SetLogEcho(false);
     engine::ClearLog();

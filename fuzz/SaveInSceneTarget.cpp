@@ -1,6 +1,7 @@
 // A save from outside carried into the real game scene, so that its values (covers, levels, IDs, counts,
 // long and strange texts) reach the code that uses them: a few frames in the room, the desktop and its apps,
-// the site's pages with a video opened, an upload, a recording and an edit, and two day changes.
+// the site's pages with a video opened, an upload, a recording and an edit, the goods shop's categories and
+// a purchase, a run of each owned game, every parcel opened and every food eaten, and two day changes.
 #include "core/save/FileDataHandler.h"
 #include "editor/EditManager.h"
 #include "fuzz/FuzzFolder.h"
@@ -9,6 +10,8 @@
 #include "fuzz/GameStatics.h"
 #include "laptop/GameFileManager.h"
 #include "platform/app/Application.h"
+#include "player/FoodControl.h"
+#include "shops/PackageItem.h"
 #include "videosite/ZodadivoManager.h"
 
 namespace {
@@ -40,6 +43,31 @@ tap ScreenCanvas/Desktop/Taskbar/RecordButton
 tap ScreenCanvas/Desktop/Taskbar/RecordButton
 )";
 
+// The owned games' icons are made from the save's flags (app IDs 0, 6, 7: the lane battle, the jumper,
+// the shooter); a game not owned has no icon, and its lines fail.
+constexpr const char* kInTheShopAndGames = R"(tap ScreenCanvas/Desktop/Icons/VarUduIcon
+tap ScreenCanvas/VarUduWindow/Shop/Categories/Category0
+tap ScreenCanvas/VarUduWindow/Shop/Categories/Category2
+tap ScreenCanvas/VarUduWindow/Shop/Categories/Category3
+tap ScreenCanvas/VarUduWindow/Shop/Categories/Category4
+tap ScreenCanvas/VarUduWindow/Shop/Categories/Category1
+tap ScreenCanvas/VarUduWindow/Shop/ProductList/Frame/Viewport/Content/Product4/BuyButton
+tap ScreenCanvas/VarUduWindow/TitleBar/CloseButton
+tap ScreenCanvas/Desktop/Icons/DesktopIcon0
+tap ScreenCanvas/LotaWindow/Content/StartGamePanel/Box/StartButton
+frames 10
+tap ScreenCanvas/LotaWindow/TitleBar/CloseButton
+tap ScreenCanvas/Desktop/Icons/DesktopIcon6
+tap ScreenCanvas/LairoWindow/Content/StartGamePanel/Box/StartButton
+frames 10
+tap ScreenCanvas/LairoWindow/TitleBar/CloseButton
+tap ScreenCanvas/Desktop/Icons/DesktopIcon7
+tap ScreenCanvas/CLGOWindow/Content/StartGamePanel/Box/StartButton
+frames 10
+tap ScreenCanvas/CLGOWindow/Content/Enemies/Enemy0
+tap ScreenCanvas/CLGOWindow/TitleBar/CloseButton
+)";
+
 constexpr const char* kAfterTheNight = R"(frames 2
 tap ScreenCanvas/ZodadivoWindow/Content/TopBar/HomeTab
 tap ScreenCanvas/ZodadivoWindow/Content/TopBar/ManagementTab
@@ -63,7 +91,13 @@ T* Find(fuzz::GameRun& run) {
 // The steps a player takes with the loaded save.
 void Play(fuzz::GameRun& run) {
     RunEachLine(run, kOnTheDesktop);
+    RunEachLine(run, kInTheShopAndGames);
     if (run.app().quitRequested()) return;
+
+    // The save's parcels and food, whatever their IDs, as the interaction uses them.
+    for (PackageItem* parcel : run.app().scene().FindObjectsOfType<PackageItem>()) parcel->CollectPackage();
+    for (FoodControl* food : run.app().scene().FindObjectsOfType<FoodControl>()) food->Consume();
+    run.RunLines("frames 2");
 
     // The edit's end as the editing game reports it, on the newest game file.
     EditManager* editor = Find<EditManager>(run);

@@ -3,9 +3,9 @@
 # OUT/dict/<target>.dict. The corpora start from the small seed set in the tree (fuzz/seeds/<target>/) and
 # the authored records; unless --quick, the game itself (BUILD/upnest, headless) adds what it writes in
 # play: a fresh save, the save after a recorded run, an edit and an upload, after three nights and after
-# a score more, the history beside them, and the scripts that made them. The dictionaries hold the names
-# and tokens of each input, the numbers at the limits of their types, and each save and history member
-# with such a number.
+# a score more, the history beside them, and the scripts that made them; and the settings file as the
+# settings app writes it. The dictionaries hold the names and tokens of each input, the numbers at the
+# limits of their types, and each save and history member with such a number.
 # Usage: tools/fuzz-seeds.sh BUILD OUT [--quick]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
 quick=${3:-}
-targets=(save history apps comments console script scene)
+targets=(save history apps comments console script scene products settings)
 
 for t in "${targets[@]}"; do
   mkdir -p "$out/corpus/$t" "$out/dict"
@@ -21,6 +21,9 @@ for t in "${targets[@]}"; do
 done
 cp "$root"/assets/resources/Apps/*.json "$out/corpus/apps/"
 cp "$root"/assets/resources/Comments.txt "$out/corpus/comments/"
+# The whole catalogue as one input, its records separated by NUL bytes, and each record alone.
+for f in "$root"/assets/resources/Products/*.json; do cat "$f"; printf '\0'; done > "$out/corpus/products/catalogue"
+cp "$root"/assets/resources/Products/*.json "$out/corpus/products/"
 
 # The console lines of docs/console.md, their placeholders filled in.
 sed -n 's/^| `\([a-z][a-z]* [^`]*\)`.*/\1/p; s/^| `\([a-z][a-z]*\)`, `\([a-z]*\)`.*/\1\n\2/p' "$root/docs/console.md" |
@@ -79,6 +82,9 @@ if [ "$quick" != "--quick" ]; then
     [ -f "$play/upnest.save.history" ] && cp "$play/upnest.save.history" "$out/corpus/history/game-stage$i"
   done
   cat "$out"/corpus/script/game-stage* > "$out/corpus/console/game-stages"
+  (cd "$play" && ASAN_OPTIONS=detect_leaks=0 "$build/upnest" --headless --seed 1 --data-dir "$play" --app Settings \
+    --script - <<< "tap ScreenCanvas/SettingsWindow/Content/Volume/Slider" >/dev/null 2>&1) || echo "fuzz-seeds: settings failed" >&2
+  cp "$play/settings.json" "$out/corpus/settings/game-settings"
 fi
 
 limits='0 -1 1 2147483647 -2147483648 2147483648 9223372036854775807 -9223372036854775808 3.4028235e38 1e39 -0 1e-45 1e308 0.5'
@@ -97,6 +103,8 @@ dictionary "$out"/corpus/save/* > "$out/dict/save.dict"
 cp "$out/dict/save.dict" "$out/dict/scene.dict"
 dictionary "$out"/corpus/history/* "$root/fuzz/seeds/history"/* > "$out/dict/history.dict"
 dictionary "$out"/corpus/apps/* > "$out/dict/apps.dict"
+{ dictionary "$out"/corpus/products/*.json; echo '"\x00"'; } > "$out/dict/products.dict"
+dictionary "$out"/corpus/settings/* > "$out/dict/settings.dict"
 printf '%s\n' '"\x0a"' '"\x0d\x0a"' '"\xe4\xbd\xa0"' '"\xf0\x9f\x98\x80"' '"\xff"' > "$out/dict/comments.dict"
 {
   for c in wait frames tap touch key type dump tree save restart quit teleport aim joystick sit stand; do echo "\"$c \""; done

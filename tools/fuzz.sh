@@ -13,9 +13,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-targets=(save history apps comments console script scene)
+targets=(save history apps comments console script scene products settings)
 # Executions of the fixed CI run: at most 5 minutes for all targets together on 2 cores.
-declare -A ci_runs=([save]=150000 [history]=300000 [apps]=300000 [comments]=200000 [console]=100000 [script]=1500 [scene]=1000)
+declare -A ci_runs=([save]=150000 [history]=300000 [apps]=300000 [comments]=200000 [console]=100000 [script]=1500 [scene]=1000 [products]=50000 [settings]=300000)
 declare -A timeout_seconds=([script]=60 [scene]=60)
 
 command -v clang++-14 >/dev/null || { echo "fuzz: clang++-14 is missing (tools/setup.sh installs it)"; exit 1; }
