@@ -32,12 +32,13 @@ private:
 // Members usually come in table order: the search starts after the last one found.
 const Field* Find(ondemand::raw_json_string name, const Schema& schema, size_t& hint) {
     const std::span<const Field> fields = schema.fields;
+    size_t i = hint < fields.size() ? hint : 0;
     for (size_t step = 0; step < fields.size(); ++step) {
-        const size_t i = (hint + step) % fields.size();
         if (name.unsafe_is_equal(fields[i].name)) {
             hint = i + 1;
             return &fields[i];
         }
+        if (++i == fields.size()) i = 0;
     }
     return nullptr;
 }
@@ -122,12 +123,8 @@ bool FastReader::Flags(ondemand::array array, std::vector<bool>& flags) {
 }
 
 bool FastReader::List(ondemand::array array, const Field& field, void* list) {
+    // Not counted first: counting walks the whole array once more (for the videos, the whole save).
     field.list->clear(list);
-    // Counted first, so that a long list is allocated once, at its size: growing it would hold the
-    // abandoned smaller copies too while the save loads.
-    size_t count = 0;
-    if (array.count_elements().get(count)) return false;
-    field.list->reserve(list, count);
     for (auto element : array) {
         ondemand::object object;
         if (element.get_object().get(object) || !Record(object, field.list->append(list), *field.record))
