@@ -133,8 +133,8 @@ bool FastReader::List(ondemand::array array, const Field& field, void* list) {
     return true;
 }
 
-bool ReadFast(simdjson::padded_string_view text, void* record, const Schema& schema) {
-    ondemand::parser parser;
+bool ReadFast(ondemand::parser& parser, simdjson::padded_string_view text, void* record,
+              const Schema& schema) {
     ondemand::document document;
     ondemand::object object;
     if (parser.iterate(text).get(document) || document.get_object().get(object) ||
@@ -144,10 +144,10 @@ bool ReadFast(simdjson::padded_string_view text, void* record, const Schema& sch
     return document.current_location().error() == simdjson::OUT_OF_BOUNDS;
 }
 
-bool ReadEitherWay(simdjson::padded_string_view padded, std::string_view text, void* record,
-                   const Schema& schema, std::string* error) {
+bool ReadEitherWay(ondemand::parser& parser, simdjson::padded_string_view padded, std::string_view text,
+                   void* record, const Schema& schema, std::string* error) {
     try {
-        if (ReadFast(padded, record, schema)) return true;
+        if (ReadFast(parser, padded, record, schema)) return true;
     } catch (const std::bad_alloc&) {
         if (error) *error = "out of memory";
         return false;
@@ -155,9 +155,9 @@ bool ReadEitherWay(simdjson::padded_string_view padded, std::string_view text, v
     return detail::ReadThoroughly(text, record, schema, error);
 }
 
-}  // namespace
-
-bool Read(std::string_view text, void* record, const Schema& schema, std::string* error) {
+// Reads a copy of `text` with the padding the fast path needs.
+bool ReadCopied(ondemand::parser& parser, std::string_view text, void* record, const Schema& schema,
+                std::string* error) {
     std::optional<simdjson::padded_string> copy;
     try {
         copy.emplace(text);
@@ -165,13 +165,41 @@ bool Read(std::string_view text, void* record, const Schema& schema, std::string
         if (error) *error = "out of memory";
         return false;
     }
-    return ReadEitherWay(*copy, text, record, schema, error);
+    return ReadEitherWay(parser, *copy, text, record, schema, error);
+}
+
+// A text that fills `buffer`: where it lies when the buffer's capacity holds the padding.
+bool ReadBufferWith(ondemand::parser& parser, const std::string& buffer, void* record, const Schema& schema,
+                    std::string* error) {
+    if (buffer.capacity() - buffer.size() < kSpareCapacity)
+        return ReadCopied(parser, buffer, record, schema, error);
+    return ReadEitherWay(parser,
+                         simdjson::padded_string_view(buffer.data(), buffer.size(), buffer.capacity()),
+                         buffer, record, schema, error);
+}
+
+}  // namespace
+
+bool Read(std::string_view text, void* record, const Schema& schema, std::string* error) {
+    ondemand::parser parser;
+    return ReadCopied(parser, text, record, schema, error);
 }
 
 bool ReadBuffer(const std::string& buffer, void* record, const Schema& schema, std::string* error) {
-    if (buffer.capacity() - buffer.size() < kSpareCapacity) return Read(buffer, record, schema, error);
-    return ReadEitherWay(simdjson::padded_string_view(buffer.data(), buffer.size(), buffer.capacity()),
-                         buffer, record, schema, error);
+    ondemand::parser parser;
+    return ReadBufferWith(parser, buffer, record, schema, error);
+}
+
+struct KeptReader::Index {
+    ondemand::parser parser;
+};
+
+KeptReader::KeptReader() : index_(std::make_unique<Index>()) {}
+KeptReader::~KeptReader() = default;
+
+bool KeptReader::ReadBuffer(const std::string& buffer, void* record, const Schema& schema,
+                            std::string* error) {
+    return ReadBufferWith(index_->parser, buffer, record, schema, error);
 }
 
 }  // namespace json
