@@ -1,5 +1,6 @@
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -123,8 +124,17 @@ bool FastReader::Flags(ondemand::array array, std::vector<bool>& flags) {
 }
 
 bool FastReader::List(ondemand::array array, const Field& field, void* list) {
-    // Not counted first: counting walks the whole array once more (for the videos, the whole save).
     field.list->clear(list);
+    // A list of flat records is counted first, so that it is allocated once, at its size: growing it would
+    // leave up to half its capacity unused for the rest of the game (a long save holds 400,000 comments).
+    // A list of records holding lists is not: counting walks all that they hold once more.
+    const std::span<const Field> fields = field.record->fields;
+    if (std::none_of(fields.begin(), fields.end(),
+                     [](const Field& f) { return f.kind == Kind::RecordList; })) {
+        size_t count = 0;
+        if (array.count_elements().get(count)) return false;
+        field.list->reserve(list, count);
+    }
     for (auto element : array) {
         ondemand::object object;
         if (element.get_object().get(object) || !Record(object, field.list->append(list), *field.record))
