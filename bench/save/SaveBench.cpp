@@ -5,7 +5,8 @@
 //
 //   save_bench [--videos=N] [--comments=N] [google benchmark flags]
 // Files go to ./save_bench_files (a real disk, so that fsync costs what it costs). "durable_save/ours" is the
-// whole FileDataHandler::Save: text, write, fsync, rename, folder fsync.
+// whole FileDataHandler::Save: text, write, fsync, rename, folder fsync. "load/ours" keeps one reader across
+// loads, as "load/simdjson_ondemand" keeps its parser; "load/ours_reader_per_load" is what a start-up pays.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <rapidjson/document.h>
@@ -486,6 +487,11 @@ void SaveTextMemcpy(benchmark::State& state) {
     SetBytes(state);
 }
 void LoadOurs(benchmark::State& state) {
+    engine::json::KeptReader reader;
+    for (auto _ : state) benchmark::DoNotOptimize(GameDataFromJsonBuffer(Shared().text, reader));
+    SetBytes(state);
+}
+void LoadOursReaderPerLoad(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GameDataFromJsonBuffer(Shared().text));
     SetBytes(state);
 }
@@ -532,6 +538,7 @@ constexpr Case kCases[] = {
     {"save_text/rapidjson", SaveTextRapidJson},
     {"save_text/memcpy", SaveTextMemcpy},
     {"load/ours", LoadOurs},
+    {"load/ours_reader_per_load", LoadOursReaderPerLoad},
     {"load/nlohmann", LoadNlohmann},
     {"load/rapidjson", LoadRapidJson},
     {"load/simdjson_ondemand", LoadSimdjsonOnDemand},
@@ -563,10 +570,12 @@ void PrintRatios(const std::map<std::string, double>& m) {
     Goal("load: nlohmann / ours", nlLoad, ">=", 5, nlLoad >= 5);
     Goal("load: rapidjson / ours", rjLoad, ">=", 1, rjLoad >= 1);
     // MB/s of ours against simdjson's is the inverse ratio of their times.
+    // load/ours keeps its reader across loads as simdjson_ondemand keeps its parser; a start-up pays what
+    // the per-load pair pays.
     const double simd = at("load/simdjson_ondemand") / load,
-                 simdPerLoad = at("load/simdjson_parser_per_load") / load;
+                 simdPerLoad = at("load/simdjson_parser_per_load") / at("load/ours_reader_per_load");
     Goal("load: MB/s ours / simdjson_ondemand", simd, ">=", 0.95, simd >= 0.95);
-    Goal("load: MB/s ours / simdjson_parser_per_load", simdPerLoad, ">=", 0.95, simdPerLoad >= 0.95);
+    Goal("load: MB/s ours / simdjson, each per load", simdPerLoad, ">=", 0.95, simdPerLoad >= 0.95);
     const double durable = at("durable_save/ours") / at("durable_save/plain_write_fsync");
     Goal("durable save / plain write+fsync", durable, "<=", 2, durable <= 2);
 }

@@ -103,3 +103,8 @@ std::optional<GameData> GameDataFromJson(std::string_view text, std::string* err
 std::optional<GameData> GameDataFromJsonBuffer(const std::string& buffer, std::string* error) {
     return engine::json::FromJsonBuffer<GameData>(buffer, error);
 }
+
+std::optional<GameData> GameDataFromJsonBuffer(const std::string& buffer, engine::json::KeptReader& reader,
+                                               std::string* error) {
+    return engine::json::FromJsonBuffer<GameData>(buffer, reader, error);
+}

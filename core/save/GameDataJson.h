@@ -26,3 +26,6 @@ std::optional<GameData> GameDataFromJson(std::string_view text, std::string* err
 // kSaveTextSpareCapacity bytes more (a save file's text is tens of megabytes).
 inline constexpr size_t kSaveTextSpareCapacity = engine::json::kSpareCapacity;
 std::optional<GameData> GameDataFromJsonBuffer(const std::string& buffer, std::string* error = nullptr);
+// The same with `reader`'s index of the text kept for its next read (for a process that loads many times).
+std::optional<GameData> GameDataFromJsonBuffer(const std::string& buffer, engine::json::KeptReader& reader,
+                                               std::string* error = nullptr);

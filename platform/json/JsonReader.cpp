@@ -362,6 +362,15 @@ bool Read(std::string_view text, void* record, const Schema& schema, std::string
 bool ReadBuffer(const std::string& buffer, void* record, const Schema& schema, std::string* error) {
     return detail::ReadThoroughly(buffer, record, schema, error);
 }
+
+struct KeptReader::Index {};
+KeptReader::KeptReader() = default;
+KeptReader::~KeptReader() = default;
+
+bool KeptReader::ReadBuffer(const std::string& buffer, void* record, const Schema& schema,
+                            std::string* error) {
+    return detail::ReadThoroughly(buffer, record, schema, error);
+}
 #endif
 
 }  // namespace json

@@ -17,6 +17,7 @@
 //
 // Cost: one pass over a text the game wrote, memory for the record and the reader's index of the text; a
 // text with unknown members, escaped member names or other number forms is read a second time, more slowly.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,24 @@ inline constexpr size_t kSpareCapacity = 64;
 
 // Read for a text that fills `buffer`: without a copy of it when its capacity holds kSpareCapacity more.
 bool ReadBuffer(const std::string& buffer, void* record, const Schema& schema, std::string* error = nullptr);
+
+// Reads as ReadBuffer does, keeping the fast path's index of the text from one read to the next: a process
+// that reads many texts, or one text again and again, does not allocate and fault in that index each time.
+// It holds memory in proportion to the largest text read, so keep one only while reading.
+class KeptReader {
+public:
+    KeptReader();
+    ~KeptReader();
+    KeptReader(const KeptReader&) = delete;
+    KeptReader& operator=(const KeptReader&) = delete;
+
+    bool ReadBuffer(const std::string& buffer, void* record, const Schema& schema,
+                    std::string* error = nullptr);
+
+private:
+    struct Index;
+    std::unique_ptr<Index> index_;
+};
 
 namespace detail {
 // The reader that names every error and its place. Read hands it what the fast path declines.
@@ -61,6 +80,14 @@ template <Described Record>
 std::optional<Record> FromJsonBuffer(const std::string& buffer, std::string* error = nullptr) {
     std::optional<Record> record(std::in_place);
     if (!ReadBuffer(buffer, &*record, kSchema<Record>, error)) record.reset();
+    return record;
+}
+
+template <Described Record>
+std::optional<Record> FromJsonBuffer(const std::string& buffer, KeptReader& reader,
+                                     std::string* error = nullptr) {
+    std::optional<Record> record(std::in_place);
+    if (!reader.ReadBuffer(buffer, &*record, kSchema<Record>, error)) record.reset();
     return record;
 }
 

@@ -19,12 +19,25 @@ constexpr size_t kNumberRoom = 24;  // the longest int64 text is 20 characters, 
 constexpr size_t kLineRoom = 32;
 constexpr char kNewLine[kLineRoom + 1] = "\n                               ";
 
+// Sizes `text` to `size` keeping its bytes; the new ones are left as they are, to be overwritten: filling
+// them first would be one more pass over a large save's text.
+void ResizeForWriting(std::string& text, size_t size) {
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    text.resize_and_overwrite(size, [](char*, size_t n) { return n; });
+#else
+    text.resize(size);
+#endif
+}
+
 // A string written through a raw cursor: Reserve() before each put, Finish() once. With a sink, what is
 // written so far goes to the sink whenever a Reserve does not fit, and the buffer starts over.
 class Output {
 public:
-    explicit Output(size_t expectedSize, const PieceSink* sink = nullptr)
-        : text_(expectedSize, '\0'), cursor_(text_.data()), end_(text_.data() + text_.size()), sink_(sink) {}
+    explicit Output(size_t expectedSize, const PieceSink* sink = nullptr) : sink_(sink) {
+        ResizeForWriting(text_, expectedSize);
+        cursor_ = text_.data();
+        end_ = text_.data() + text_.size();
+    }
 
     void Reserve(size_t bytes) {
         if (static_cast<size_t>(end_ - cursor_) < bytes) Grow(bytes);
@@ -64,18 +77,23 @@ private:
             (*sink_)(std::span<char>(text_.data(), used));
             used = 0;
         }
-        if (text_.size() - used < bytes) text_.resize(std::max(text_.size() * 2, used + bytes));
+        if (text_.size() - used < bytes) ResizeForWriting(text_, std::max(text_.size() * 2, used + bytes));
         cursor_ = text_.data() + used;
         end_ = text_.data() + text_.size();
     }
 
     std::string text_;
-    char* cursor_;
-    char* end_;
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
     const PieceSink* sink_;
 };
 
-// ---- size estimate: one cheap walk, so that the text is written into one allocation ----
+// ---- size estimate: a cheap walk, so that the text is written into one allocation ----
+//
+// A long list is estimated from an even sample of its elements, and the whole gets a margin: room that is
+// never written costs no memory (its pages are never touched), while a short estimate costs a copy of the
+// text.
+constexpr size_t kSampledElements = 32;
 
 size_t EstimateRecord(const void* record, const Schema& schema, size_t depth);
 
@@ -85,15 +103,22 @@ size_t EstimateValue(const Field& field, const void* value, size_t depth) {
         case Kind::Int32:
         case Kind::Int64:
         case Kind::Float:
-        case Kind::Bool: return kNumberRoom;
-        case Kind::Text: return static_cast<const std::string*>(value)->size() + 8;
-        case Kind::Flags: return static_cast<const std::vector<bool>*>(value)->size() * (line + 8) + line;
-        case Kind::Record: return EstimateRecord(value, *field.record, depth);
+        case Kind::Bool:
+            return kNumberRoom;
+        case Kind::Text:
+            return static_cast<const std::string*>(value)->size() + 8;
+        case Kind::Flags:
+            return static_cast<const std::vector<bool>*>(value)->size() * (line + 8) + line;
+        case Kind::Record:
+            return EstimateRecord(value, *field.record, depth);
         case Kind::RecordList: {
-            size_t total = line;
             const size_t count = field.list->size(value);
-            for (size_t i = 0; i < count; ++i) total += line + EstimateRecord(field.list->at(value, i), *field.record, depth + 1);
-            return total;
+            const size_t step = std::max<size_t>(count / kSampledElements, 1);
+            size_t sampled = 0, sampledBytes = 0;
+            for (size_t i = 0; i < count; i += step, ++sampled)
+                sampledBytes += line + EstimateRecord(field.list->at(value, i), *field.record, depth + 1);
+            if (sampled == count) return line + sampledBytes;
+            return line + sampledBytes * count / sampled;
         }
     }
     return 0;
@@ -102,7 +127,8 @@ size_t EstimateValue(const Field& field, const void* value, size_t depth) {
 size_t EstimateRecord(const void* record, const Schema& schema, size_t depth) {
     size_t total = (depth + 1) * kIndentWidth + 4;
     for (const Field& field : schema.fields) {
-        total += (depth + 1) * kIndentWidth + 2 + field.key.size + EstimateValue(field, field.In(record), depth + 1);
+        total += (depth + 1) * kIndentWidth + 2 + field.key.size +
+                 EstimateValue(field, field.In(record), depth + 1);
     }
     return total;
 }
@@ -110,7 +136,9 @@ size_t EstimateRecord(const void* record, const Schema& schema, size_t depth) {
 // ---- values ----
 
 // Room for a line break and the indent at `depth`, a key and a number.
-size_t LineRoom(size_t depth) { return 1 + kLineRoom + depth * kIndentWidth + KeyText::kCapacity + kNumberRoom; }
+size_t LineRoom(size_t depth) {
+    return 1 + kLineRoom + depth * kIndentWidth + KeyText::kCapacity + kNumberRoom;
+}
 
 // Needs LineRoom(depth) reserved.
 void NewLine(Output& out, size_t depth) {
@@ -199,9 +227,7 @@ void PutText(Output& out, std::string_view text) {
 }
 
 // Scalars need kNumberRoom reserved (LineRoom includes it).
-void PutInt(Output& out, int64_t value) {
-    out.Cursor() = std::to_chars(out.Cursor(), out.End(), value).ptr;
-}
+void PutInt(Output& out, int64_t value) { out.Cursor() = std::to_chars(out.Cursor(), out.End(), value).ptr; }
 
 void PutFloat(Output& out, float value) {
     constexpr float kLargest = std::numeric_limits<float>::max();
@@ -210,9 +236,7 @@ void PutFloat(Output& out, float value) {
     out.Cursor() = std::to_chars(out.Cursor(), out.End(), value).ptr;
 }
 
-void PutBool(Output& out, bool value) {
-    out.PutPadded<8>(value ? "true\0\0\0" : "false\0\0", value ? 4 : 5);
-}
+void PutBool(Output& out, bool value) { out.PutPadded<8>(value ? "true\0\0\0" : "false\0\0", value ? 4 : 5); }
 
 void PutRecord(Output& out, const void* record, const Schema& schema, size_t depth);
 
@@ -235,19 +259,26 @@ void PutArray(Output& out, size_t count, size_t depth, PutElement put) {
 
 void PutValue(Output& out, const Field& field, const void* value, size_t depth) {
     switch (field.kind) {
-        case Kind::Int32: return PutInt(out, *static_cast<const int32_t*>(value));
-        case Kind::Int64: return PutInt(out, *static_cast<const int64_t*>(value));
-        case Kind::Float: return PutFloat(out, *static_cast<const float*>(value));
-        case Kind::Bool: return PutBool(out, *static_cast<const bool*>(value));
-        case Kind::Text: return PutText(out, *static_cast<const std::string*>(value));
+        case Kind::Int32:
+            return PutInt(out, *static_cast<const int32_t*>(value));
+        case Kind::Int64:
+            return PutInt(out, *static_cast<const int64_t*>(value));
+        case Kind::Float:
+            return PutFloat(out, *static_cast<const float*>(value));
+        case Kind::Bool:
+            return PutBool(out, *static_cast<const bool*>(value));
+        case Kind::Text:
+            return PutText(out, *static_cast<const std::string*>(value));
         case Kind::Flags: {
             const auto& flags = *static_cast<const std::vector<bool>*>(value);
             return PutArray(out, flags.size(), depth, [&](size_t i) { PutBool(out, flags[i]); });
         }
-        case Kind::Record: return PutRecord(out, value, *field.record, depth);
+        case Kind::Record:
+            return PutRecord(out, value, *field.record, depth);
         case Kind::RecordList:
-            return PutArray(out, field.list->size(value), depth,
-                            [&](size_t i) { PutRecord(out, field.list->at(value, i), *field.record, depth + 1); });
+            return PutArray(out, field.list->size(value), depth, [&](size_t i) {
+                PutRecord(out, field.list->at(value, i), *field.record, depth + 1);
+            });
     }
 }
 
@@ -271,7 +302,8 @@ void PutRecord(Output& out, const void* record, const Schema& schema, size_t dep
 }  // namespace
 
 std::string Write(const void* record, const Schema& schema) {
-    Output out(EstimateRecord(record, schema, 0));
+    const size_t estimate = EstimateRecord(record, schema, 0);
+    Output out(estimate + estimate / 16);
     PutRecord(out, record, schema, 0);
     return out.Finish();
 }

@@ -1,5 +1,6 @@
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,12 +33,13 @@ private:
 // Members usually come in table order: the search starts after the last one found.
 const Field* Find(ondemand::raw_json_string name, const Schema& schema, size_t& hint) {
     const std::span<const Field> fields = schema.fields;
+    size_t i = hint < fields.size() ? hint : 0;
     for (size_t step = 0; step < fields.size(); ++step) {
-        const size_t i = (hint + step) % fields.size();
         if (name.unsafe_is_equal(fields[i].name)) {
             hint = i + 1;
             return &fields[i];
         }
+        if (++i == fields.size()) i = 0;
     }
     return nullptr;
 }
@@ -123,11 +125,16 @@ bool FastReader::Flags(ondemand::array array, std::vector<bool>& flags) {
 
 bool FastReader::List(ondemand::array array, const Field& field, void* list) {
     field.list->clear(list);
-    // Counted first, so that a long list is allocated once, at its size: growing it would hold the
-    // abandoned smaller copies too while the save loads.
-    size_t count = 0;
-    if (array.count_elements().get(count)) return false;
-    field.list->reserve(list, count);
+    // A list of flat records is counted first, so that it is allocated once, at its size: growing it would
+    // leave up to half its capacity unused for the rest of the game (a long save holds 400,000 comments).
+    // A list of records holding lists is not: counting walks all that they hold once more.
+    const std::span<const Field> fields = field.record->fields;
+    if (std::none_of(fields.begin(), fields.end(),
+                     [](const Field& f) { return f.kind == Kind::RecordList; })) {
+        size_t count = 0;
+        if (array.count_elements().get(count)) return false;
+        field.list->reserve(list, count);
+    }
     for (auto element : array) {
         ondemand::object object;
         if (element.get_object().get(object) || !Record(object, field.list->append(list), *field.record))
@@ -136,8 +143,8 @@ bool FastReader::List(ondemand::array array, const Field& field, void* list) {
     return true;
 }
 
-bool ReadFast(simdjson::padded_string_view text, void* record, const Schema& schema) {
-    ondemand::parser parser;
+bool ReadFast(ondemand::parser& parser, simdjson::padded_string_view text, void* record,
+              const Schema& schema) {
     ondemand::document document;
     ondemand::object object;
     if (parser.iterate(text).get(document) || document.get_object().get(object) ||
@@ -147,10 +154,10 @@ bool ReadFast(simdjson::padded_string_view text, void* record, const Schema& sch
     return document.current_location().error() == simdjson::OUT_OF_BOUNDS;
 }
 
-bool ReadEitherWay(simdjson::padded_string_view padded, std::string_view text, void* record,
-                   const Schema& schema, std::string* error) {
+bool ReadEitherWay(ondemand::parser& parser, simdjson::padded_string_view padded, std::string_view text,
+                   void* record, const Schema& schema, std::string* error) {
     try {
-        if (ReadFast(padded, record, schema)) return true;
+        if (ReadFast(parser, padded, record, schema)) return true;
     } catch (const std::bad_alloc&) {
         if (error) *error = "out of memory";
         return false;
@@ -158,9 +165,9 @@ bool ReadEitherWay(simdjson::padded_string_view padded, std::string_view text, v
     return detail::ReadThoroughly(text, record, schema, error);
 }
 
-}  // namespace
-
-bool Read(std::string_view text, void* record, const Schema& schema, std::string* error) {
+// Reads a copy of `text` with the padding the fast path needs.
+bool ReadCopied(ondemand::parser& parser, std::string_view text, void* record, const Schema& schema,
+                std::string* error) {
     std::optional<simdjson::padded_string> copy;
     try {
         copy.emplace(text);
@@ -168,13 +175,41 @@ bool Read(std::string_view text, void* record, const Schema& schema, std::string
         if (error) *error = "out of memory";
         return false;
     }
-    return ReadEitherWay(*copy, text, record, schema, error);
+    return ReadEitherWay(parser, *copy, text, record, schema, error);
+}
+
+// A text that fills `buffer`: where it lies when the buffer's capacity holds the padding.
+bool ReadBufferWith(ondemand::parser& parser, const std::string& buffer, void* record, const Schema& schema,
+                    std::string* error) {
+    if (buffer.capacity() - buffer.size() < kSpareCapacity)
+        return ReadCopied(parser, buffer, record, schema, error);
+    return ReadEitherWay(parser,
+                         simdjson::padded_string_view(buffer.data(), buffer.size(), buffer.capacity()),
+                         buffer, record, schema, error);
+}
+
+}  // namespace
+
+bool Read(std::string_view text, void* record, const Schema& schema, std::string* error) {
+    ondemand::parser parser;
+    return ReadCopied(parser, text, record, schema, error);
 }
 
 bool ReadBuffer(const std::string& buffer, void* record, const Schema& schema, std::string* error) {
-    if (buffer.capacity() - buffer.size() < kSpareCapacity) return Read(buffer, record, schema, error);
-    return ReadEitherWay(simdjson::padded_string_view(buffer.data(), buffer.size(), buffer.capacity()),
-                         buffer, record, schema, error);
+    ondemand::parser parser;
+    return ReadBufferWith(parser, buffer, record, schema, error);
+}
+
+struct KeptReader::Index {
+    ondemand::parser parser;
+};
+
+KeptReader::KeptReader() : index_(std::make_unique<Index>()) {}
+KeptReader::~KeptReader() = default;
+
+bool KeptReader::ReadBuffer(const std::string& buffer, void* record, const Schema& schema,
+                            std::string* error) {
+    return ReadBufferWith(index_->parser, buffer, record, schema, error);
 }
 
 }  // namespace json

@@ -1,8 +1,7 @@
-#include "platform/json/JsonReader.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/base/Random.h"
+#include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "tests/json/TestRecords.h"
 
@@ -50,7 +49,8 @@ TEST(JsonReader, AcceptsAnyWhitespaceEscapeAndNumberForm) {
     // 25.0E-1e0 is not a number: the text must be rejected, not half read.
     EXPECT_FALSE(FromJson<Box>(text, &error));
     const std::optional<Box> box = FromJson<Box>(
-        " \t\r\n{\"title\":\"\\u4e2d\\u6587\\ud83c\\udf89\\/\\n\",\"id\":1e3,\"weight\":5,\"leaf\":{\"count\":-0}}  \n",
+        " \t\r\n{\"title\":\"\\u4e2d\\u6587\\ud83c\\udf89\\/"
+        "\\n\",\"id\":1e3,\"weight\":5,\"leaf\":{\"count\":-0}}  \n",
         &error);
     ASSERT_TRUE(box) << error;
     EXPECT_EQ(box->title, "中文🎉/\n");
@@ -128,7 +128,8 @@ TEST(JsonReader, RejectsEverythingElseWithTheReasonAndThePlace) {
         std::string text;
         std::string error;
     };
-    const std::string deepArray = "{\"unknown\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deepArray =
+        "{\"unknown\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     std::string deepObject;
     for (int i = 0; i < 100000; ++i) deepObject += "{\"a\":";
     std::string hugeScalar = "{\"id\": [";
@@ -190,6 +191,30 @@ TEST(JsonReader, RejectsEverythingElseWithTheReasonAndThePlace) {
         EXPECT_FALSE(FromJson<Box>(c.text, &error)) << c.error;
         EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error << "\nwanted: " << c.error;
     }
+}
+
+// One reader kept across texts of any size, good and bad, reads each as a reader of its own does.
+TEST(JsonReader, AKeptReaderReadsEachTextAsAFreshOneDoes) {
+    Box big = FullBox();
+    for (int i = 0; i < 3000; ++i) big.leaves.push_back(Leaf{"叶" + std::to_string(i), i, i % 3 == 0});
+    const std::string bigText = ToJson(big), smallText = ToJson(FullBox());
+    std::string padded;
+    padded.reserve(smallText.size() + engine::json::kSpareCapacity);
+    padded = smallText;
+    const std::string wrongType = R"({"leaves": [{"count": "7"}]})", cut = R"({"id": 1)", empty = "{}";
+    engine::json::KeptReader kept;
+    // Held by pointer: a copy would lose the padded buffer's spare capacity.
+    const std::string* texts[] = {&bigText, &wrongType, &padded, &cut, &bigText, &empty};
+    for (const std::string* each : texts) {
+        const std::string& text = *each;
+        std::string keptError, freshError;
+        const auto fromKept = engine::json::FromJsonBuffer<Box>(text, kept, &keptError);
+        const auto fromFresh = engine::json::FromJsonBuffer<Box>(text, &freshError);
+        ASSERT_EQ(fromKept.has_value(), fromFresh.has_value()) << text;
+        EXPECT_EQ(keptError, freshError);
+        if (fromKept) EXPECT_EQ(ToJson(*fromKept), ToJson(*fromFresh));
+    }
+    EXPECT_EQ(ToJson(*engine::json::FromJsonBuffer<Box>(bigText, kept)), bigText);
 }
 
 // Every cut of a valid text, and random damage to it, fails cleanly or reads: never a crash (the sanitizer

@@ -1,5 +1,3 @@
-#include "platform/json/JsonWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +5,9 @@
 #include <limits>
 
 #include "platform/base/Random.h"
-#include "platform/json/JsonReader.h"
 #include "platform/base/Utf8.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonWriter.h"
 #include "tests/json/TestRecords.h"
 
 namespace {
@@ -86,7 +85,8 @@ TEST(JsonWriter, EscapesOnlyWhatJsonRequires) {
         {std::string("\0\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
         {"小窝的UP主", "\"小窝的UP主\""},
         {"emoji 🎉😀", "\"emoji 🎉😀\""},
-        {"longer plain text first, then a \"quote\" past eight bytes", R"("longer plain text first, then a \"quote\" past eight bytes")"},
+        {"longer plain text first, then a \"quote\" past eight bytes",
+         R"("longer plain text first, then a \"quote\" past eight bytes")"},
         {"中文中文中文中文\n中文", "\"中文中文中文中文\\n中文\""},
     };
     for (const Case& c : cases) EXPECT_EQ(TitleJson(c.text), c.json) << c.text;
@@ -99,10 +99,12 @@ TEST(JsonWriter, ReplacesEachIllFormedByteSoTheTextStaysReadable) {
         std::string json;
     };
     const Case cases[] = {
-        {"a\xff" "b", "\"a" + fffd + "b\""},
-        {"\xe4\xb8", "\"" + fffd + fffd + "\""},                 // cut-off character
-        {"\xed\xa0\x80", "\"" + fffd + fffd + fffd + "\""},       // encoded surrogate half
-        {"\xc0\xaf", "\"" + fffd + fffd + "\""},                 // overlong '/'
+        {"a\xff"
+         "b",
+         "\"a" + fffd + "b\""},
+        {"\xe4\xb8", "\"" + fffd + fffd + "\""},             // cut-off character
+        {"\xed\xa0\x80", "\"" + fffd + fffd + fffd + "\""},  // encoded surrogate half
+        {"\xc0\xaf", "\"" + fffd + fffd + "\""},             // overlong '/'
         {"中文中文\x80中文中文", "\"中文中文" + fffd + "中文中文\""},
     };
     for (const Case& c : cases) {
@@ -117,7 +119,8 @@ TEST(JsonWriter, ReplacesEachIllFormedByteSoTheTextStaysReadable) {
 // to escape is copied unchanged (the fast paths skip nothing and let nothing through).
 TEST(JsonWriter, TextOutputIsAlwaysWellFormed) {
     engine::SeededRandom random(7);
-    const char* pieces[] = {"a", "Zu", "用户", "🎉", "\"", "\\", "\n", "\xff", "\xe4\xb8", "\xed\xa0\x80", "é", "12345678"};
+    const char* pieces[] = {"a",    "Zu",       "用户",         "🎉", "\"",      "\\", "\n",
+                            "\xff", "\xe4\xb8", "\xed\xa0\x80", "é", "12345678"};
     for (int round = 0; round < 2000; ++round) {
         std::string text;
         bool plain = true;
@@ -139,9 +142,11 @@ TEST(JsonWriter, TextOutputIsAlwaysWellFormed) {
 TEST(JsonWriter, InPiecesTheTextIsTheSameAndSplitOnlyBetweenCharacters) {
     Box box;
     box.title = std::string(300, 'x') + "\"用户🎉\xff\n";
-    for (int i = 0; i < 40; ++i) box.leaves.push_back(Leaf{"叶子🍃" + std::to_string(i) + "\t\\", i, i % 2 == 0});
+    for (int i = 0; i < 40; ++i)
+        box.leaves.push_back(Leaf{"叶子🍃" + std::to_string(i) + "\t\\", i, i % 2 == 0});
     const std::string whole = ToJson(box);
-    for (size_t pieceBytes : {size_t{0}, size_t{1}, size_t{7}, size_t{100}, whole.size() / 2, size_t{1} << 20}) {
+    for (size_t pieceBytes :
+         {size_t{0}, size_t{1}, size_t{7}, size_t{100}, whole.size() / 2, size_t{1} << 20}) {
         std::string joined;
         int pieces = 0;
         engine::json::ToJsonInPieces(box, pieceBytes, [&](std::span<char> piece) {
@@ -155,19 +160,44 @@ TEST(JsonWriter, InPiecesTheTextIsTheSameAndSplitOnlyBetweenCharacters) {
     }
 }
 
+// The whole text is sized from a sample of a long list: elements far longer than the sampled ones must
+// still be written in full.
+TEST(JsonWriter, ALongListOfUnevenElementsIsWrittenWhole) {
+    Box box;
+    for (int i = 0; i < 1000; ++i) {
+        const bool shortOne = i % 31 == 0 || i % 32 == 0;
+        box.leaves.push_back(Leaf{shortOne ? "a" : std::string(2000, 'z') + std::to_string(i), i, true});
+    }
+    const std::string whole = ToJson(box);
+    std::string joined;
+    engine::json::ToJsonInPieces(box, 4096,
+                                 [&](std::span<char> piece) { joined.append(piece.data(), piece.size()); });
+    EXPECT_EQ(whole, joined);
+    const auto back = FromJson<Box>(whole);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(ToJson(*back), whole);
+}
+
 TEST(JsonWriter, FloatsTakeTheShortestFormThatReadsBack) {
     struct Case {
         float value;
         const char* json;
     };
     const Case cases[] = {
-        {100.0f, "100"}, {0.1f, "0.1"}, {-0.0f, "-0"}, {1e-45f, "1e-45"}, {3.4028235e38f, "3.4028235e+38"},
-        {1.00000012f, "1.0000001"}, {0.3f, "0.3"}, {16777216.0f, "16777216"},
+        {100.0f, "100"},
+        {0.1f, "0.1"},
+        {-0.0f, "-0"},
+        {1e-45f, "1e-45"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {1.00000012f, "1.0000001"},
+        {0.3f, "0.3"},
+        {16777216.0f, "16777216"},
     };
     for (const Case& c : cases) {
         Box box;
         box.weight = c.value;
-        EXPECT_NE(ToJson(box).find(std::string("\"weight\": ") + c.json + ",\n"), std::string::npos) << c.json;
+        EXPECT_NE(ToJson(box).find(std::string("\"weight\": ") + c.json + ",\n"), std::string::npos)
+            << c.json;
     }
     engine::SeededRandom random(11);
     for (int i = 0; i < 4000; ++i) {
