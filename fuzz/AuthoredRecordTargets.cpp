@@ -35,16 +35,12 @@ void FuzzPresetComments(std::string_view input) {
                "a comment drawn from no presets, or none from some");
 }
 
-// The records, one file each, separated by NUL bytes (which no record text holds). The catalogue is
-// sorted in quadratic time, which suits its eighteen records: past a few dozen, the rest of the input is
-// the last record's text.
+// The records, one file each, separated by NUL bytes (which no record text holds).
 void FuzzProductRecords(std::string_view input) {
-    constexpr size_t kMostRecords = 64;
     fuzz::ResetGameStatics();
     std::vector<engine::Resources::File> files;
     for (size_t start = 0; start <= input.size();) {
-        size_t end = std::min(input.find('\0', start), input.size());
-        if (files.size() + 1 == kMostRecords) end = input.size();
+        const size_t end = std::min(input.find('\0', start), input.size());
         files.push_back(
             {std::to_string(files.size()) + ".json", std::string(input.substr(start, end - start))});
         start = end + 1;

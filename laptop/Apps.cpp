@@ -1,5 +1,6 @@
 #include "laptop/Apps.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -45,10 +46,8 @@ void ReportIdProblems(const std::vector<App>& sorted) {
 }  // namespace
 
 void Apps::BubbleSort() {
-    const size_t n = apps.size();
-    for (size_t i = 1; i < n; ++i)
-        for (size_t j = 0; j < n - i; ++j)
-            if (apps[j + 1].appID < apps[j].appID) std::swap(apps[j], apps[j + 1]);
+    // The order of a bubble sort's passes (equal IDs keep theirs), without its quadratic time.
+    std::stable_sort(apps.begin(), apps.end(), [](const App& a, const App& b) { return a.appID < b.appID; });
 }
 
 const App* Apps::Get(int appID) {

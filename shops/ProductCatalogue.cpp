@@ -1,5 +1,6 @@
 #include "shops/ProductCatalogue.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,10 +34,9 @@ std::vector<Product> ParseProducts(std::span<const engine::Resources::File> file
 }
 
 void BubbleSort(std::vector<Product>& products) {
-    const size_t n = products.size();
-    for (size_t i = 1; i < n; ++i)
-        for (size_t j = 0; j < n - i; ++j)
-            if (products[j + 1].productID < products[j].productID) std::swap(products[j], products[j + 1]);
+    // The order of a bubble sort's passes (equal IDs keep theirs), without its quadratic time.
+    std::stable_sort(products.begin(), products.end(),
+                     [](const Product& a, const Product& b) { return a.productID < b.productID; });
 }
 
 int CheckProducts(const std::vector<Product>& sorted) {

@@ -17,7 +17,7 @@ constexpr int kProductCount = 18;  // the IDs 0 to 17
 // Every ".json" file of `files` that is a valid record, in the files' order; one error line for each
 // other ".json" file.
 std::vector<Product> ParseProducts(std::span<const engine::Resources::File> files);
-// Sorts by ascending productID; equal IDs keep their order. Quadratic, for the eighteen records.
+// Sorts by ascending productID; equal IDs keep their order.
 void BubbleSort(std::vector<Product>& products);
 // One error line for each ID of 0..17 without a record, each ID held by more than one record and each
 // record whose ID is outside 0..17. `sorted` is in ID order. Returns the number of lines.
