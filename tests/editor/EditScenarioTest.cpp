@@ -211,3 +211,22 @@ TEST_F(EditScenarioTest, ARawVideoCounterBelowAStoredIdIsRaisedAboveIt) {
 }
 
 }  // namespace
+
+// Lr's last result is shown between edits only: hidden while the next edit runs, then replaced by its result.
+TEST_F(EditScenarioTest, TheLastResultStaysUntilTheNextEditStarts) {
+    MakeFiles({{3, 10}, {3, 20}});
+    OpenLr();
+    ChooseFirstFile();
+    ASSERT_TRUE(PlayEdit([](int type) { return type; }));
+    Tap(std::string(kContent) + "InfoPanel/Box/CloseButton");
+    const engine::GameObject& result = Object(std::string(kContent) + "LastEditText");
+    EXPECT_TRUE(result.activeInHierarchy());
+
+    ChooseFirstFile();
+    ASSERT_TRUE(Editing()) << "a second file is edited in the same sitting";
+    EXPECT_FALSE(result.activeSelf()) << "the last result is hidden while the next edit runs";
+    ASSERT_TRUE(PlayEdit([](int type) { return (type + 1) % 4; }));
+    EXPECT_TRUE(result.activeInHierarchy());
+    EXPECT_EQ(result.GetComponent<engine::Text>()->text, "上次剪辑：0%");
+    EXPECT_EQ(Find<EditManager>()->rawVideos.size(), 2u);
+}
