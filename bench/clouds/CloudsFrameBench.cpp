@@ -4,16 +4,21 @@
 //                           (looking at the shed, half of the picture sky), clouds off, low and high;
 //   Frame/<view>/copied     the bridge without a library: the camera's image drawn off screen and copied
 //                           through, what any image post-process step costs before it does anything;
+//   PostProcess/<view>      the camera's post-process step alone at high quality (depth pass, the library's
+//                           drawing, blend) timed inside the frame, where its inputs were just drawn;
 //   LibraryPass/<view>      the library's drawing alone (render event 1) at high quality, in the same view;
-//   DepthPass, BlendPass    the bridge's two full-screen passes alone.
-// Each case ends its iterations on the GPU (glFinish). The bridge's own cost is
-//   (Frame/high - Frame/off) / (LibraryPass + DepthPass + BlendPass), which should stay near 1.
+//   DepthPass, BlendPass    the bridge's two full-screen passes alone, on the frame's own depth and image.
+// Each case ends its iterations on the GPU (glFinish). What the bridge adds beyond its three passes:
+//   (Frame/high - Frame/off) / (LibraryPass + DepthPass + BlendPass), the passes repeated alone, and
+//   (Frame/high - Frame/off) / PostProcess, the passes where the frame runs them (colder caches); both
+// should stay near 1.
 // Also the resident memory after the frames (rss_mb). One game, one window: the cloud library serves one
 // host at a time. The start-up is the whole program's (upnest with a one-line script, timed from outside).
 // Run: xvfb-run -a -s "-screen 0 1920x1080x24" bench/clouds/clouds_frame_bench
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -72,6 +77,33 @@ Game& Shared() {
     return *game;
 }
 
+// The camera's post-process step wrapped for the length of a case: it keeps the step's inputs (the frame's
+// image and depth) and times the step on the GPU.
+class StepProbe {
+public:
+    explicit StepProbe(Game& game) : camera_(*game.clouds().TargetCamera()), step_(camera_.onRenderImage) {
+        camera_.onRenderImage = [this](engine::gfx::Renderer& renderer,
+                                       const engine::gfx::PostProcessContext& context) {
+            this->context = context;
+            glFinish();
+            const auto start = std::chrono::steady_clock::now();
+            step_(renderer, context);
+            glFinish();
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+    }
+    ~StepProbe() { camera_.onRenderImage = step_; }
+    StepProbe(const StepProbe&) = delete;
+    StepProbe& operator=(const StepProbe&) = delete;
+
+    engine::gfx::PostProcessContext context;
+    double seconds = 0.0;
+
+private:
+    engine::Camera& camera_;
+    engine::gfx::PostProcess step_;
+};
+
 bool Ready(benchmark::State& state, Game& game) {
     if (game.runtime) return true;
     state.SkipWithError("no window (run under xvfb-run)");
@@ -113,6 +145,21 @@ void CopiedFrame(benchmark::State& state, bool yard) {
     SwapLibrary(game, volumeCloud::CloudLibrary::Open(volumeCloud::CloudLibrary::kFileName));
 }
 
+void PostProcess(benchmark::State& state, bool yard) {
+    Game& game = Shared();
+    if (!Ready(state, game)) return;
+    PlayerSettings::cloudQuality = Quality::High;
+    game.Look(yard);
+    game.console->RunFrames(8);
+    if (!game.clouds().texturesReady()) return state.SkipWithError("no clouds");
+    StepProbe probe(game);
+    for (auto _ : state) {
+        game.app->RunFrame(kStep);
+        glFinish();
+        state.SetIterationTime(probe.seconds);
+    }
+}
+
 // The library's drawing alone, after a frame of the view has sent its record and filled the depth texture.
 void LibraryPass(benchmark::State& state, bool yard) {
     Game& game = Shared();
@@ -136,21 +183,26 @@ void FullScreenPass(benchmark::State& state, bool depth) {
     game.console->RunFrames(2);
     volumeCloud::VolumeCloudPlugin& clouds = game.clouds();
     if (!clouds.texturesReady()) return state.SkipWithError("no clouds");
+    engine::gfx::PostProcessContext frame;
+    {
+        StepProbe probe(game);
+        game.console->RunFrames(1);
+        frame = probe.context;
+    }
     engine::gfx::Renderer& renderer = game.runtime->renderer();
     const engine::gfx::TextureId cloud = renderer.ColourTexture(clouds._cloudTexture->target);
-    const engine::gfx::TextureId depthTexture = renderer.ColourTexture(clouds._depthTexture->target);
     for (auto _ : state) {
-        if (depth)  // a float texture stands in for the camera's depth: the pass reads one texel a pixel
-                    // either way
+        if (depth)
             renderer.DrawFullscreen(clouds._materialDepth->shader,
                                     engine::gfx::ShaderParams{}
-                                        .Set("_CameraDepthTexture", depthTexture)
+                                        .Set("_CameraDepthTexture", frame.depth)
                                         .Set("_ClipPlanes", glm::vec2(0.05f, 500.0f)),
                                     clouds._depthTexture->target);
         else
             renderer.DrawFullscreen(
                 clouds._materialBlend->shader,
-                engine::gfx::ShaderParams{}.Set("_MainTex", cloud).Set("_CloudTexture", cloud), {});
+                engine::gfx::ShaderParams{}.Set("_MainTex", frame.source).Set("_CloudTexture", cloud),
+                frame.target);
         glFinish();
     }
 }
@@ -171,6 +223,11 @@ void Register() {
             ->Iterations(60)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark(("PostProcess/" + view).c_str(),
+                                     [yard](benchmark::State& s) { PostProcess(s, yard); })
+            ->Iterations(60)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
         benchmark::RegisterBenchmark(("LibraryPass/" + view).c_str(),
                                      [yard](benchmark::State& s) { LibraryPass(s, yard); })
             ->Iterations(60)
