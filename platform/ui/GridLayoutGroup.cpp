@@ -20,8 +20,7 @@ glm::vec2 OwnSize(const GridLayoutGroup& grid) {
 std::pair<int, int> LinesMeeting(float from, float to, float thickness, float pitch, int lines) {
     const auto line = [&](float at) {
         const float index = std::floor(at / pitch);
-        return std::isfinite(index) ? static_cast<int>(std::clamp(index, -1.0f, static_cast<float>(lines)))
-                                    : 0;
+        return std::isfinite(index) ? static_cast<int>(std::clamp(index, -1.0f, static_cast<float>(lines))) : 0;
     };
     return {std::max(line(from - thickness), 0), std::clamp(line(to) + 2, 0, lines)};
 }
@@ -31,8 +30,7 @@ int GridLayoutGroup::CellsAlongFirstAxis(glm::vec2 gridSize) const {
     if (constraintCount > 0) return constraintCount;
     const glm::vec2 room = gridSize - padding;
     const glm::vec2 pitch = cellSize + spacing;
-    const float along =
-        fill == Fill::ColumnsFirst ? (room.y + spacing.y) / pitch.y : (room.x + spacing.x) / pitch.x;
+    const float along = fill == Fill::ColumnsFirst ? (room.y + spacing.y) / pitch.y : (room.x + spacing.x) / pitch.x;
     return std::max(1, static_cast<int>(std::floor(along)));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Places the children of its rectangle in a grid of equal cells from the top-left corner: down the
 // columns first (desktop icons) or along the rows first (the taskbar, lists of four items or three cards
-// per row). As many cells go along the first axis as fit, or constraintCount; with fitWidth, rows of
-// constraintCount cells widen or narrow to span the grid's width. Children that are inactive or
+// per row). As many cells go along the first axis as fit, or constraintCount (with fitWidth, rows of that
+// many cells widen or narrow to span the grid's width). Children that are inactive or
 // being destroyed take no cell. Runs after the game's components each frame (platform/FRAME.md), so icons
 // made during a frame are in place when it is drawn. The grid owns its children's placement: it arranges them
 // again only when its children (added, removed, moved, shown, hidden, destroyed), its size or its settings
@@ -38,8 +38,7 @@ public:
     // For walks that skip what a mask hides, given the grid's own rectangle (canvas units): the children
     // whose cells meet `area`, in order, while the placement is current and every shown child has a cell;
     // otherwise nothing (the caller visits every child).
-    std::optional<std::span<Transform* const>> ChildrenInCellsMeeting(const Rect& gridRect,
-                                                                      const Rect& area) const;
+    std::optional<std::span<Transform* const>> ChildrenInCellsMeeting(const Rect& gridRect, const Rect& area) const;
 
     void Start() override { Arrange(); }
     void Update() override { Refresh(); }
