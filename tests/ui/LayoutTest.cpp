@@ -104,4 +104,40 @@ TEST(LayoutTest, GridPlacesItsChildrenAgainWhenTheyChange) {
     EXPECT_EQ(placedAt(&added), glm::vec2(0, -100)) << "the settings changed";
 }
 
+// Rows of a fixed number of cells share the grid's width out, padding on both sides, and follow it when the
+// screen's shape widens the canvas.
+TEST(LayoutTest, AGridThatFitsItsWidthSharesItOutAmongTheRowsCells) {
+    Application app;
+    app.screen = {1920, 1080};
+    std::vector<GameObject*> cells;
+    app.RegisterScene(0, [&](Scene& scene) {
+        GameObject& root = scene.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
+        GameObject& list = scene.CreateObject("List", &root.transform());
+        list.AddComponent<RectTransform>().Stretch();
+        auto& grid = list.AddComponent<GridLayoutGroup>();
+        grid.cellSize = {500, 120};
+        grid.spacing = {20, 20};
+        grid.padding = {40, 10};
+        grid.constraintCount = 3;
+        grid.fitWidth = true;
+        for (int i = 0; i < 4; ++i) {
+            cells.push_back(&scene.CreateObject("Cell", &list.transform()));
+            cells.back()->AddComponent<RectTransform>();
+        }
+    });
+    app.LoadScene(0);
+    for (const auto& [width, cell] : {std::pair{1920, 600.0f}, std::pair{2400, 760.0f}}) {
+        SCOPED_TRACE(width);
+        app.screen = {width, 1080};
+        app.RunFrame(0.016);
+        const auto rect = [&](int i) { return cells[i]->GetComponent<RectTransform>()->CanvasRect(); };
+        EXPECT_EQ(rect(0).size(), glm::vec2(cell, 120));
+        EXPECT_EQ(rect(0).min.x, 40.0f);
+        EXPECT_EQ(rect(2).max.x, static_cast<float>(width) - 40.0f);
+        EXPECT_EQ(rect(3).min, glm::vec2(40, 1080 - 10 - 120 - 20 - 120)) << "the next row";
+    }
+}
+
 }  // namespace
