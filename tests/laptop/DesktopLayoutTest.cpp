@@ -477,9 +477,7 @@ TEST_F(WindowSizesTest, TheShopCardsAndTheChannelNameShowOnTheLaptop) {
 class AppAloneSizesTest : public GameFixture {
 protected:
     void Open(const char* key) {
-        const desktop::AppEntry* app = desktop::FindApp(key);
-        ASSERT_NE(app, nullptr) << key;
-        LaunchScene([app](engine::Scene& scene) { BuildAppScene(scene, *app); });
+        LaunchScene([key](engine::Scene& scene) { BuildAppScene(scene, *desktop::FindApp(key)); });
         font_ = engine::gfx::Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
     }
     void ShowAt(glm::ivec2 size) {
