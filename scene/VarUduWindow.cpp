@@ -28,7 +28,8 @@ constexpr float kBarHeight = kTouch;  // the category buttons and the money
 constexpr glm::vec2 kCategoryButton{230.0f, kTouch};
 constexpr float kHeadingHeight = 60.0f;
 constexpr float kListTop = kMargin + kBarHeight + kGap + kHeadingHeight;
-constexpr glm::vec2 kCard{525.0f, ProductContentHeightControl::kRowHeight - kGap};  // a row is 140
+// A row is 140; the grid shares the list's width out among a row's cards.
+constexpr glm::vec2 kCard{525.0f, ProductContentHeightControl::kRowHeight - kGap};
 constexpr glm::vec2 kCardGap{kGap, kGap};
 constexpr float kPicture = 110.0f;
 constexpr float kNameRow = 42.0f;     // the name and the price, 2 units below the card's top
