@@ -25,7 +25,7 @@ GameObject& BuildSiteNamePanel(GameObject& content, ZodadivoManager& site) {
                   site::kMuted);
     auto& naming = panel.AddComponent<EnterNamePanel>();
     naming.inputField = &BuildSiteInput(box, "NameInput", "输入频道名字", {{0.5f, 1}, {0, -230}, {860, kTouch}});
-    naming.inputField->characterLimit = 20;  // fits the site's top bar and the uploader line
+    naming.inputField->characterLimit = 20;  // a longer name than they hold ends in "…" there
     ui::MakeButton(box, "ConfirmButton", "确定", {{0.5f, 0}, {0, 50}, {320, kTouch}}, site::kAccent)
         .AddListener(naming, &EnterNamePanel::ChangeName);
     panel.SetActive(false);  // the load opens it while the channel has no name

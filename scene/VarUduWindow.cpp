@@ -28,9 +28,12 @@ constexpr float kBarHeight = kTouch;  // the category buttons and the money
 constexpr glm::vec2 kCategoryButton{230.0f, kTouch};
 constexpr float kHeadingHeight = 60.0f;
 constexpr float kListTop = kMargin + kBarHeight + kGap + kHeadingHeight;
-constexpr glm::vec2 kCard{525.0f, ProductContentHeightControl::kRowHeight - kGap};  // a row is 140
+// A row is 140; the grid shares the list's width out among a row's cards.
+constexpr glm::vec2 kCard{525.0f, ProductContentHeightControl::kRowHeight - kGap};
 constexpr glm::vec2 kCardGap{kGap, kGap};
 constexpr float kPicture = 110.0f;
+constexpr float kNameRow = 42.0f;     // the name and the price, 2 units below the card's top
+constexpr float kPriceWidth = 90.0f;  // "$600"
 constexpr glm::vec4 kBack{1.0f, 0.95f, 0.88f, 1.0f};
 constexpr glm::vec4 kOrange{0.96f, 0.58f, 0.22f, 1.0f};
 constexpr glm::vec4 kShade{0.97f, 0.88f, 0.76f, 1.0f};
@@ -79,6 +82,7 @@ void BuildList(GameObject& shop) {
     rect->pivot = {0.5f, 1};
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = kCard;
+    grid.fitWidth = true;  // a wide screen's list fills with wider cards
     grid.spacing = kCardGap;
     grid.padding = {kGap, ProductContentHeightControl::kMargin / 2};
     grid.constraintCount = ProductContentHeightControl::kCardsPerRow;
@@ -87,7 +91,9 @@ void BuildList(GameObject& shop) {
 }
 
 // The card that the shop copies for each product: 0 picture, 1 name, 2 description, 3 buy button (its
-// label child 0), 4 price. Inactive, outside the canvas, on the window's layer.
+// label child 0), 4 price. Inactive, outside the canvas, on the window's layer. The grid sets its width, so
+// the text column between the picture and the button stretches with it; the description has two lines of
+// 30 units, which hold the longest authored one on the narrowest card (the 5:3 screen's).
 GameObject& BuildCardTemplate(GameObject& window) {
     GameObject& templates = window.scene().CreateObject("VarUduTemplates");
     templates.layer = window.layer;
@@ -97,16 +103,19 @@ GameObject& BuildCardTemplate(GameObject& window) {
     GameObject& picture =
         ui::MakePanel(card, "Picture", {{0, 0.5f}, {5, 0}, {kPicture, kPicture}}, palette::kWhite, "");
     picture.GetComponent<engine::Image>()->raycastTarget = false;
-    const float textX = kPicture + 15;
-    const float textWidth = kCard.x - textX - kTouch - 10;
-    ui::MakeLabel(card, "Name", "", {{0, 1}, {textX, -6}, {textWidth - 100, 44}}, 34, palette::kInk,
-                  engine::TextAnchor::MiddleLeft);
-    ui::MakeLabel(card, "Description", "", {{0, 0}, {textX, 4}, {textWidth, 66}}, 30, kSoftInk,
-                  engine::TextAnchor::UpperLeft);
+    const float textLeft = kPicture + 15;
+    const float textRight = kTouch + 15;  // clear of the buy button
+    constexpr float nameBottom = 2 + kNameRow;
+    ui::MakeLabel(card, "Name", "", {}, 32, palette::kInk, engine::TextAnchor::MiddleLeft)
+        .GetComponent<engine::RectTransform>()
+        ->Stretch(textLeft, kCard.y - nameBottom, textRight + kPriceWidth, 2);
+    ui::MakeLabel(card, "Description", "", {}, 30, kSoftInk, engine::TextAnchor::UpperLeft)
+        .GetComponent<engine::RectTransform>()
+        ->Stretch(textLeft, 2, textRight, nameBottom);
     engine::Button& buy = ui::MakeButton(card, "BuyButton", ProductDisplay::kBuyText,
                                          {{1, 0.5f}, {-5, 0}, {kTouch, kTouch}}, palette::kAccent);
     if (auto* label = engine::ChildComponent<engine::Text>(buy.gameObject(), 0)) label->fontSize = 30;
-    ui::MakeLabel(card, "Price", "", {{0, 1}, {textX + textWidth - 100, -6}, {100, 44}}, 32, kPrice,
+    ui::MakeLabel(card, "Price", "", {{1, 1}, {-textRight, -2}, {kPriceWidth, kNameRow}}, 32, kPrice,
                   engine::TextAnchor::MiddleRight);
     return card;
 }

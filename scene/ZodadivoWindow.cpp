@@ -31,20 +31,27 @@ constexpr std::array<Tab, 4> kTabs{{{"HomeTab", "首页", SitePage::Home},
                                     {"StatsTab", "统计", SitePage::Stats}}};
 constexpr glm::vec2 kTabSize{220, site::kTopBarHeight};
 constexpr float kTabPitch = kTabSize.x + kGap;
+constexpr float kTabsLeft = 400.0f;
+constexpr float kTabsRight = kTabsLeft + kTabPitch * (kTabs.size() - 1) + kTabSize.x;
 
 GameObject& BuildTopBar(GameObject& content, ZodadivoManager& site) {
     GameObject& bar = ui::MakePanel(content, "TopBar", {}, site::kCard, "");
     bar.GetComponent<engine::RectTransform>()->StretchAcrossTop(site::kTopBarHeight);
     ui::MakeLabel(bar, "Logo", "Zodadivo", {{0, 0.5f}, {40, 0}, {320, 90}}, 52, site::kAccent,
                   engine::TextAnchor::MiddleLeft);
-    site.nameTexts.push_back(&ui::MakeLabel(bar, "UpName", "", {{1, 0.5f}, {-40, 0}, {500, 90}}, 36,
-                                            site::kInk, engine::TextAnchor::MiddleRight));
+    // The uploader's name fills what the tabs leave, on one line: a long name ends in "…" before the tabs.
+    engine::Text& name =
+        ui::MakeLabel(bar, "UpName", "", {}, 36, site::kInk, engine::TextAnchor::MiddleRight);
+    name.wrap = false;
+    name.GetComponent<engine::RectTransform>()->Stretch(kTabsRight + kGap, 15, 40, 15);
+    site.nameTexts.push_back(&name);
     return bar;
 }
 
 // A tab: its caption and the pink underline shown while its page is.
 void BuildTab(GameObject& bar, const Tab& tab, int index, engine::PageGroup& group) {
-    GameObject& object = ui::MakeRect(bar, tab.name, {{0, 0.5f}, {400.0f + kTabPitch * index, 0}, kTabSize});
+    GameObject& object =
+        ui::MakeRect(bar, tab.name, {{0, 0.5f}, {kTabsLeft + kTabPitch * index, 0}, kTabSize});
     object.AddComponent<engine::Image>().color = {1, 1, 1, 0};
     object.AddComponent<engine::Button>().AddListener(group, &engine::PageGroup::Show,
                                                       static_cast<int>(tab.page));

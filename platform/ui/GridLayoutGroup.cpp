@@ -34,8 +34,14 @@ int GridLayoutGroup::CellsAlongFirstAxis(glm::vec2 gridSize) const {
     return std::max(1, static_cast<int>(std::floor(along)));
 }
 
+glm::vec2 GridLayoutGroup::CellSizeIn(glm::vec2 gridSize) const {
+    if (!fitWidth || fill != Fill::RowsFirst || constraintCount <= 0) return cellSize;
+    const float gaps = 2.0f * padding.x + static_cast<float>(constraintCount - 1) * spacing.x;
+    return {std::max((gridSize.x - gaps) / static_cast<float>(constraintCount), 0.0f), cellSize.y};
+}
+
 GridLayoutGroup::Settings GridLayoutGroup::Current(glm::vec2 gridSize) const {
-    return {cellSize, spacing, padding, fill, CellsAlongFirstAxis(gridSize)};
+    return {CellSizeIn(gridSize), spacing, padding, fill, CellsAlongFirstAxis(gridSize)};
 }
 
 bool GridLayoutGroup::PlacementCurrent(glm::vec2 gridSize) const {
@@ -65,9 +71,10 @@ void GridLayoutGroup::Arrange() {
         const int column = fill == Fill::ColumnsFirst ? across : along;
         const int row = fill == Fill::ColumnsFirst ? along : across;
         rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 1.0f};
-        rect->sizeDelta = cellSize;
-        rect->anchoredPosition = {padding.x + column * (cellSize.x + spacing.x),
-                                  -(padding.y + row * (cellSize.y + spacing.y))};
+        const glm::vec2 cell = placedWith_.cellSize;
+        rect->sizeDelta = cell;
+        rect->anchoredPosition = {padding.x + column * (cell.x + spacing.x),
+                                  -(padding.y + row * (cell.y + spacing.y))};
         cells_.push_back(child);
     }
 }
@@ -75,18 +82,19 @@ void GridLayoutGroup::Arrange() {
 std::optional<std::span<Transform* const>> GridLayoutGroup::ChildrenInCellsMeeting(const Rect& gridRect,
                                                                                    const Rect& area) const {
     if (!everyShownChildPlaced_ || !PlacementCurrent(gridRect.size())) return std::nullopt;
-    const glm::vec2 pitch = cellSize + spacing;
+    const glm::vec2 cell = placedWith_.cellSize;
+    const glm::vec2 pitch = cell + spacing;
     const int perLine = placedWith_.perLine;
     const int lines = (static_cast<int>(cells_.size()) + perLine - 1) / perLine;
     std::pair<int, int> range;
     if (fill == Fill::RowsFirst) {
         if (pitch.y <= 0.0f) return std::nullopt;
         const float top = gridRect.max.y - padding.y;  // rows go down from here
-        range = LinesMeeting(top - area.max.y, top - area.min.y, cellSize.y, pitch.y, lines);
+        range = LinesMeeting(top - area.max.y, top - area.min.y, cell.y, pitch.y, lines);
     } else {
         if (pitch.x <= 0.0f) return std::nullopt;
         const float left = gridRect.min.x + padding.x;  // columns go right from here
-        range = LinesMeeting(area.min.x - left, area.max.x - left, cellSize.x, pitch.x, lines);
+        range = LinesMeeting(area.min.x - left, area.max.x - left, cell.x, pitch.x, lines);
     }
     const size_t first = std::min(cells_.size(), static_cast<size_t>(range.first) * perLine);
     const size_t end = std::clamp(static_cast<size_t>(range.second) * perLine, first, cells_.size());

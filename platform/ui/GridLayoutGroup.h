@@ -1,10 +1,11 @@
 #pragma once
 // Places the children of its rectangle in a grid of equal cells from the top-left corner: down the
 // columns first (desktop icons) or along the rows first (the taskbar, lists of four items or three cards
-// per row). As many cells go along the first axis as fit, or constraintCount. Children that are inactive or
-// being destroyed take no cell. Runs after the game's components each frame (platform/FRAME.md), so icons made
-// during a frame are in place when it is drawn. The grid owns its children's placement: it arranges them again
-// only when its children (added, removed, moved, shown, hidden, destroyed), its size or its settings
+// per row). As many cells go along the first axis as fit, or constraintCount (with fitWidth, rows of that
+// many cells widen or narrow to span the grid's width). Children that are inactive or
+// being destroyed take no cell. Runs after the game's components each frame (platform/FRAME.md), so icons
+// made during a frame are in place when it is drawn. The grid owns its children's placement: it arranges them
+// again only when its children (added, removed, moved, shown, hidden, destroyed), its size or its settings
 // change, so a frame with none of these costs nothing per child.
 #include <glm/vec2.hpp>
 #include <optional>
@@ -26,6 +27,9 @@ public:
     glm::vec2 padding{0.0f};  // from the left and the top edge
     Fill fill = Fill::RowsFirst;
     int constraintCount = 0;  // cells along the first axis; 0: as many as fit
+    // RowsFirst with constraintCount only: the cells' width is the grid's width less padding.x on both sides
+    // and the spacing between them, shared out (never below 0); cellSize.x is not used.
+    bool fitWidth = false;
 
     void Arrange();
     // Arranges if anything the placement depends on changed since the last time.
@@ -47,6 +51,7 @@ private:
         bool operator==(const Settings&) const = default;
     };
     Settings Current(glm::vec2 gridSize) const;
+    glm::vec2 CellSizeIn(glm::vec2 gridSize) const;
     int CellsAlongFirstAxis(glm::vec2 gridSize) const;
     bool PlacementCurrent(glm::vec2 gridSize) const;
 

@@ -17,7 +17,10 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerMovement.h"
+#include "scene/AppScene.h"
 #include "scene/AppTable.h"
+#include "shops/ProductDisplay.h"
+#include "shops/VarUduControl.h"
 #include "tests/laptop/DesktopFixture.h"
 #include "videosite/ZodadivoManager.h"
 
@@ -27,6 +30,10 @@ constexpr float kTouch = 120.0f;
 // A small phone, a desktop, a wide phone, a phone held upright, a squarish desktop window.
 constexpr glm::ivec2 kWindowSizes[] = {{800, 480}, {1280, 720}, {2400, 1080}, {720, 1280}, {1024, 768}};
 constexpr float kGap = 20.0f;
+// As long as a channel's name may be, with emoji.
+constexpr const char* kLongestChannelName = "小窝🎮游戏实况每日更新超好看的频道呀呀🎉";
+constexpr const char* kShopContent = "ScreenCanvas/VarUduWindow/Shop/ProductList/Frame/Viewport/Content";
+constexpr const char* kSiteTopBar = "ScreenCanvas/ZodadivoWindow/Content/TopBar";
 
 struct Control {
     std::string name;
@@ -249,6 +256,74 @@ void ExpectLabelsFit(const engine::GameObject& root, engine::gfx::Font& font) {
         ExpectLabelsFit(child->gameObject(), font);
 }
 
+// A label laid out in its box as it is drawn, and where its text stands (canvas units).
+struct DrawnLabel {
+    engine::gfx::TextLayout layout;
+    engine::Rect rect;
+};
+
+DrawnLabel Drawn(const engine::GameObject& object, engine::gfx::Font& font) {
+    const auto* label = object.GetComponent<engine::Text>();
+    const engine::Rect box = object.GetComponent<engine::RectTransform>()->CanvasRect();
+    const engine::gfx::TextLayout layout =
+        engine::gfx::LayoutText(font, label->text, box.size(), engine::TextStyleOf(*label));
+    const glm::vec2 topLeft{box.min.x + layout.offset.x, box.max.y - layout.offset.y};  // layouts go down
+    return {layout, {{topLeft.x, topLeft.y - layout.size.y}, {topLeft.x + layout.size.x, topLeft.y}}};
+}
+
+engine::Rect RectOf(const engine::Transform& object) {
+    return object.gameObject().GetComponent<engine::RectTransform>()->CanvasRect();
+}
+
+// Every card of the shop's list shows its name, description and price in full, inside the card and clear of
+// each other and of the buy button; a row of three cards spans the list, as far from its right edge as from
+// its left.
+void ExpectCardsShowInFull(const engine::GameObject& content, engine::gfx::Font& font) {
+    const std::vector<engine::Transform*>& cards = content.transform().children();
+    ASSERT_FALSE(cards.empty());
+    for (const engine::Transform* card : cards) {
+        std::vector<engine::Rect> taken{RectOf(*card->GetChild(ProductDisplay::kButtonChild))};
+        for (const int child :
+             {ProductDisplay::kNameChild, ProductDisplay::kDescriptionChild, ProductDisplay::kPriceChild}) {
+            const DrawnLabel label = Drawn(card->GetChild(child)->gameObject(), font);
+            const std::string& text = card->GetChild(child)->gameObject().GetComponent<engine::Text>()->text;
+            EXPECT_FALSE(label.layout.truncated) << text << " is cut";
+            EXPECT_TRUE(Inside(label.rect, RectOf(*card))) << text << " leaves its card";
+            for (const engine::Rect& other : taken) EXPECT_FALSE(label.rect.Overlaps(other)) << text;
+            taken.push_back(label.rect);
+        }
+    }
+    if (cards.size() < 3) return;
+    const engine::Rect list = RectOf(content.transform());
+    EXPECT_NEAR(list.max.x - RectOf(*cards[2]).max.x, RectOf(*cards[0]).min.x - list.min.x, 0.5f)
+        << "the cards leave the row's end empty";
+}
+
+// The channel's name on the site's top bar: one line, inside the bar and clear of the tabs; a name too long
+// for it shows its beginning and ends in "…".
+void ExpectNameBesideTheTabs(const engine::GameObject& bar, const std::string& name,
+                             engine::gfx::Font& font) {
+    SCOPED_TRACE(name);
+    const engine::Transform* label = nullptr;
+    std::vector<engine::Rect> tabs;
+    for (const engine::Transform* child : bar.transform().children()) {
+        if (child->gameObject().name == "UpName") label = child;
+        if (child->gameObject().GetComponent<engine::Selectable>()) tabs.push_back(RectOf(*child));
+    }
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->gameObject().GetComponent<engine::Text>()->text, name);
+    const DrawnLabel drawn = Drawn(label->gameObject(), font);
+    EXPECT_EQ(drawn.layout.lineCount, 1);
+    EXPECT_TRUE(Inside(drawn.rect, RectOf(bar.transform())));
+    ASSERT_FALSE(drawn.layout.glyphs.empty());
+    EXPECT_EQ(drawn.layout.glyphs.front().codepoint, U'小');
+    if (drawn.layout.truncated) {
+        EXPECT_EQ(drawn.layout.glyphs.back().codepoint, U'…');
+    }
+    EXPECT_EQ(tabs.size(), 4u);
+    for (const engine::Rect& tab : tabs) EXPECT_GE(Distance(drawn.rect, tab), kGap - 0.01f) << "a tab";
+}
+
 // The window sizes of a small phone, a desktop, a wide phone: the laptop's windows and panels and the room's
 // panels each shown in turn, seated. Every control is the first thing the event path meets at its centre
 // in window pixels, so a control of the room's screen over one of the laptop's counts as covering it.
@@ -375,6 +450,75 @@ TEST_F(WindowSizesTest, EveryWindowAndPanelFitsAPhone) {
             Object(site + panel).SetActive(false);
         }
         Object("ScreenCanvas/ZodadivoWindow").SetActive(false);
+    }
+}
+
+// The laptop's screen is the same at every window size: each of the shop's categories, and the channel's name
+// short and as long as it may be.
+TEST_F(WindowSizesTest, TheShopCardsAndTheChannelNameShowOnTheLaptop) {
+    Object("ScreenCanvas/VarUduWindow").SetActive(true);
+    for (int category = 0; category < VarUduControl::kCategoryCount; ++category) {
+        SCOPED_TRACE("category " + std::to_string(category));
+        Run("tap ScreenCanvas/VarUduWindow/Shop/Categories/Category" + std::to_string(category));
+        ExpectFits("ScreenCanvas/VarUduWindow", true);
+        ExpectCardsShowInFull(Object(kShopContent), *font_);
+    }
+    Object("ScreenCanvas/VarUduWindow").SetActive(false);
+    Object("ScreenCanvas/ZodadivoWindow").SetActive(true);
+    for (const std::string name : {"小窝", kLongestChannelName}) {
+        Find<ZodadivoManager>()->SetName(name);
+        ExpectFits("ScreenCanvas/ZodadivoWindow", true);
+        ExpectNameBesideTheTabs(Object(kSiteTopBar), name, *font_);
+    }
+}
+
+// One app's window alone on the screen: its canvas is the screen's own, as wide as the screen's shape makes
+// it, so the shop's list and the site's top bar change width with the window.
+class AppAloneSizesTest : public GameFixture {
+protected:
+    void Open(const char* key) {
+        LaunchScene([key](engine::Scene& scene) { BuildAppScene(scene, *desktop::FindApp(key)); });
+        font_ = engine::gfx::Font::OpenDefault(UPNEST_PACKAGED_DATA_DIR);
+    }
+    void ShowAt(glm::ivec2 size) {
+        const glm::ivec4 frame = engine::gfx::LandscapeFrame(size);
+        app_->screen = {frame.z, frame.w};
+        Run("frames 1");
+    }
+    void ExpectFits(const std::string& window) const {
+        const engine::GameObject& root = Object(window);
+        ExpectLabelsFit(root, *font_);
+        std::vector<Control> controls;
+        Collect(root, controls, true);
+        ExpectPhoneSized(controls, root.GetComponent<engine::RectTransform>()->canvas()->CanvasRect());
+    }
+    std::unique_ptr<engine::gfx::Font> font_;
+};
+
+TEST_F(AppAloneSizesTest, TheShopCardsFillTheListAndShowEveryDescriptionInFull) {
+    Open("VarUdu");
+    for (const glm::ivec2 size : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        ShowAt(size);
+        for (int category = 0; category < VarUduControl::kCategoryCount; ++category) {
+            SCOPED_TRACE("category " + std::to_string(category));
+            Run("tap ScreenCanvas/VarUduWindow/Shop/Categories/Category" + std::to_string(category));
+            ExpectFits("ScreenCanvas/VarUduWindow");
+            ExpectCardsShowInFull(Object(kShopContent), *font_);
+        }
+    }
+}
+
+TEST_F(AppAloneSizesTest, TheSiteKeepsTheLongestChannelNameOnOneLineBesideItsTabs) {
+    Open("Zodadivo");
+    auto* site = Find<ZodadivoManager>();
+    site->upName = kLongestChannelName;  // no save here: the name as a load would give it
+    site->UpdateNameTexts();
+    for (const glm::ivec2 size : kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        ShowAt(size);
+        ExpectFits("ScreenCanvas/ZodadivoWindow");
+        ExpectNameBesideTheTabs(Object(kSiteTopBar), kLongestChannelName, *font_);
     }
 }
 

@@ -1,6 +1,8 @@
 // Rectangles, anchors and canvas scaling.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/app/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -63,28 +65,36 @@ TEST(LayoutTest, AnchorsPivotAndSizeDeltaPlaceAChild) {
     EXPECT_EQ(c.PixelRect().max, glm::vec2(905, 505));
 }
 
+// A canvas over the screen with a grid over all of it, set up by `configure`, holding `count` cells.
+void LoadGridScene(Application& app, int count, std::vector<GameObject*>& cells,
+                   const std::function<void(GridLayoutGroup&)>& configure) {
+    app.RegisterScene(0, [&cells, count, configure](Scene& scene) {
+        GameObject& root = scene.CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
+        GameObject& list = scene.CreateObject("List", &root.transform());
+        list.AddComponent<RectTransform>().Stretch();
+        configure(list.AddComponent<GridLayoutGroup>());
+        for (int i = 0; i < count; ++i) {
+            cells.push_back(&scene.CreateObject("Cell", &list.transform()));
+            cells.back()->AddComponent<RectTransform>();
+        }
+    });
+    app.LoadScene(0);
+}
+
 // The grid keeps its placement between frames: every change it depends on must show in the next frame.
 TEST(LayoutTest, GridPlacesItsChildrenAgainWhenTheyChange) {
     Application app;
     app.screen = {1920, 1080};
     std::vector<GameObject*> cells;
     GridLayoutGroup* grid = nullptr;
-    app.RegisterScene(0, [&](Scene& scene) {
-        GameObject& root = scene.CreateObject("Canvas");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        GameObject& list = scene.CreateObject("List", &root.transform());
-        list.AddComponent<RectTransform>().Stretch();
-        grid = &list.AddComponent<GridLayoutGroup>();
+    LoadGridScene(app, 3, cells, [&](GridLayoutGroup& g) {
+        grid = &g;
         grid->cellSize = {100, 100};
         grid->spacing = {0, 0};
         grid->constraintCount = 2;
-        for (int i = 0; i < 3; ++i) {
-            cells.push_back(&scene.CreateObject("Cell", &list.transform()));
-            cells.back()->AddComponent<RectTransform>();
-        }
     });
-    app.LoadScene(0);
     app.RunFrame(0.016);
     const auto placedAt = [](const GameObject* cell) { return cell->GetComponent<RectTransform>()->anchoredPosition; };
     EXPECT_EQ(placedAt(cells[2]), glm::vec2(0, -100));
@@ -102,6 +112,31 @@ TEST(LayoutTest, GridPlacesItsChildrenAgainWhenTheyChange) {
     grid->constraintCount = 1;
     app.RunFrame(0.016);
     EXPECT_EQ(placedAt(&added), glm::vec2(0, -100)) << "the settings changed";
+}
+
+// Rows of a fixed number of cells share the grid's width out, padding on both sides, and follow it when the
+// screen's shape widens the canvas.
+TEST(LayoutTest, AGridThatFitsItsWidthSharesItOutAmongTheRowsCells) {
+    Application app;
+    app.screen = {1920, 1080};
+    std::vector<GameObject*> cells;
+    LoadGridScene(app, 4, cells, [](GridLayoutGroup& grid) {
+        grid.cellSize = {500, 120};
+        grid.spacing = {20, 20};
+        grid.padding = {40, 10};
+        grid.constraintCount = 3;
+        grid.fitWidth = true;
+    });
+    for (const auto& [width, cell] : {std::pair{1920, 600.0f}, std::pair{2400, 760.0f}}) {
+        SCOPED_TRACE(width);
+        app.screen = {width, 1080};
+        app.RunFrame(0.016);
+        const auto rect = [&](int i) { return cells[i]->GetComponent<RectTransform>()->CanvasRect(); };
+        EXPECT_EQ(rect(0).size(), glm::vec2(cell, 120));
+        EXPECT_EQ(rect(0).min.x, 40.0f);
+        EXPECT_EQ(rect(2).max.x, static_cast<float>(width) - 40.0f);
+        EXPECT_EQ(rect(3).min, glm::vec2(40, 1080 - 10 - 120 - 20 - 120)) << "the next row";
+    }
 }
 
 }  // namespace
