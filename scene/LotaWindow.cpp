@@ -10,10 +10,10 @@
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
-#include "platform/scene/CheckedLookup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/AppTable.h"
 #include "scene/Desktop.h"
+#include "scene/GameWindowParts.h"
 #include "scene/UiFactory.h"
 
 namespace desktop {
@@ -58,29 +58,16 @@ constexpr Fighter kBase{60, 4, 0};
 constexpr Fighter kWolf{16, 1, 4};
 constexpr Fighter kDragon{60, 3, 12};
 
-// A picture in canvas units, centred `at` (field units) from its parent's centre; it takes no touches.
-GameObject& Picture(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                    glm::vec4 colour, const std::string& sprite) {
-    GameObject& picture =
-        ui::MakePanel(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels}, colour, sprite);
-    auto* image = picture.GetComponent<engine::Image>();
-    image->raycastTarget = false;
-    image->type = engine::Image::Type::Simple;
-    return picture;
-}
-
-// A point of the field: its Transform in field units, its rectangle drawn where the Transform is.
-GameObject& FieldPoint(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size = {0, 0}) {
-    GameObject& object = ui::MakeRect(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels});
-    object.transform().localPosition = {at, 0.0f};
-    object.AddComponent<FieldSprite>().pixelsPerUnit = kPixels;
-    return object;
+// A picture in field units, centred `at` from its parent's centre; it takes no touches.
+GameObject& FieldPicture(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                         glm::vec4 colour, const std::string& sprite) {
+    return Picture(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels}, sprite, colour);
 }
 
 // A health bar above the picture, filled left to right.
 engine::Image& HealthBar(GameObject& unit, float width, float above, glm::vec4 colour) {
-    GameObject& back = Picture(unit, "HealthBar", {0, above}, {width, 0.035f}, kBarBack, "");
-    GameObject& fill = Picture(back, "Fill", {0, 0}, {width - 0.012f, 0.024f}, colour, "");
+    GameObject& back = FieldPicture(unit, "HealthBar", {0, above}, {width, 0.035f}, kBarBack, "");
+    GameObject& fill = FieldPicture(back, "Fill", {0, 0}, {width - 0.012f, 0.024f}, colour, "");
     auto* image = fill.GetComponent<engine::Image>();
     image->type = engine::Image::Type::Filled;
     return *image;
@@ -91,9 +78,9 @@ LotaUnit& MakeFighter(GameObject& object, const std::string& sprite, float pictu
                       glm::vec4 bar, const Fighter& values, LotaGameControl& control) {
     auto& unit = object.AddComponent<LotaUnit>();
     unit.unitSprite =
-        Picture(object, "Body", {0, 0}, {picture, picture}, tint, sprite).GetComponent<engine::Image>();
+        FieldPicture(object, "Body", {0, 0}, {picture, picture}, tint, sprite).GetComponent<engine::Image>();
     GameObject& flash =
-        Picture(object, "HitFlash", {0, 0}, glm::vec2(picture * 0.9f), palette::kWhite, "lota_hit");
+        FieldPicture(object, "HitFlash", {0, 0}, glm::vec2(picture * 0.9f), palette::kWhite, "lota_hit");
     flash.SetActive(false);
     unit.hitFlash = &flash;
     unit.healthBar = &HealthBar(object, std::max(picture * 0.8f, 0.18f), picture * 0.5f + 0.02f, bar);
@@ -115,7 +102,7 @@ void AddBody(GameObject& object, float radius) {
 GameObject& BuildLaneUnitTemplate(GameObject& templates, const std::string& name, const char* tag,
                                   glm::vec4 tint, glm::vec4 bar, const Fighter& values,
                                   LotaGameControl& control) {
-    GameObject& object = FieldPoint(templates, name, {0, 0}, glm::vec2(kUnitPicture));
+    GameObject& object = FieldObject(templates, name, {0, 0}, glm::vec2(kUnitPicture), kPixels);
     object.tag = tag;
     MakeFighter(object, "lota_soldier", kUnitPicture, tint, bar, values, control);
     AddBody(object, kUnitRadius);
@@ -125,14 +112,14 @@ GameObject& BuildLaneUnitTemplate(GameObject& templates, const std::string& name
 // The ground, with the life pool's water drawn on it, under every fighter.
 void BuildGround(GameObject& field) {
     GameObject& ground =
-        Picture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
-    Picture(ground, "LifePoolWater", kLifePoolAt, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite,
-            "lota_pool");
+        FieldPicture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
+    FieldPicture(ground, "LifePoolWater", kLifePoolAt, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite,
+                 "lota_pool");
 }
 
 LotaUnit& BuildHero(GameObject& field, LotaGameControl& control) {
     GameObject& object =
-        FieldPoint(field, "Hero", glm::vec2(LotaUnit::kRebirthPosition), glm::vec2(kHeroPicture));
+        FieldObject(field, "Hero", glm::vec2(LotaUnit::kRebirthPosition), glm::vec2(kHeroPicture), kPixels);
     object.tag = LotaGameControl::kAllyTag;
     LotaUnit& hero =
         MakeFighter(object, "lota_hero", kHeroPicture, LotaUnit::kHeroGreen, kHeroBar, {20, 3, 0}, control);
@@ -146,7 +133,7 @@ LotaUnit& BuildHero(GameObject& field, LotaGameControl& control) {
 // A base stands still: a box without a body, which the units' bodies touch.
 GameObject& BuildBase(GameObject& holder, const char* name, const char* tag, glm::vec2 at, glm::vec4 tint,
                       glm::vec4 bar, LotaGameControl& control) {
-    GameObject& base = FieldPoint(holder, name, at, kBaseSize);
+    GameObject& base = FieldObject(holder, name, at, kBaseSize, kPixels);
     base.tag = tag;
     MakeFighter(base, "lota_tower", kBaseSize.x * 1.35f, tint, bar, kBase, control);
     base.AddComponent<engine::BoxCollider2D>().size = kBaseSize;
@@ -155,7 +142,7 @@ GameObject& BuildBase(GameObject& holder, const char* name, const char* tag, glm
 
 void BuildBases(GameObject& field, LotaGameControl& control) {
     GameObject& holder = ui::MakeRect(field, "Bases", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
-    GameObject& pool = FieldPoint(holder, "LifePool", kLifePoolAt, glm::vec2(kLifePoolRadius * 2));
+    GameObject& pool = FieldObject(holder, "LifePool", kLifePoolAt, glm::vec2(kLifePoolRadius * 2), kPixels);
     pool.tag = LotaUnit::kLifePoolTag;
     auto& water = pool.AddComponent<engine::CircleCollider2D>();
     water.radius = kLifePoolRadius;
@@ -171,7 +158,7 @@ void BuildWild(GameObject& field, LotaGameControl& control) {
     GameObject& wild = ui::MakeRect(field, LotaGameControl::kWildName, {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     auto add = [&](const std::string& name, glm::vec2 at, const std::string& sprite, float picture,
                    const Fighter& values) {
-        GameObject& object = FieldPoint(wild, name, at, glm::vec2(picture));
+        GameObject& object = FieldObject(wild, name, at, glm::vec2(picture), kPixels);
         object.tag = LotaGameControl::kEnemyTag;
         MakeFighter(object, sprite, picture, palette::kWhite, kEnemyBar, values, control);
         object.AddComponent<engine::CircleCollider2D>().radius = picture * 0.4f;
@@ -183,7 +170,8 @@ void BuildWild(GameObject& field, LotaGameControl& control) {
 
 void BuildSpawns(GameObject& field, const std::string& name, const glm::vec2 (&points)[3]) {
     GameObject& spawns = ui::MakeRect(field, name, {{0.5f, 0.5f}, {0, 0}, {0, 0}});
-    for (int lane = 0; lane < 3; ++lane) FieldPoint(spawns, "Lane" + std::to_string(lane), points[lane]);
+    for (int lane = 0; lane < 3; ++lane)
+        FieldObject(spawns, "Lane" + std::to_string(lane), points[lane], {0, 0}, kPixels);
 }
 
 // Six rows of caption and value: the values at the odd children 1 to 11, as the hero writes them.
@@ -238,26 +226,6 @@ GameObject& BuildRebirthPanel(GameObject& content) {
     return panel;
 }
 
-GameObject& BuildStartPanel(GameObject& content, LotaGameControl& control, glm::vec4 colour) {
-    GameObject& panel = ui::MakeBackdrop(content, "StartGamePanel", palette::kDim);
-    GameObject& card = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {1040, 600}}, palette::kNight);
-    ui::MakeLabel(card, "Title", "洛塔对决", {{0.5f, 1}, {0, -50}, {900, 130}}, 104, palette::kGold);
-    ui::MakeLabel(card, "Hint", "摇杆移动英雄，贴近敌人自动攻击", {{0.5f, 1}, {0, -190}, {960, 60}}, 42,
-                  palette::kWhite);
-    ui::MakeLabel(card, "Rule", "每7秒三路出兵，摧毁敌方基地即胜利", {{0.5f, 1}, {0, -260}, {960, 60}}, 38,
-                  palette::kWhite);
-    ui::MakeLabel(card, "Pool", "回到左下角的生命泉可以回血", {{0.5f, 1}, {0, -320}, {960, 60}}, 38,
-                  palette::kWhite);
-    ui::MakeButton(card, "StartButton", "开始游戏", {{0.5f, 0}, {0, 50}, {420, 140}}, colour)
-        .AddListener(control, &LotaGameControl::StartGame);
-    return panel;
-}
-
-void BindCloseButton(GameObject& window, LotaGameControl& control) {
-    if (GameObject* close = engine::FindOrLog(window, "TitleBar/CloseButton", "closing the lane battle"))
-        close->GetComponent<engine::Button>()->AddListener(control, &MiniGameFrame::CloseWindow);
-}
-
 }  // namespace
 
 void BuildLotaContent(GameObject& window, GameObject& content, const AppEntry& app, const std::vector<App>&) {
@@ -281,7 +249,13 @@ void BuildLotaContent(GameObject& window, GameObject& content, const AppEntry& a
                                                     kAllyBlue, kAllyBar, kLaneAlly, control);
     control.enemyUnitPrafab = &BuildLaneUnitTemplate(templates, "EnemyUnit", LotaGameControl::kEnemyTag,
                                                      kEnemyRed, kEnemyBar, kLaneEnemy, control);
-    control.startGamePanel = &BuildStartPanel(content, control, app.colour);
+    control.startGamePanel = &BuildStartPanel(content, control,
+                                              {"洛塔对决",
+                                               {{"摇杆移动英雄，贴近敌人自动攻击", 42},
+                                                {"每7秒三路出兵，摧毁敌方基地即胜利", 38},
+                                                {"回到左下角的生命泉可以回血", 38, 320}},
+                                               {1040, 600}},
+                                              app.colour);
     BindCloseButton(window, control);
 }
 
