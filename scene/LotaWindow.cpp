@@ -3,6 +3,8 @@
 // units (1, 2), the hero (3), the bases with the life pool (4), the wild units and the dragon (5), the
 // allied and enemy spawn points (6, 7); then the hero's status on the left, the score and the next wave on
 // the right, the rebirth panel over the field, the unit templates and the start panel over all of it.
+// What stands still (the ground, the bases, the wild units) draws beneath what walks over it, whatever the
+// child order: the lane units, and the hero over them.
 // The window's close button also closes the game (CloseWindow resets it).
 #include "minigames/lanebattle/LotaGameControl.h"
 #include "minigames/lanebattle/LotaUnit.h"
@@ -10,6 +12,7 @@
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/RectMask.h"
 #include "scene/AppTable.h"
 #include "scene/Desktop.h"
@@ -110,11 +113,12 @@ GameObject& BuildLaneUnitTemplate(GameObject& templates, const std::string& name
 }
 
 // The ground, with the life pool's water drawn on it, under every fighter.
-void BuildGround(GameObject& field) {
+GameObject& BuildGround(GameObject& field) {
     GameObject& ground =
         FieldPicture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
     FieldPicture(ground, "LifePoolWater", kLifePoolAt, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite,
                  "lota_pool");
+    return ground;
 }
 
 LotaUnit& BuildHero(GameObject& field, LotaGameControl& control) {
@@ -140,7 +144,7 @@ GameObject& BuildBase(GameObject& holder, const char* name, const char* tag, glm
     return base;
 }
 
-void BuildBases(GameObject& field, LotaGameControl& control) {
+GameObject& BuildBases(GameObject& field, LotaGameControl& control) {
     GameObject& holder = ui::MakeRect(field, "Bases", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     GameObject& pool = FieldObject(holder, "LifePool", kLifePoolAt, glm::vec2(kLifePoolRadius * 2), kPixels);
     pool.tag = LotaUnit::kLifePoolTag;
@@ -151,10 +155,11 @@ void BuildBases(GameObject& field, LotaGameControl& control) {
                                 kAllyBar, control),
                      &BuildBase(holder, LotaUnit::kEnemiesName, LotaGameControl::kEnemyTag, kEnemiesAt,
                                 kEnemyRed, kEnemyBar, control)};
+    return holder;
 }
 
 // Wild units stand off the lanes and fight for the enemy side: the hero's to hunt.
-void BuildWild(GameObject& field, LotaGameControl& control) {
+GameObject& BuildWild(GameObject& field, LotaGameControl& control) {
     GameObject& wild = ui::MakeRect(field, LotaGameControl::kWildName, {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     auto add = [&](const std::string& name, glm::vec2 at, const std::string& sprite, float picture,
                    const Fighter& values) {
@@ -166,6 +171,7 @@ void BuildWild(GameObject& field, LotaGameControl& control) {
     add("Wolf0", {-0.55f, 0.45f}, "lota_wolf", 0.26f, kWolf);
     add("Wolf1", {0.25f, -0.7f}, "lota_wolf", 0.26f, kWolf);
     add(LotaUnit::kDragonName, {0.7f, -0.35f}, "lota_dragon", 0.42f, kDragon);
+    return wild;
 }
 
 void BuildSpawns(GameObject& field, const std::string& name, const glm::vec2 (&points)[3]) {
@@ -231,13 +237,14 @@ GameObject& BuildRebirthPanel(GameObject& content) {
 void BuildLotaContent(GameObject& window, GameObject& content, const AppEntry& app, const std::vector<App>&) {
     auto& control = window.AddComponent<LotaGameControl>();
     content.AddComponent<engine::RectMask>();
-    BuildGround(content);
+    GameObject& ground = BuildGround(content);
     ui::MakeRect(content, "AllyUnits", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     ui::MakeRect(content, "EnemyUnits", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     LotaUnit& hero = BuildHero(content, control);
     control.hero = &hero;  // for the wiring, before the controller takes its field at set-up
-    BuildBases(content, control);
-    BuildWild(content, control);
+    GameObject& bases = BuildBases(content, control);
+    GameObject& wild = BuildWild(content, control);
+    content.AddComponent<engine::DrawOrder>().beneath = {&ground, &bases, &wild};
     BuildSpawns(content, "AllySpawns", kAllySpawns);
     BuildSpawns(content, "EnemySpawns", kEnemySpawns);
     hero.status = &BuildStatus(content);
