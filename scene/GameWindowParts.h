@@ -16,8 +16,8 @@ namespace desktop {
 struct StartLine {
     std::string text;
     float fontSize = 40;
-    float top =
-        0;  // of its box, down from the card's top edge; 0: 70 below the line before (the first at 190)
+    // Of its box, down from the card's top edge; 0: 70 below the line before (the first at 190).
+    float top = 0;
 };
 
 struct StartCard {

@@ -8,7 +8,6 @@
 // The window's close button also closes the game (CloseWindow resets it).
 #include "minigames/lanebattle/LotaGameControl.h"
 #include "minigames/lanebattle/LotaUnit.h"
-#include "minigames/race/FieldSprite.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"

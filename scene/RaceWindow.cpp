@@ -4,7 +4,6 @@
 // left and the start panel over all of it between runs. The content clips what lies beyond its edges.
 // The window's close button also closes the game (CloseWindow resets it).
 #include "minigames/race/EnemyCarControl.h"
-#include "minigames/race/FieldSprite.h"
 #include "minigames/race/HeroCarControl.h"
 #include "minigames/race/RaceGameControl.h"
 #include "minigames/race/RoadMapMove.h"
