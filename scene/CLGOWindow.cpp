@@ -88,8 +88,10 @@ void BuildCLGOContent(GameObject& window, GameObject& content, const AppEntry& a
     control.scoreText = &BuildScoreBox(content);
     BuildLives(content, control);
     control.startGamePanel = &BuildStartPanel(
-        content, control, "CLGO全球突击",
-        {"敌人从窗口和掩体后现身，点击敌人将其击倒", "每击倒一个敌人得 2 分，中弹 5 次即结束"}, app.colour);
+        content, control,
+        {"CLGO全球突击",
+         {{"敌人从窗口和掩体后现身，点击敌人将其击倒"}, {"每击倒一个敌人得 2 分，中弹 5 次即结束"}}},
+        app.colour);
     BindCloseButton(window, control);
 }
 

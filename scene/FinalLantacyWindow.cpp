@@ -4,9 +4,9 @@
 #include <array>
 
 #include "minigames/finallantacy/FinalLantacyGameControl.h"
-#include "platform/scene/CheckedLookup.h"
 #include "scene/AppTable.h"
 #include "scene/Desktop.h"
+#include "scene/GameWindowParts.h"
 #include "scene/UiFactory.h"
 
 namespace desktop {
@@ -45,10 +45,7 @@ constexpr std::array<glm::vec2, 9> kStars{{{140, 700},
 
 GameObject& Circle(GameObject& parent, const std::string& name, glm::vec2 at, float size, glm::vec4 colour,
                    glm::vec2 anchor = {0, 0}) {
-    GameObject& circle = ui::MakePanel(parent, name, {anchor, at, {size, size}}, colour, "joystick_handle");
-    circle.GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
-    circle.GetComponent<engine::Image>()->raycastTarget = false;
-    return circle;
+    return Picture(parent, name, {anchor, at, {size, size}}, "joystick_handle", colour);
 }
 
 GameObject& Shape(GameObject& parent, const std::string& name, const ui::Placement& at, glm::vec4 colour) {
@@ -85,35 +82,18 @@ void BuildSky(GameObject& content) {
     for (size_t i = 0; i < kLanterns.size(); ++i) BuildLantern(lanterns, static_cast<int>(i), kLanterns[i]);
 }
 
-// The start panel: a dimmed backdrop taking every press, with the title card and its start button.
-GameObject& BuildStartPanel(GameObject& content, FinalLantacyGameControl& control, glm::vec4 colour) {
-    GameObject& panel = ui::MakeBackdrop(content, "StartGamePanel", palette::kDim);
-    GameObject& card = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {900, 520}}, palette::kNight);
-    ui::MakeLabel(card, "Title", "最终幻灯", {{0.5f, 1}, {0, -50}, {820, 130}}, 104, palette::kGold);
-    ui::MakeLabel(card, "Hint", "放飞天灯，照亮夜空", {{0.5f, 1}, {0, -190}, {820, 70}}, 44, palette::kWhite);
-    ui::MakeButton(card, "StartButton", "开始游戏", {{0.5f, 0}, {0, 50}, {420, 140}}, colour)
-        .AddListener(control, &MiniGameFrame::StartGame);
-    return panel;
-}
-
-void BindCloseButton(GameObject& window, FinalLantacyGameControl& control) {
-    if (GameObject* close = engine::FindOrLog(window, "TitleBar/CloseButton", "closing the score-only game"))
-        close->GetComponent<engine::Button>()->AddListener(control, &MiniGameFrame::CloseWindow);
-}
-
 }  // namespace
 
-void BuildFinalLantacyContent(GameObject& window, GameObject& content, const AppEntry& app, const std::vector<App>&) {
+void BuildFinalLantacyContent(GameObject& window, GameObject& content, const AppEntry& app,
+                              const std::vector<App>&) {
     auto& control = window.AddComponent<FinalLantacyGameControl>();
     BuildSky(content);
-    GameObject& scoreBox = ui::MakePanel(content, "ScoreBox", {{0, 1}, {30, -30}, {300, 110}}, palette::kDim);
-    ui::MakeLabel(scoreBox, "Label", "得分", {{0, 0.5f}, {24, 0}, {110, 80}}, 44, palette::kWhite);
-    control.scoreText = &ui::MakeLabel(scoreBox, "ScoreText", "0", {{1, 0.5f}, {-24, 0}, {150, 90}}, 64,
-                                       palette::kGold, engine::TextAnchor::MiddleRight);
+    control.scoreText = &BuildScoreBox(content, {{0, 1}, {30, -30}, {300, 110}});  // level with the button
     ui::MakeButton(content, "GameOverButton", "结束游戏", {{1, 1}, {-30, -30}, {330, kTouch}},
                    palette::kAccent)
         .AddListener(control, &MiniGameFrame::GameOver);
-    control.startGamePanel = &BuildStartPanel(content, control, app.colour);
+    control.startGamePanel = &BuildStartPanel(
+        content, control, {"最终幻灯", {{"放飞天灯，照亮夜空", 44, 195}}, {900, 520}}, app.colour);
     BindCloseButton(window, control);
 }
 

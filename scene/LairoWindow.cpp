@@ -143,8 +143,9 @@ void BuildLairoContent(GameObject& window, GameObject& content, const AppEntry& 
     control.scoreText = &BuildScoreBox(content);
     BuildChargeGauge(content, *control.larioHeroControl);
     control.startGamePanel = &BuildStartPanel(
-        content, control, "莱罗大冒险",
-        {"按住互动键或空格蓄力，松开起跳", "每跳过一个平台得 7 分，掉进水里即结束"}, app.colour);
+        content, control,
+        {"莱罗大冒险", {{"按住互动键或空格蓄力，松开起跳"}, {"每跳过一个平台得 7 分，掉进水里即结束"}}},
+        app.colour);
     BindCloseButton(window, control);
 }
 

@@ -3,17 +3,19 @@
 // units (1, 2), the hero (3), the bases with the life pool (4), the wild units and the dragon (5), the
 // allied and enemy spawn points (6, 7); then the hero's status on the left, the score and the next wave on
 // the right, the rebirth panel over the field, the unit templates and the start panel over all of it.
+// What stands still (the ground, the bases, the wild units) draws beneath what walks over it, whatever the
+// child order: the lane units, and the hero over them.
 // The window's close button also closes the game (CloseWindow resets it).
 #include "minigames/lanebattle/LotaGameControl.h"
 #include "minigames/lanebattle/LotaUnit.h"
-#include "minigames/race/FieldSprite.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
-#include "platform/scene/CheckedLookup.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/RectMask.h"
 #include "scene/AppTable.h"
 #include "scene/Desktop.h"
+#include "scene/GameWindowParts.h"
 #include "scene/UiFactory.h"
 
 namespace desktop {
@@ -58,29 +60,16 @@ constexpr Fighter kBase{60, 4, 0};
 constexpr Fighter kWolf{16, 1, 4};
 constexpr Fighter kDragon{60, 3, 12};
 
-// A picture in canvas units, centred `at` (field units) from its parent's centre; it takes no touches.
-GameObject& Picture(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                    glm::vec4 colour, const std::string& sprite) {
-    GameObject& picture =
-        ui::MakePanel(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels}, colour, sprite);
-    auto* image = picture.GetComponent<engine::Image>();
-    image->raycastTarget = false;
-    image->type = engine::Image::Type::Simple;
-    return picture;
-}
-
-// A point of the field: its Transform in field units, its rectangle drawn where the Transform is.
-GameObject& FieldPoint(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size = {0, 0}) {
-    GameObject& object = ui::MakeRect(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels});
-    object.transform().localPosition = {at, 0.0f};
-    object.AddComponent<FieldSprite>().pixelsPerUnit = kPixels;
-    return object;
+// A picture in field units, centred `at` from its parent's centre; it takes no touches.
+GameObject& FieldPicture(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                         glm::vec4 colour, const std::string& sprite) {
+    return Picture(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels}, sprite, colour);
 }
 
 // A health bar above the picture, filled left to right.
 engine::Image& HealthBar(GameObject& unit, float width, float above, glm::vec4 colour) {
-    GameObject& back = Picture(unit, "HealthBar", {0, above}, {width, 0.035f}, kBarBack, "");
-    GameObject& fill = Picture(back, "Fill", {0, 0}, {width - 0.012f, 0.024f}, colour, "");
+    GameObject& back = FieldPicture(unit, "HealthBar", {0, above}, {width, 0.035f}, kBarBack, "");
+    GameObject& fill = FieldPicture(back, "Fill", {0, 0}, {width - 0.012f, 0.024f}, colour, "");
     auto* image = fill.GetComponent<engine::Image>();
     image->type = engine::Image::Type::Filled;
     return *image;
@@ -91,9 +80,9 @@ LotaUnit& MakeFighter(GameObject& object, const std::string& sprite, float pictu
                       glm::vec4 bar, const Fighter& values, LotaGameControl& control) {
     auto& unit = object.AddComponent<LotaUnit>();
     unit.unitSprite =
-        Picture(object, "Body", {0, 0}, {picture, picture}, tint, sprite).GetComponent<engine::Image>();
+        FieldPicture(object, "Body", {0, 0}, {picture, picture}, tint, sprite).GetComponent<engine::Image>();
     GameObject& flash =
-        Picture(object, "HitFlash", {0, 0}, glm::vec2(picture * 0.9f), palette::kWhite, "lota_hit");
+        FieldPicture(object, "HitFlash", {0, 0}, glm::vec2(picture * 0.9f), palette::kWhite, "lota_hit");
     flash.SetActive(false);
     unit.hitFlash = &flash;
     unit.healthBar = &HealthBar(object, std::max(picture * 0.8f, 0.18f), picture * 0.5f + 0.02f, bar);
@@ -115,7 +104,7 @@ void AddBody(GameObject& object, float radius) {
 GameObject& BuildLaneUnitTemplate(GameObject& templates, const std::string& name, const char* tag,
                                   glm::vec4 tint, glm::vec4 bar, const Fighter& values,
                                   LotaGameControl& control) {
-    GameObject& object = FieldPoint(templates, name, {0, 0}, glm::vec2(kUnitPicture));
+    GameObject& object = FieldObject(templates, name, {0, 0}, glm::vec2(kUnitPicture), kPixels);
     object.tag = tag;
     MakeFighter(object, "lota_soldier", kUnitPicture, tint, bar, values, control);
     AddBody(object, kUnitRadius);
@@ -123,16 +112,17 @@ GameObject& BuildLaneUnitTemplate(GameObject& templates, const std::string& name
 }
 
 // The ground, with the life pool's water drawn on it, under every fighter.
-void BuildGround(GameObject& field) {
+GameObject& BuildGround(GameObject& field) {
     GameObject& ground =
-        Picture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
-    Picture(ground, "LifePoolWater", kLifePoolAt, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite,
-            "lota_pool");
+        FieldPicture(field, "Ground", {0, 0}, glm::vec2(kFieldHalf * 2), palette::kWhite, "lota_field");
+    FieldPicture(ground, "LifePoolWater", kLifePoolAt, glm::vec2(kLifePoolRadius * 2.2f), palette::kWhite,
+                 "lota_pool");
+    return ground;
 }
 
 LotaUnit& BuildHero(GameObject& field, LotaGameControl& control) {
     GameObject& object =
-        FieldPoint(field, "Hero", glm::vec2(LotaUnit::kRebirthPosition), glm::vec2(kHeroPicture));
+        FieldObject(field, "Hero", glm::vec2(LotaUnit::kRebirthPosition), glm::vec2(kHeroPicture), kPixels);
     object.tag = LotaGameControl::kAllyTag;
     LotaUnit& hero =
         MakeFighter(object, "lota_hero", kHeroPicture, LotaUnit::kHeroGreen, kHeroBar, {20, 3, 0}, control);
@@ -146,16 +136,16 @@ LotaUnit& BuildHero(GameObject& field, LotaGameControl& control) {
 // A base stands still: a box without a body, which the units' bodies touch.
 GameObject& BuildBase(GameObject& holder, const char* name, const char* tag, glm::vec2 at, glm::vec4 tint,
                       glm::vec4 bar, LotaGameControl& control) {
-    GameObject& base = FieldPoint(holder, name, at, kBaseSize);
+    GameObject& base = FieldObject(holder, name, at, kBaseSize, kPixels);
     base.tag = tag;
     MakeFighter(base, "lota_tower", kBaseSize.x * 1.35f, tint, bar, kBase, control);
     base.AddComponent<engine::BoxCollider2D>().size = kBaseSize;
     return base;
 }
 
-void BuildBases(GameObject& field, LotaGameControl& control) {
+GameObject& BuildBases(GameObject& field, LotaGameControl& control) {
     GameObject& holder = ui::MakeRect(field, "Bases", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
-    GameObject& pool = FieldPoint(holder, "LifePool", kLifePoolAt, glm::vec2(kLifePoolRadius * 2));
+    GameObject& pool = FieldObject(holder, "LifePool", kLifePoolAt, glm::vec2(kLifePoolRadius * 2), kPixels);
     pool.tag = LotaUnit::kLifePoolTag;
     auto& water = pool.AddComponent<engine::CircleCollider2D>();
     water.radius = kLifePoolRadius;
@@ -164,14 +154,15 @@ void BuildBases(GameObject& field, LotaGameControl& control) {
                                 kAllyBar, control),
                      &BuildBase(holder, LotaUnit::kEnemiesName, LotaGameControl::kEnemyTag, kEnemiesAt,
                                 kEnemyRed, kEnemyBar, control)};
+    return holder;
 }
 
 // Wild units stand off the lanes and fight for the enemy side: the hero's to hunt.
-void BuildWild(GameObject& field, LotaGameControl& control) {
+GameObject& BuildWild(GameObject& field, LotaGameControl& control) {
     GameObject& wild = ui::MakeRect(field, LotaGameControl::kWildName, {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     auto add = [&](const std::string& name, glm::vec2 at, const std::string& sprite, float picture,
                    const Fighter& values) {
-        GameObject& object = FieldPoint(wild, name, at, glm::vec2(picture));
+        GameObject& object = FieldObject(wild, name, at, glm::vec2(picture), kPixels);
         object.tag = LotaGameControl::kEnemyTag;
         MakeFighter(object, sprite, picture, palette::kWhite, kEnemyBar, values, control);
         object.AddComponent<engine::CircleCollider2D>().radius = picture * 0.4f;
@@ -179,11 +170,13 @@ void BuildWild(GameObject& field, LotaGameControl& control) {
     add("Wolf0", {-0.55f, 0.45f}, "lota_wolf", 0.26f, kWolf);
     add("Wolf1", {0.25f, -0.7f}, "lota_wolf", 0.26f, kWolf);
     add(LotaUnit::kDragonName, {0.7f, -0.35f}, "lota_dragon", 0.42f, kDragon);
+    return wild;
 }
 
 void BuildSpawns(GameObject& field, const std::string& name, const glm::vec2 (&points)[3]) {
     GameObject& spawns = ui::MakeRect(field, name, {{0.5f, 0.5f}, {0, 0}, {0, 0}});
-    for (int lane = 0; lane < 3; ++lane) FieldPoint(spawns, "Lane" + std::to_string(lane), points[lane]);
+    for (int lane = 0; lane < 3; ++lane)
+        FieldObject(spawns, "Lane" + std::to_string(lane), points[lane], {0, 0}, kPixels);
 }
 
 // Six rows of caption and value: the values at the odd children 1 to 11, as the hero writes them.
@@ -238,38 +231,19 @@ GameObject& BuildRebirthPanel(GameObject& content) {
     return panel;
 }
 
-GameObject& BuildStartPanel(GameObject& content, LotaGameControl& control, glm::vec4 colour) {
-    GameObject& panel = ui::MakeBackdrop(content, "StartGamePanel", palette::kDim);
-    GameObject& card = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {1040, 600}}, palette::kNight);
-    ui::MakeLabel(card, "Title", "洛塔对决", {{0.5f, 1}, {0, -50}, {900, 130}}, 104, palette::kGold);
-    ui::MakeLabel(card, "Hint", "摇杆移动英雄，贴近敌人自动攻击", {{0.5f, 1}, {0, -190}, {960, 60}}, 42,
-                  palette::kWhite);
-    ui::MakeLabel(card, "Rule", "每7秒三路出兵，摧毁敌方基地即胜利", {{0.5f, 1}, {0, -260}, {960, 60}}, 38,
-                  palette::kWhite);
-    ui::MakeLabel(card, "Pool", "回到左下角的生命泉可以回血", {{0.5f, 1}, {0, -320}, {960, 60}}, 38,
-                  palette::kWhite);
-    ui::MakeButton(card, "StartButton", "开始游戏", {{0.5f, 0}, {0, 50}, {420, 140}}, colour)
-        .AddListener(control, &LotaGameControl::StartGame);
-    return panel;
-}
-
-void BindCloseButton(GameObject& window, LotaGameControl& control) {
-    if (GameObject* close = engine::FindOrLog(window, "TitleBar/CloseButton", "closing the lane battle"))
-        close->GetComponent<engine::Button>()->AddListener(control, &MiniGameFrame::CloseWindow);
-}
-
 }  // namespace
 
 void BuildLotaContent(GameObject& window, GameObject& content, const AppEntry& app, const std::vector<App>&) {
     auto& control = window.AddComponent<LotaGameControl>();
     content.AddComponent<engine::RectMask>();
-    BuildGround(content);
+    GameObject& ground = BuildGround(content);
     ui::MakeRect(content, "AllyUnits", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     ui::MakeRect(content, "EnemyUnits", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     LotaUnit& hero = BuildHero(content, control);
     control.hero = &hero;  // for the wiring, before the controller takes its field at set-up
-    BuildBases(content, control);
-    BuildWild(content, control);
+    GameObject& bases = BuildBases(content, control);
+    GameObject& wild = BuildWild(content, control);
+    content.AddComponent<engine::DrawOrder>().beneath = {&ground, &bases, &wild};
     BuildSpawns(content, "AllySpawns", kAllySpawns);
     BuildSpawns(content, "EnemySpawns", kEnemySpawns);
     hero.status = &BuildStatus(content);
@@ -281,7 +255,13 @@ void BuildLotaContent(GameObject& window, GameObject& content, const AppEntry& a
                                                     kAllyBlue, kAllyBar, kLaneAlly, control);
     control.enemyUnitPrafab = &BuildLaneUnitTemplate(templates, "EnemyUnit", LotaGameControl::kEnemyTag,
                                                      kEnemyRed, kEnemyBar, kLaneEnemy, control);
-    control.startGamePanel = &BuildStartPanel(content, control, app.colour);
+    control.startGamePanel = &BuildStartPanel(content, control,
+                                              {"洛塔对决",
+                                               {{"摇杆移动英雄，贴近敌人自动攻击", 42},
+                                                {"每7秒三路出兵，摧毁敌方基地即胜利", 38},
+                                                {"回到左下角的生命泉可以回血", 38, 320}},
+                                               {1040, 600}},
+                                              app.colour);
     BindCloseButton(window, control);
 }
 

@@ -4,16 +4,15 @@
 // left and the start panel over all of it between runs. The content clips what lies beyond its edges.
 // The window's close button also closes the game (CloseWindow resets it).
 #include "minigames/race/EnemyCarControl.h"
-#include "minigames/race/FieldSprite.h"
 #include "minigames/race/HeroCarControl.h"
 #include "minigames/race/RaceGameControl.h"
 #include "minigames/race/RoadMapMove.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
-#include "platform/scene/CheckedLookup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/AppTable.h"
 #include "scene/Desktop.h"
+#include "scene/GameWindowParts.h"
 #include "scene/UiFactory.h"
 
 namespace desktop {
@@ -55,14 +54,6 @@ GameObject& Shape(GameObject& parent, const std::string& name, glm::vec2 at, glm
     return shape;
 }
 
-// An object of the field: its Transform in field units, its rectangle following it.
-GameObject& FieldObject(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
-    GameObject& object = ui::MakeRect(parent, name, {{0.5f, 0.5f}, at * kPixels, size * kPixels});
-    object.transform().localPosition = {at, 0.0f};
-    object.AddComponent<FieldSprite>().pixelsPerUnit = kPixels;
-    return object;
-}
-
 // A verge: a kerb of red and white blocks, then grass with bushes.
 void BuildVerge(GameObject& piece, float side) {
     const float width = RoadMapMove::kWrapX;
@@ -79,7 +70,7 @@ void BuildVerge(GameObject& piece, float side) {
 GameObject& BuildRoadPiece(GameObject& road, int index, RaceGameControl& control) {
     const float width = RoadMapMove::kWrapX;
     GameObject& piece =
-        FieldObject(road, "RoadPiece" + std::to_string(index), {index * width, 0}, {width, 3});
+        FieldObject(road, "RoadPiece" + std::to_string(index), {index * width, 0}, {width, 3}, kPixels);
     piece.AddComponent<RoadMapMove>().raceGameControl = &control;
     Shape(piece, "Grass", {0, 0}, {width + 0.02f, 3.0f}, kGrass, "");
     Shape(piece, "Asphalt", {0, 0}, {width + 0.02f, kRoadHalfHeight * 2}, kAsphalt, "");
@@ -113,7 +104,7 @@ void AddCollider(GameObject& car, bool trigger) {
 }
 
 HeroCarControl& BuildHeroCar(GameObject& content, RaceGameControl& control) {
-    GameObject& car = FieldObject(content, "HeroCar", {kHeroStartX, 0}, kCarSize);
+    GameObject& car = FieldObject(content, "HeroCar", {kHeroStartX, 0}, kCarSize, kPixels);
     BuildCarBody(car, kHeroBody, 1);
     // A body so that the enemy cars' triggers touch it; the game moves it, nothing pushes or drops it.
     auto& body = car.AddComponent<engine::Rigidbody2D>();
@@ -132,30 +123,12 @@ HeroCarControl& BuildHeroCar(GameObject& content, RaceGameControl& control) {
 GameObject& BuildEnemyTemplate(GameObject& content) {
     GameObject& templates = ui::MakeRect(content, "Templates", {});
     templates.SetActive(false);
-    GameObject& car = FieldObject(templates, "EnemyCar", {0, 0}, kCarSize);
+    GameObject& car = FieldObject(templates, "EnemyCar", {0, 0}, kCarSize, kPixels);
     car.tag = HeroCarControl::kEnemyTag;
     BuildCarBody(car, kEnemyBody, -1);
     AddCollider(car, true);
     car.AddComponent<EnemyCarControl>();
     return car;
-}
-
-GameObject& BuildStartPanel(GameObject& content, RaceGameControl& control, glm::vec4 colour) {
-    GameObject& panel = ui::MakeBackdrop(content, "StartGamePanel", palette::kDim);
-    GameObject& card = ui::MakePanel(panel, "Box", {{0.5f, 0.5f}, {0, 0}, {1000, 560}}, palette::kNight);
-    ui::MakeLabel(card, "Title", "极速狂飙", {{0.5f, 1}, {0, -50}, {900, 130}}, 104, palette::kGold);
-    ui::MakeLabel(card, "Hint", "摇杆转向，按住互动键或空格加速", {{0.5f, 1}, {0, -190}, {900, 60}}, 42,
-                  palette::kWhite);
-    ui::MakeLabel(card, "Rule", "每躲过一辆车得 2 分，撞车即结束", {{0.5f, 1}, {0, -260}, {900, 60}}, 38,
-                  palette::kWhite);
-    ui::MakeButton(card, "StartButton", "开始游戏", {{0.5f, 0}, {0, 50}, {420, 140}}, colour)
-        .AddListener(control, &RaceGameControl::StartGame);
-    return panel;
-}
-
-void BindCloseButton(GameObject& window, RaceGameControl& control) {
-    if (GameObject* close = engine::FindOrLog(window, "TitleBar/CloseButton", "closing the car race"))
-        close->GetComponent<engine::Button>()->AddListener(control, &MiniGameFrame::CloseWindow);
 }
 
 }  // namespace
@@ -165,18 +138,18 @@ void BuildRaceContent(GameObject& window, GameObject& content, const AppEntry& a
     content.AddComponent<engine::RectMask>();
     GameObject& road = ui::MakeRect(content, "Road", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     for (int i = 0; i < 2; ++i) BuildRoadPiece(road, i, control);
-    GameObject& spawn = FieldObject(content, "EnemySpawnPos", {kSpawnX, 0}, {0, 0});
+    GameObject& spawn = FieldObject(content, "EnemySpawnPos", {kSpawnX, 0}, {0, 0}, kPixels);
     control.enemySpawnPos = &spawn;
     control.heroCarControl = &BuildHeroCar(content, control);  // the content's third child
     control.enemyCarPrefab = &BuildEnemyTemplate(content);
     // In the title bar's middle: the road fills the field's height, and a car may drive anywhere on it.
     engine::Transform* titleBar = window.transform().Find("TitleBar");
-    GameObject& scoreBox = ui::MakePanel(titleBar ? titleBar->gameObject() : content, "ScoreBox",
-                                         {{0.5f, 0.5f}, {0, 0}, {300, 104}}, palette::kDim);
-    ui::MakeLabel(scoreBox, "Label", "得分", {{0, 0.5f}, {24, 0}, {110, 80}}, 44, palette::kWhite);
-    control.scoreText = &ui::MakeLabel(scoreBox, "ScoreText", "0", {{1, 0.5f}, {-24, 0}, {150, 90}}, 64,
-                                       palette::kGold, engine::TextAnchor::MiddleRight);
-    control.startGamePanel = &BuildStartPanel(content, control, app.colour);
+    control.scoreText =
+        &BuildScoreBox(titleBar ? titleBar->gameObject() : content, {{0.5f, 0.5f}, {0, 0}, {300, 104}});
+    control.startGamePanel = &BuildStartPanel(
+        content, control,
+        {"极速狂飙", {{"摇杆转向，按住互动键或空格加速", 42}, {"每躲过一辆车得 2 分，撞车即结束", 38}}},
+        app.colour);
     BindCloseButton(window, control);
 }
 

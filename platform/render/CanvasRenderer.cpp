@@ -54,7 +54,7 @@ void CanvasRenderer::Draw(gfx::UiBatch& batch, const Canvas& canvas, double time
     focused_ = FocusedField(canvas);
     caretOn_ = std::fmod(timeSeconds, 1.0) < 0.55;
     const Rect whole = canvas.CanvasRect();
-    for (const Transform* child : canvas.transform().children())
+    for (const Transform* child : ChildrenToVisit(canvas.gameObject(), whole, std::nullopt))
         DrawObject(child->gameObject(), whole, std::nullopt);
     layouts_.EndPass();
     batch_ = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // Draws UI canvases with the renderer's UI batch: images (plain, sliced, filled), line plots, text labels,
 // the caret and IME composition of the focused text input, and the pressed and disabled looks of controls.
-// Objects draw in hierarchy order (a parent under its children, earlier siblings under later ones), as the
-// event path picks the topmost.
+// Objects draw in hierarchy order (a parent under its children, earlier siblings under later ones, unless a
+// DrawOrder puts some beneath the others), as the event path picks the topmost.
 //
 // Each RectMask clips what lies below it (masks nest), and what lies wholly outside the masks is not
 // drawn or visited (see CanvasWalk.h); labels keep their layouts between frames (TextLayoutCache.h).

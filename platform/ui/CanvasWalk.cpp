@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectMask.h"
 
@@ -20,6 +21,7 @@ std::optional<Rect> ClipUnder(const GameObject& object, const Rect& rect, const 
 
 std::span<Transform* const> ChildrenToVisit(const GameObject& object, const Rect& rect,
                                             const std::optional<Rect>& area) {
+    if (const DrawOrder* order = object.GetComponent<DrawOrder>()) return order->Children();
     const std::span<Transform* const> all(object.transform().children());
     if (!area) return all;
     const GridLayoutGroup* grid = object.GetComponent<GridLayoutGroup>();

@@ -22,8 +22,9 @@ Rect RectOf(const GameObject& object, const Rect& parentRect);
 // None: nothing above masks them.
 std::optional<Rect> ClipUnder(const GameObject& object, const Rect& rect, const std::optional<Rect>& clip);
 
-// The children to visit, in order, for the part of the canvas that matters (`area`: the visible part
-// under a mask, or a press point); all of them when nothing masks them.
+// The children to visit, in drawing order (DrawOrder.h), for the part of the canvas that matters (`area`:
+// the visible part under a mask, or a press point); all of them when nothing masks them or they draw in an
+// order of their own.
 std::span<Transform* const> ChildrenToVisit(const GameObject& object, const Rect& rect,
                                             const std::optional<Rect>& area);
 

@@ -45,15 +45,16 @@ Graphic* RaycastGraphic(const GameObject& object) {
     return nullptr;
 }
 
-// Depth first, topmost first: later children over earlier ones, children over their parent. `point` and
-// the rectangles are in canvas units.
+// Depth first, topmost first: later children (in drawing order) over earlier ones, children over their
+// parent. `point` and the rectangles are in canvas units.
 Graphic* TopmostIn(const Transform& node, const Rect& parentRect, glm::vec2 point, std::optional<Rect> clip) {
     const GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return nullptr;
     const Rect rect = RectOf(object, parentRect);
     clip = ClipUnder(object, rect, clip);
     if (clip && !clip->Contains(point)) return nullptr;
-    const auto children = ChildrenToVisit(object, rect, clip ? std::optional<Rect>(Rect{point, point}) : clip);
+    const auto children =
+        ChildrenToVisit(object, rect, clip ? std::optional<Rect>(Rect{point, point}) : clip);
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if ((*it)->gameObject().GetComponent<Canvas>() == nullptr)
             if (Graphic* g = TopmostIn(**it, rect, point, clip)) return g;

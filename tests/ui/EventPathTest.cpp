@@ -4,6 +4,7 @@
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -78,7 +79,9 @@ public:
     }
 };
 
-void MoveTo(GameObject& object, glm::vec2 min) { object.GetComponent<RectTransform>()->anchoredPosition = min; }
+void MoveTo(GameObject& object, glm::vec2 min) {
+    object.GetComponent<RectTransform>()->anchoredPosition = min;
+}
 
 TEST_F(EventPathTest, PressAndReleaseOverAButtonClicksItOnce) {
     Tap({150, 150});
@@ -130,6 +133,23 @@ TEST_F(EventPathTest, TheTopmostGraphicTakesThePress) {
     (void)child;
     Tap({120, 120});  // children draw over their parent
     EXPECT_EQ(clicks.back(), "Child");
+}
+
+TEST_F(EventPathTest, ADrawOrderPutsChildrenBeneathTheirSiblingsWhateverTheirIndex) {
+    GameObject& cover = MakeButton(*canvas, "Cover", {0, 0}, {1000, 1000}).gameObject();
+    GameObject& stranger = MakeRect(cover, "NotAChildOfTheCanvas", {0, 0}, {10, 10});
+    Tap({150, 150});
+    EXPECT_EQ(clicks.back(), "Cover");
+
+    auto& order = canvas->AddComponent<DrawOrder>();
+    order.beneath = {&cover, &stranger, &cover};
+    const std::vector<Transform*> drawn(order.Children().begin(), order.Children().end());
+    EXPECT_EQ(drawn, (std::vector<Transform*>{&cover.transform(), &button->transform()}));
+    Tap({150, 150});
+    EXPECT_EQ(clicks.back(), "Button") << "over the cover now";
+    Tap({600, 600});
+    EXPECT_EQ(clicks.back(), "Cover") << "where nothing lies over it";
+    EXPECT_EQ(canvas->transform().GetChild(1), &cover.transform()) << "its child index unchanged";
 }
 
 TEST_F(EventPathTest, CanvasesStackBySortingOrder) {
@@ -272,7 +292,8 @@ TEST_F(EventPathTest, ACopiedCardActsOnItsOwnLabelAndPicture) {
     auto picture = [](GameObject& c) { return c.GetComponent<Card>()->picture->sprite; };
     EXPECT_EQ(label(second), "picked");
     EXPECT_EQ(picture(second), "picked");
-    EXPECT_EQ(&second.GetComponent<Card>()->label->gameObject(), &second.transform().GetChild(0)->gameObject());
+    EXPECT_EQ(&second.GetComponent<Card>()->label->gameObject(),
+              &second.transform().GetChild(0)->gameObject());
     EXPECT_EQ(label(first), "");
     EXPECT_EQ(picture(first), "");
     EXPECT_EQ(label(card), "");
@@ -288,14 +309,16 @@ TEST_F(EventPathTest, ACopiedSliderMovesItsOwnFill) {
     Touch(0, TouchPhase::Began, {750, 820});
     Touch(0, TouchPhase::Ended, {750, 820});
     EXPECT_FLOAT_EQ(copy.GetComponent<Slider>()->value(), 0.75f);
-    EXPECT_FLOAT_EQ(copy.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->anchorMax.x, 0.75f);
+    EXPECT_FLOAT_EQ(copy.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->anchorMax.x,
+                    0.75f);
     EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 0.0f) << "the original's fill stays put";
 }
 
 TEST_F(EventPathTest, ACopiedWindowsCloseButtonHidesTheCopy) {
     GameObject& window = MakeRect(*canvas, "Window", {1000, 100}, {400, 300});
-    MakeRect(window, "Close", {300, 200}, {100, 100}).AddComponent<Button>().AddListener(window, &GameObject::SetActive,
-                                                                                         false);
+    MakeRect(window, "Close", {300, 200}, {100, 100})
+        .AddComponent<Button>()
+        .AddListener(window, &GameObject::SetActive, false);
     GameObject& copy = app.scene().Instantiate(window, &canvas->transform());
     MoveTo(copy, {1400, 600});
     Tap({1750, 850});

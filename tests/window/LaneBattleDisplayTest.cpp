@@ -1,8 +1,10 @@
 // The lane battle as the laptop's canvas draws it in a real window: each side's soldiers in its colour
-// where the game has walked them, the green hero, and the fallen hero grey under the rebirth countdown.
+// where the game has walked them, the green hero, the fallen hero grey under the rebirth countdown, and
+// what walks drawn over the bases and the wild units it meets.
 #include <gtest/gtest.h>
 
 #include "minigames/lanebattle/LotaUnit.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "tests/window/WindowedGameFixture.h"
 
 namespace {
@@ -27,12 +29,22 @@ protected:
         const glm::ivec4 rect = InImage(path, image);
         return rect.z * rect.w > 0 ? static_cast<double>(Pixels(image, rect, test)) / (rect.z * rect.w) : 0.0;
     }
+    void Begin() {
+        Run("sit");
+        Object("ScreenCanvas/LotaWindow").SetActive(true);
+        Run("tap " + kContent + "/StartGamePanel/Box/StartButton");
+    }
+    // Puts a fighter on another's centre and holds it there: a kinematic body is not pushed off.
+    void PutOn(const std::string& walker, const std::string& under) {
+        engine::GameObject& object = Object(kContent + "/" + walker);
+        object.GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::BodyType2D::Kinematic);
+        object.GetComponent<engine::Rigidbody2D>()->SetVelocity({0, 0});
+        object.transform().SetPosition(Object(kContent + "/" + under).transform().position());
+    }
 };
 
 TEST_F(LaneBattleDisplayTest, TheSidesAndTheHeroAreDrawnWhereTheBattleMovesThem) {
-    Run("sit");
-    Object("ScreenCanvas/LotaWindow").SetActive(true);
-    Run("tap " + kContent + "/StartGamePanel/Box/StartButton");
+    Begin();
     Run("joystick 0.2 1");
     Run("wait 2");
     Run("joystick 0 0");
@@ -54,6 +66,22 @@ TEST_F(LaneBattleDisplayTest, TheSidesAndTheHeroAreDrawnWhereTheBattleMovesThem)
     EXPECT_LT(Share(image, hero, HeroGreen), 0.02) << "grey while fallen";
     const glm::ivec4 panel = InImage(kContent + "/RebirthPanel", image);
     EXPECT_GT(DarkPixels(image, panel, 60), panel.z * panel.w / 2) << "the rebirth panel over the field";
+}
+
+// The bases and the wild units come later among the battlefield's children than the lane units and the
+// hero, yet draw beneath them.
+TEST_F(LaneBattleDisplayTest, WhatWalksDrawsOverTheBasesAndTheWildUnits) {
+    Begin();
+    PutOn("Hero", "Bases/Enemies");
+    PutOn("AllyUnits/AllyUnit", "Wild/Dragon");
+    PutOn("EnemyUnits/EnemyUnit", "Bases/Ours");
+    const Image image = Canvas();
+    Photograph("lane_battle_walkers_on_top");
+    EXPECT_GT(Share(image, kContent + "/Hero/Body", HeroGreen), 0.08) << "the hero over the enemy base";
+    EXPECT_GT(Share(image, kContent + "/AllyUnits/AllyUnit/Body", AllyBlue), 0.08)
+        << "a soldier over the dragon";
+    EXPECT_GT(Share(image, kContent + "/EnemyUnits/EnemyUnit/Body", EnemyRed), 0.08)
+        << "an enemy soldier over the player's base";
 }
 
 }  // namespace
