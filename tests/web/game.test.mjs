@@ -100,6 +100,35 @@ test('a browser without WebGL2 is told so instead of a blank page', async () => 
   }
 });
 
+// Records, for every touch and mouse release, which element had the focus at the end of its dispatch
+// (after the game's own listener on the canvas) and whether the text input took the focus during it.
+async function recordReleases(page) {
+  await page.evaluate(() => {
+    window.upnestReleases = [];
+    let focusedThen = false;
+    document.getElementById('upnest-text').addEventListener('focus', () => { focusedThen = true; });
+    for (const type of ['touchend', 'mouseup']) {
+      window.addEventListener(type, () => { focusedThen = false; }, { capture: true });
+      window.addEventListener(type, () => {
+        window.upnestReleases.push({ type, active: document.activeElement.id, focusedThen });
+      });
+    }
+  });
+}
+
+// A finger down and up at a CSS point through the DevTools protocol, as a touch screen sends it, with
+// `heldFrames` of the game between; answers the releases recorded since the last tap.
+async function touchTap(page, point, heldFrames) {
+  await page.evaluate(() => { window.upnestReleases = []; });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: point.x, y: point.y }] });
+  if (heldFrames) await run(page, `frames ${heldFrames}`);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+  await run(page, 'frames 2');
+  return page.evaluate(() => window.upnestReleases);
+}
+
 describe('input through the browser', () => {
   const state = withBrowser();
 
@@ -152,6 +181,60 @@ describe('input through the browser', () => {
     await page.waitForFunction(() => Module.upnestAudio.peak > 0.01, { timeout: 10000 });
     await run(page, 'joystick 0 0\nframes 1');
     await page.close();
+  });
+});
+
+// On a fresh profile: the channel has no name yet, so the naming panel shows.
+describe('text fields', () => {
+  const state = withBrowser();
+
+  test('a tap on a text field focuses the page\'s text input inside the tap\'s own event, so a phone opens its keyboard', async () => {
+    const site = 'ScreenCanvas/ZodadivoWindow/Content';
+    const panel = `${site}/EnterNamePanel/Box`;
+    const phone = await openGame(state.browser, server.url, { width: 800, height: 480, touch: true, options: { '--seed': seed } });
+    const opened = await run(phone, 'sit\nframes 2\ntap ScreenCanvas/Desktop/Icons/ZodadivoIcon\nframes 2');
+    assert.equal(opened.site.namePanel.active, true);
+    await recordReleases(phone);
+    const on = (name) => phone.evaluate((path) => window.upnestScreenPoint(path, 'LaptopScreen'), `${panel}/${name}`);
+    const input = await on('NameInput');
+    const cases = [
+      { what: 'beside the field', at: await on('Title'), heldFrames: 0, focused: false },
+      { what: 'a quick tap on the field', at: input, heldFrames: 0, focused: true },
+      // The frames between press and release already focused the input (without a keyboard): it is
+      // focused again inside the release, as after a phone's back key put its keyboard away.
+      { what: 'a tap held over frames', at: input, heldFrames: 3, focused: true },
+    ];
+    for (const c of cases) {
+      const [release] = await touchTap(phone, c.at, c.heldFrames);
+      assert.equal(release.active === 'upnest-text', c.focused, `${c.what}: ${JSON.stringify(release)}`);
+      assert.equal(release.focusedThen, c.focused, `${c.what}: the input took the focus in the release`);
+    }
+    await phone.keyboard.type('up');
+    const cdp = await phone.createCDPSession();
+    await cdp.send('Input.imeSetComposition', { text: 'zhu', selectionStart: 3, selectionEnd: 3 });
+    await cdp.send('Input.insertText', { text: '主小窝' });  // the IME commits its composition
+    await phone.keyboard.press('Backspace');
+    await touchTap(phone, await on('ConfirmButton'), 0);
+    const named = await run(phone, 'frames 2');
+    assert.equal(named.site.name, 'up主小');
+    assert.equal(named.site.namePanel.active, false);
+    assert.notEqual(await phone.evaluate(() => document.activeElement.id), 'upnest-text', 'the panel closed: the keyboard goes');
+    await phone.close();
+
+    // A field on the screen's own canvas, clicked with a mouse; Return ends the edit and lets the input go.
+    const desktop = await openGame(state.browser, server.url, { options: { '--seed': seed, '--app': 'Zodadivo' } });
+    await run(desktop, `tap ${site}/TopBar/UploadTab\nframes 2`);
+    await recordReleases(desktop);
+    const title = await desktop.evaluate((path) => window.upnestScreenPoint(path), `${site}/Pages/UploadPage/TitleInput`);
+    await desktop.mouse.click(title.x, title.y);
+    const [click] = await desktop.evaluate(() => window.upnestReleases);
+    assert.equal(click.active, 'upnest-text', JSON.stringify(click));
+    await run(desktop, 'frames 1');  // the game hears of the click
+    await desktop.keyboard.type('first');
+    await desktop.keyboard.press('Enter');
+    await run(desktop, 'frames 2');
+    assert.notEqual(await desktop.evaluate(() => document.activeElement.id), 'upnest-text', 'the edit ended');
+    await desktop.close();
   });
 });
 
