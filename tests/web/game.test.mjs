@@ -184,18 +184,24 @@ describe('input through the browser', () => {
   });
 });
 
-// On a fresh profile: the channel has no name yet, so the naming panel shows.
+// On a fresh profile (and a save file of each test's own): the channel has no name yet, so the naming
+// panel shows over the site on the laptop's screen.
 describe('text fields', () => {
   const state = withBrowser();
+  const site = 'ScreenCanvas/ZodadivoWindow/Content';
+  const panel = `${site}/EnterNamePanel/Box`;
+
+  async function openNamingPanel(page) {
+    const opened = await run(page, 'sit\nframes 2\ntap ScreenCanvas/Desktop/Icons/ZodadivoIcon\nframes 2');
+    assert.equal(opened.site.namePanel.active, true);
+    await recordReleases(page);
+    return (name) => page.evaluate((path) => window.upnestScreenPoint(path, 'LaptopScreen'), `${panel}/${name}`);
+  }
 
   test('a tap on a text field focuses the page\'s text input inside the tap\'s own event, so a phone opens its keyboard', async () => {
-    const site = 'ScreenCanvas/ZodadivoWindow/Content';
-    const panel = `${site}/EnterNamePanel/Box`;
-    const phone = await openGame(state.browser, server.url, { width: 800, height: 480, touch: true, options: { '--seed': seed } });
-    const opened = await run(phone, 'sit\nframes 2\ntap ScreenCanvas/Desktop/Icons/ZodadivoIcon\nframes 2');
-    assert.equal(opened.site.namePanel.active, true);
-    await recordReleases(phone);
-    const on = (name) => phone.evaluate((path) => window.upnestScreenPoint(path, 'LaptopScreen'), `${panel}/${name}`);
+    const phone = await openGame(state.browser, server.url,
+      { width: 800, height: 480, touch: true, options: { '--seed': seed, '--save-file': 'phone.save' } });
+    const on = await openNamingPanel(phone);
     const input = await on('NameInput');
     const cases = [
       { what: 'beside the field', at: await on('Title'), heldFrames: 0, focused: false },
@@ -213,6 +219,7 @@ describe('text fields', () => {
     const cdp = await phone.createCDPSession();
     await cdp.send('Input.imeSetComposition', { text: 'zhu', selectionStart: 3, selectionEnd: 3 });
     await cdp.send('Input.insertText', { text: '主小窝' });  // the IME commits its composition
+    await cdp.detach();
     await phone.keyboard.press('Backspace');
     await touchTap(phone, await on('ConfirmButton'), 0);
     const named = await run(phone, 'frames 2');
@@ -221,20 +228,38 @@ describe('text fields', () => {
     assert.notEqual(await phone.evaluate(() => document.activeElement.id), 'upnest-text', 'the panel closed: the keyboard goes');
     await phone.close();
 
-    // A field on the screen's own canvas, clicked with a mouse; Return ends the edit and lets the input go.
-    const desktop = await openGame(state.browser, server.url, { options: { '--seed': seed, '--app': 'Zodadivo' } });
-    await run(desktop, `tap ${site}/TopBar/UploadTab\nframes 2`);
-    await recordReleases(desktop);
-    const title = await desktop.evaluate((path) => window.upnestScreenPoint(path), `${site}/Pages/UploadPage/TitleInput`);
-    await desktop.mouse.click(title.x, title.y);
-    const [click] = await desktop.evaluate(() => window.upnestReleases);
+    // A field on the screen's own canvas, in a scene without world canvases.
+    const app = await openGame(state.browser, server.url,
+      { width: 800, height: 480, touch: true, options: { '--seed': seed, '--app': 'Zodadivo' } });
+    await run(app, `tap ${site}/TopBar/UploadTab\nframes 2`);
+    await recordReleases(app);
+    const title = await app.evaluate((path) => window.upnestScreenPoint(path), `${site}/Pages/UploadPage/TitleInput`);
+    const [release] = await touchTap(app, title, 0);
+    assert.equal(release.active, 'upnest-text', JSON.stringify(release));
+    await app.close();
+  });
+
+  test('with a mouse, the input is focused in the click and keeps the typing while the field edits; Return lets it go', async () => {
+    const page = await openGame(state.browser, server.url, { options: { '--seed': seed, '--save-file': 'desktop.save' } });
+    const on = await openNamingPanel(page);
+    const input = await on('NameInput');
+    await page.mouse.click(input.x, input.y);
+    const [click] = await page.evaluate(() => window.upnestReleases);
     assert.equal(click.active, 'upnest-text', JSON.stringify(click));
-    await run(desktop, 'frames 1');  // the game hears of the click
-    await desktop.keyboard.type('first');
-    await desktop.keyboard.press('Enter');
-    await run(desktop, 'frames 2');
-    assert.notEqual(await desktop.evaluate(() => document.activeElement.id), 'upnest-text', 'the edit ended');
-    await desktop.close();
+    await run(page, 'frames 1');  // the game hears of the click
+    await page.keyboard.type('ab');
+    // A click beside the field moves the page's focus to the canvas; the field still edits.
+    const title = await on('Title');
+    await page.mouse.click(title.x, title.y);
+    await run(page, 'frames 2');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'upnest-text');
+    await page.keyboard.type('c');
+    await page.keyboard.press('Enter');
+    await run(page, 'frames 2');
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'upnest-text', 'the edit ended');
+    const named = await run(page, `tap ${panel}/ConfirmButton\nframes 1`);
+    assert.equal(named.site.name, 'abc');
+    await page.close();
   });
 });
 
