@@ -170,18 +170,29 @@ describe('input through the browser', () => {
     await page.close();
   });
 
-  test('sound runs after the first touch, and footsteps sound', async () => {
-    const page = await openGame(state.browser, server.url, { options: { '--seed': seed } });
-    await page.mouse.click(5, 5);
-    await page.waitForFunction(() => Module.upnestAudio.context.state === 'running', { timeout: 10000 });
-    assert.equal(await page.evaluate(() => Module.upnestAudio.peak), 0, 'silence before any cue');
-    // Walking on: the footsteps sound until the joystick lets go, and the browser mixes between frames.
-    const dump = await run(page, 'joystick 0 1\nframes 5');
-    assert.ok(dump.cues.walkAudio >= 1, JSON.stringify(dump.cues));
-    await page.waitForFunction(() => Module.upnestAudio.peak > 0.01, { timeout: 10000 });
-    await run(page, 'joystick 0 0\nframes 1');
-    await page.close();
-  });
+  // Where the page has no AudioWorklet (an address that is neither https nor the loopback's), a script
+  // processor mixes.
+  const withoutAudioWorklet = () => {
+    Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', { get: () => undefined });
+  };
+  for (const [node, beforeScripts] of [['AudioWorkletNode', undefined], ['ScriptProcessorNode', withoutAudioWorklet]]) {
+    test(`sound runs after the first touch, and footsteps sound (through an ${node})`, async () => {
+      const page = await openGame(state.browser, server.url, { beforeScripts, options: { '--seed': seed } });
+      await page.mouse.click(5, 5);
+      await page.waitForFunction(() => Module.upnestAudio.context.state === 'running', { timeout: 10000 });
+      await page.waitForFunction(() => Module.upnestAudio.node !== null, { timeout: 10000 });
+      assert.equal(await page.evaluate(() => Module.upnestAudio.node.constructor.name), node);
+      assert.equal(await page.evaluate(() => Module.upnestAudio.peak), 0, 'silence before any cue');
+      // Walking on: the footsteps sound until the joystick lets go, and the browser mixes between frames.
+      const dump = await run(page, 'joystick 0 1\nframes 5');
+      assert.ok(dump.cues.walkAudio >= 1, JSON.stringify(dump.cues));
+      await page.waitForFunction(() => Module.upnestAudio.peak > 0.01, { timeout: 10000 });
+      await run(page, 'joystick 0 0\nframes 1');
+      const deprecated = page.logLines.filter((line) => line.includes('ScriptProcessorNode is deprecated'));
+      assert.equal(deprecated.length, node === 'ScriptProcessorNode' ? 1 : 0, page.logLines.join('\n'));
+      await page.close();
+    });
+  }
 });
 
 // On a fresh profile (and a save file of each test's own): the channel has no name yet, so the naming
