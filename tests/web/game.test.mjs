@@ -230,8 +230,10 @@ describe('text fields', () => {
     const cdp = await phone.createCDPSession();
     await cdp.send('Input.imeSetComposition', { text: 'zhu', selectionStart: 3, selectionEnd: 3 });
     await cdp.send('Input.insertText', { text: '主小窝' });  // the IME commits its composition
+    // The on-screen keyboard's keys come without a code.
+    for (const type of ['keyDown', 'keyUp'])
+      await cdp.send('Input.dispatchKeyEvent', { type, key: 'Backspace', code: '', windowsVirtualKeyCode: 8 });
     await cdp.detach();
-    await phone.keyboard.press('Backspace');
     await touchTap(phone, await on('ConfirmButton'), 0);
     const named = await run(phone, 'frames 2');
     assert.equal(named.site.name, 'up主小');

@@ -69,9 +69,11 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
     constexpr unsigned long kImeProcessing = 229;  // a key the IME is composing with
     if (event->keyCode == kImeProcessing) return EM_FALSE;
+    // A phone's on-screen keyboard leaves the code empty; its Enter, Backspace and Escape keys are named
+    // as the codes of a real keyboard's.
     Push({.type = type == EMSCRIPTEN_EVENT_KEYDOWN ? BrowserEvent::Type::KeyDown : BrowserEvent::Type::KeyUp,
           .repeat = event->repeat != 0,
-          .code = event->code});
+          .code = event->code[0] ? event->code : event->key});
     return EM_FALSE;  // the hidden text input must still get the keys
 }
 
