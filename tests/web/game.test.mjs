@@ -176,7 +176,7 @@ describe('input through the browser', () => {
     Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', { get: () => undefined });
   };
   for (const [node, beforeScripts] of [['AudioWorkletNode', undefined], ['ScriptProcessorNode', withoutAudioWorklet]]) {
-    test(`sound runs after the first touch, and footsteps sound (through an ${node})`, async () => {
+    test(`sound runs after the first touch, and footsteps sound (mixed for the ${node})`, async () => {
       const page = await openGame(state.browser, server.url, { beforeScripts, options: { '--seed': seed } });
       await page.mouse.click(5, 5);
       await page.waitForFunction(() => Module.upnestAudio.context.state === 'running', { timeout: 10000 });
