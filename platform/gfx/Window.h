@@ -30,6 +30,12 @@ public:
     // Drains SDL's queue. The window handles resizes and F11 (borderless fullscreen toggle on
     // desktops) itself, then passes every event on, so input can be read from the same pump.
     void PollEvents(const std::function<void(const WindowEvent&)>& forward = {});
+#ifdef __EMSCRIPTEN__
+    // Also hands each touch and mouse event on at once, inside the page's own event handler: what a
+    // browser allows a page only there (a phone opens its keyboard for an input focused then) cannot
+    // wait for the next frame. Empty stops it.
+    void SetPointerListener(std::function<void(const WindowEvent&)> listener);
+#endif
     bool quitRequested() const { return quitRequested_; }
 
     glm::ivec2 DrawableSize() const;  // pixels of the default framebuffer

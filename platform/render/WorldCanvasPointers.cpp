@@ -56,6 +56,15 @@ std::optional<WorldCanvasPointers::Target> WorldCanvasPointers::TargetOf(const T
     return target;
 }
 
+Selectable* WorldCanvasPointers::ControlUnder(glm::vec2 pixel, glm::vec2 screenSize) const {
+    if (!events_) return nullptr;
+    if (const EventSystem::Hit hit = events_->RaycastScreen(pixel); hit.graphic) return hit.control;
+    const std::optional<Target> target = SurfaceUnder(pixel, screenSize);
+    if (!target) return nullptr;
+    const std::optional<glm::vec2> canvasPixel = CanvasPixel(*target, pixel, screenSize, false);
+    return canvasPixel ? EventSystem::RaycastCanvas(*target->canvas, *canvasPixel).control : nullptr;
+}
+
 std::optional<glm::vec2> WorldCanvasPointers::CanvasPixel(const Target& target, glm::vec2 pixel,
                                                           glm::vec2 screenSize, bool beyondEdges) const {
     const Camera* camera = Camera::main(scene());

@@ -27,6 +27,10 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The control a finger going down at this screen pixel would press with the scene as it stands, as
+    // Update and the event path decide it in the next frame: the screen's UI over a surface's canvas.
+    // Null where the press lands on no control, or is swallowed by a graphic without one.
+    Selectable* ControlUnder(glm::vec2 pixel, glm::vec2 screenSize) const;
 
 private:
     struct Target {

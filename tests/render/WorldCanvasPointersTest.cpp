@@ -73,7 +73,7 @@ protected:
         GameObject& screen = scene.CreateObject("ScreenCanvas");
         screen.AddComponent<RectTransform>();
         screen.AddComponent<Canvas>();
-        MakeButton(screen, "Panel", {0, 540}, {960, 540}, panelClicks);
+        panel = &MakeButton(screen, "Panel", {0, 540}, {960, 540}, panelClicks).gameObject();
     }
     void Touch(TouchPhase phase, glm::vec2 pixel) {
         Input::QueueTouch(1, phase, pixel);
@@ -87,6 +87,7 @@ protected:
     Application app;
     MeshRenderer* mesh = nullptr;
     GameObject* right = nullptr;
+    GameObject* panel = nullptr;
     int rightClicks = 0, topLeftClicks = 0, panelClicks = 0;
 };
 
@@ -127,6 +128,36 @@ TEST_F(WorldCanvasPointersTest, AFingerBelongsToWhereItWentDownUntilItLifts) {
         if (c.clicks) Touch(TouchPhase::Moved, c.down);
         Touch(TouchPhase::Ended, c.clicks ? c.down : c.slid);
         EXPECT_EQ(rightClicks, c.clicks) << c.what;
+    }
+}
+
+// What a browser asks inside the touch's own event, before any frame has seen it, is what the event path
+// then does with that touch.
+TEST_F(WorldCanvasPointersTest, TheControlUnderAPressIsTheOneTheTouchThenPresses) {
+    const WorldCanvasPointers& pointers = *app.scene().FindObjectOfType<WorldCanvasPointers>();
+    struct Case {
+        const char* what;
+        glm::vec2 at;
+        bool surfaceInUse;
+        GameObject* pressed;
+    };
+    const Case cases[] = {
+        {"a canvas button through the camera", kOnRightButton, true, right},
+        {"the screen's own button over the surface", kUnderScreenPanel, true, panel},
+        {"the canvas where it has no button", kOnBareCanvas, true, nullptr},
+        {"off the surface", kOffSurface, true, nullptr},
+        {"a surface not in use", kOnRightButton, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        mesh->canvasPointers = c.surfaceInUse;
+        const Selectable* predicted = pointers.ControlUnder(c.at, kScreen);
+        Touch(TouchPhase::Began, c.at);
+        const Selectable* pressed = nullptr;
+        for (GameObject* control : {right, panel})
+            if (control->GetComponent<Button>()->pressed()) pressed = control->GetComponent<Button>();
+        Touch(TouchPhase::Ended, c.at);
+        EXPECT_EQ(predicted, pressed) << c.what;
+        EXPECT_EQ(pressed ? &pressed->gameObject() : nullptr, c.pressed) << c.what;
     }
 }
 

@@ -100,6 +100,35 @@ test('a browser without WebGL2 is told so instead of a blank page', async () => 
   }
 });
 
+// Records, for every touch and mouse release, which element had the focus at the end of its dispatch
+// (after the game's own listener on the canvas) and whether the text input took the focus during it.
+async function recordReleases(page) {
+  await page.evaluate(() => {
+    window.upnestReleases = [];
+    let focusedThen = false;
+    document.getElementById('upnest-text').addEventListener('focus', () => { focusedThen = true; });
+    for (const type of ['touchend', 'mouseup']) {
+      window.addEventListener(type, () => { focusedThen = false; }, { capture: true });
+      window.addEventListener(type, () => {
+        window.upnestReleases.push({ type, active: document.activeElement.id, focusedThen });
+      });
+    }
+  });
+}
+
+// A finger down and up at a CSS point through the DevTools protocol, as a touch screen sends it, with
+// `heldFrames` of the game between; answers the releases recorded since the last tap.
+async function touchTap(page, point, heldFrames) {
+  await page.evaluate(() => { window.upnestReleases = []; });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: point.x, y: point.y }] });
+  if (heldFrames) await run(page, `frames ${heldFrames}`);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+  await run(page, 'frames 2');
+  return page.evaluate(() => window.upnestReleases);
+}
+
 describe('input through the browser', () => {
   const state = withBrowser();
 
@@ -141,16 +170,108 @@ describe('input through the browser', () => {
     await page.close();
   });
 
-  test('sound runs after the first touch, and footsteps sound', async () => {
-    const page = await openGame(state.browser, server.url, { options: { '--seed': seed } });
-    await page.mouse.click(5, 5);
-    await page.waitForFunction(() => Module.upnestAudio.context.state === 'running', { timeout: 10000 });
-    assert.equal(await page.evaluate(() => Module.upnestAudio.peak), 0, 'silence before any cue');
-    // Walking on: the footsteps sound until the joystick lets go, and the browser mixes between frames.
-    const dump = await run(page, 'joystick 0 1\nframes 5');
-    assert.ok(dump.cues.walkAudio >= 1, JSON.stringify(dump.cues));
-    await page.waitForFunction(() => Module.upnestAudio.peak > 0.01, { timeout: 10000 });
-    await run(page, 'joystick 0 0\nframes 1');
+  // Where the page has no AudioWorklet (an address that is neither https nor the loopback's), a script
+  // processor mixes.
+  const withoutAudioWorklet = () => {
+    Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', { get: () => undefined });
+  };
+  for (const [node, beforeScripts] of [['AudioWorkletNode', undefined], ['ScriptProcessorNode', withoutAudioWorklet]]) {
+    test(`sound runs after the first touch, and footsteps sound (mixed for the ${node})`, async () => {
+      const page = await openGame(state.browser, server.url, { beforeScripts, options: { '--seed': seed } });
+      await page.mouse.click(5, 5);
+      await page.waitForFunction(() => Module.upnestAudio.context.state === 'running', { timeout: 10000 });
+      await page.waitForFunction(() => Module.upnestAudio.node !== null, { timeout: 10000 });
+      assert.equal(await page.evaluate(() => Module.upnestAudio.node.constructor.name), node);
+      assert.equal(await page.evaluate(() => Module.upnestAudio.peak), 0, 'silence before any cue');
+      // Walking on: the footsteps sound until the joystick lets go, and the browser mixes between frames.
+      const dump = await run(page, 'joystick 0 1\nframes 5');
+      assert.ok(dump.cues.walkAudio >= 1, JSON.stringify(dump.cues));
+      await page.waitForFunction(() => Module.upnestAudio.peak > 0.01, { timeout: 10000 });
+      await run(page, 'joystick 0 0\nframes 1');
+      const deprecated = page.logLines.filter((line) => line.includes('ScriptProcessorNode is deprecated'));
+      assert.equal(deprecated.length, node === 'ScriptProcessorNode' ? 1 : 0, page.logLines.join('\n'));
+      await page.close();
+    });
+  }
+});
+
+// On a fresh profile (and a save file of each test's own): the channel has no name yet, so the naming
+// panel shows over the site on the laptop's screen.
+describe('text fields', () => {
+  const state = withBrowser();
+  const site = 'ScreenCanvas/ZodadivoWindow/Content';
+  const panel = `${site}/EnterNamePanel/Box`;
+
+  async function openNamingPanel(page) {
+    const opened = await run(page, 'sit\nframes 2\ntap ScreenCanvas/Desktop/Icons/ZodadivoIcon\nframes 2');
+    assert.equal(opened.site.namePanel.active, true);
+    await recordReleases(page);
+    return (name) => page.evaluate((path) => window.upnestScreenPoint(path, 'LaptopScreen'), `${panel}/${name}`);
+  }
+
+  test('a tap on a text field focuses the page\'s text input inside the tap\'s own event, so a phone opens its keyboard', async () => {
+    const phone = await openGame(state.browser, server.url,
+      { width: 800, height: 480, touch: true, options: { '--seed': seed, '--save-file': 'phone.save' } });
+    const on = await openNamingPanel(phone);
+    const input = await on('NameInput');
+    const cases = [
+      { what: 'beside the field', at: await on('Title'), heldFrames: 0, focused: false },
+      { what: 'a quick tap on the field', at: input, heldFrames: 0, focused: true },
+      // The frames between press and release already focused the input (without a keyboard): it is
+      // focused again inside the release, as after a phone's back key put its keyboard away.
+      { what: 'a tap held over frames', at: input, heldFrames: 3, focused: true },
+    ];
+    for (const c of cases) {
+      const [release] = await touchTap(phone, c.at, c.heldFrames);
+      assert.equal(release.active === 'upnest-text', c.focused, `${c.what}: ${JSON.stringify(release)}`);
+      assert.equal(release.focusedThen, c.focused, `${c.what}: the input took the focus in the release`);
+    }
+    await phone.keyboard.type('up');
+    const cdp = await phone.createCDPSession();
+    await cdp.send('Input.imeSetComposition', { text: 'zhu', selectionStart: 3, selectionEnd: 3 });
+    await cdp.send('Input.insertText', { text: '主小窝' });  // the IME commits its composition
+    // The on-screen keyboard's keys come without a code.
+    for (const type of ['keyDown', 'keyUp'])
+      await cdp.send('Input.dispatchKeyEvent', { type, key: 'Backspace', code: '', windowsVirtualKeyCode: 8 });
+    await cdp.detach();
+    await touchTap(phone, await on('ConfirmButton'), 0);
+    const named = await run(phone, 'frames 2');
+    assert.equal(named.site.name, 'up主小');
+    assert.equal(named.site.namePanel.active, false);
+    assert.notEqual(await phone.evaluate(() => document.activeElement.id), 'upnest-text', 'the panel closed: the keyboard goes');
+    await phone.close();
+
+    // A field on the screen's own canvas, in a scene without world canvases.
+    const app = await openGame(state.browser, server.url,
+      { width: 800, height: 480, touch: true, options: { '--seed': seed, '--app': 'Zodadivo' } });
+    await run(app, `tap ${site}/TopBar/UploadTab\nframes 2`);
+    await recordReleases(app);
+    const title = await app.evaluate((path) => window.upnestScreenPoint(path), `${site}/Pages/UploadPage/TitleInput`);
+    const [release] = await touchTap(app, title, 0);
+    assert.equal(release.active, 'upnest-text', JSON.stringify(release));
+    await app.close();
+  });
+
+  test('with a mouse, the input is focused in the click and keeps the typing while the field edits; Return lets it go', async () => {
+    const page = await openGame(state.browser, server.url, { options: { '--seed': seed, '--save-file': 'desktop.save' } });
+    const on = await openNamingPanel(page);
+    const input = await on('NameInput');
+    await page.mouse.click(input.x, input.y);
+    const [click] = await page.evaluate(() => window.upnestReleases);
+    assert.equal(click.active, 'upnest-text', JSON.stringify(click));
+    await run(page, 'frames 1');  // the game hears of the click
+    await page.keyboard.type('ab');
+    // A click beside the field moves the page's focus to the canvas; the field still edits.
+    const title = await on('Title');
+    await page.mouse.click(title.x, title.y);
+    await run(page, 'frames 2');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'upnest-text');
+    await page.keyboard.type('c');
+    await page.keyboard.press('Enter');
+    await run(page, 'frames 2');
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'upnest-text', 'the edit ended');
+    const named = await run(page, `tap ${panel}/ConfirmButton\nframes 1`);
+    assert.equal(named.site.name, 'abc');
     await page.close();
   });
 });

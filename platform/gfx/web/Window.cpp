@@ -32,7 +32,17 @@ glm::vec2 CanvasPixel(double cssX, double cssY) {
     return {static_cast<float>(cssX * scaleX), static_cast<float>(height - cssY * scaleY)};
 }
 
+std::function<void(const WindowEvent&)>& PointerListener() {
+    static std::function<void(const WindowEvent&)> listener;
+    return listener;
+}
+
 void Push(WindowEvent event) { Queue().push_back(std::move(event)); }
+
+void PushPointer(WindowEvent event) {
+    if (PointerListener()) PointerListener()(event);
+    Push(std::move(event));
+}
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
     const BrowserEvent::Type kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? BrowserEvent::Type::TouchDown
@@ -42,7 +52,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (!touch.isChanged) continue;
         const glm::vec2 pixel = CanvasPixel(touch.targetX, touch.targetY);
-        Push({.type = kind, .id = touch.identifier, .x = pixel.x, .y = pixel.y});
+        PushPointer({.type = kind, .id = touch.identifier, .x = pixel.x, .y = pixel.y});
     }
     return EM_TRUE;  // no emulated mouse events, no scrolling or zooming of the page
 }
@@ -52,16 +62,18 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
                                     : type == EMSCRIPTEN_EVENT_MOUSEMOVE ? BrowserEvent::Type::MouseMove
                                                                          : BrowserEvent::Type::MouseUp;
     const glm::vec2 pixel = CanvasPixel(event->targetX, event->targetY);
-    Push({.type = kind, .x = pixel.x, .y = pixel.y, .button = event->button});
+    PushPointer({.type = kind, .x = pixel.x, .y = pixel.y, .button = event->button});
     return EM_FALSE;
 }
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
     constexpr unsigned long kImeProcessing = 229;  // a key the IME is composing with
     if (event->keyCode == kImeProcessing) return EM_FALSE;
+    // A phone's on-screen keyboard leaves the code empty; its Enter, Backspace and Escape keys are named
+    // as the codes of a real keyboard's.
     Push({.type = type == EMSCRIPTEN_EVENT_KEYDOWN ? BrowserEvent::Type::KeyDown : BrowserEvent::Type::KeyUp,
           .repeat = event->repeat != 0,
-          .code = event->code});
+          .code = event->code[0] ? event->code : event->key});
     return EM_FALSE;  // the hidden text input must still get the keys
 }
 
@@ -113,7 +125,7 @@ struct Window::Native {
 };
 
 Window::Window(std::unique_ptr<Native> native) : native_(std::move(native)) {}
-Window::~Window() = default;
+Window::~Window() { PointerListener() = nullptr; }
 
 std::unique_ptr<Window> Window::Create(const WindowDesc& desc) {
     EmscriptenWebGLContextAttributes attributes;
@@ -148,6 +160,10 @@ void Window::PollEvents(const std::function<void(const WindowEvent&)>& forward) 
         HandleOwnEvent(event);
         if (forward) forward(event);
     }
+}
+
+void Window::SetPointerListener(std::function<void(const WindowEvent&)> listener) {
+    PointerListener() = std::move(listener);
 }
 
 void Window::HandleOwnEvent(const WindowEvent& event) {

@@ -1,29 +1,14 @@
 #include "platform/window/TextEntry.h"
 
-#include <emscripten/emscripten.h>
-
 #include "platform/base/Utf8.h"
 
-// Typing in the browser goes through the page's hidden input element, so that a phone shows its keyboard
-// and a desktop its IME; the element hands its text to the window's queue (upnest_text_input).
+// Typing in the browser comes from the page's hidden input element (upnest_text_input), whose focus
+// follows this one's field (TextElementFocus).
 namespace engine {
-namespace {
-
-// clang-format off
-EM_JS(void, FocusTextElement, (int focused), {
-    const element = document.getElementById('upnest-text');
-    if (!element) return;
-    if (focused) element.focus(); else element.blur();
-});
-// clang-format on
-
-}  // namespace
 
 void TextEntry::Focus(InputField* field) {
-    const bool wasActive = static_cast<bool>(field_);
     field_ = Ref<InputField>(field);
     composition_.clear();
-    if (static_cast<bool>(field) != wasActive) FocusTextElement(field ? 1 : 0);
 }
 
 bool TextEntry::HandleEvent(const WindowEvent& event) {
