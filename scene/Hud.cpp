@@ -46,10 +46,11 @@ engine::Text& BuildInteractPrompt(engine::GameObject& hud) {
     return label;
 }
 
-// Hunger, stamina and money, top left; the player's status fills them in.
+// Hunger, stamina and money, top left; the player's status fills them in. Shaded like the prompt, so
+// that the white labels stay readable over a bright wall or a cloud.
 void BuildStatusPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel =
-        ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, palette::kGlass);
+        ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, kPromptShade);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(panel, "HungerLabel", "饱腹", {{0, 1}, {24, -24}, {120, 56}}, 40, palette::kWhite);
     parts.hungerSlider =
