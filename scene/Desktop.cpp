@@ -23,7 +23,7 @@ GameObject& MakeDesktopIcon(GameObject& parent, const std::string& name, const s
     auto& button = icon.AddComponent<engine::Button>();
     ui::MakePanel(icon, "Icon", {{0.5f, 1}, {0, -16}, {128, 128}}, palette::kWhite, sprite)
         .GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
-    ui::MakeLabel(icon, "Name", label, {{0.5f, 0}, {0, 8}, {188, 78}}, 30, palette::kInk);
+    ui::MakeLabel(icon, "Name", label, {{0.5f, 0}, {0, 8}, {kIconCell.x, 78}}, 30, palette::kInk);
     button.AddListener(icon.AddComponent<IconDisplay>(), &IconDisplay::OpenApp);
     return icon;
 }

@@ -46,10 +46,11 @@ engine::Text& BuildInteractPrompt(engine::GameObject& hud) {
     return label;
 }
 
-// Hunger, stamina and money, top left; the player's status fills them in.
+// Hunger, stamina and money, top left; the player's status fills them in. Shaded like the prompt, so
+// that the white labels stay readable over a bright wall or a cloud.
 void BuildStatusPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel =
-        ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, palette::kGlass);
+        ui::MakePanel(hud, "StatusPanel", {{0, 1}, {40, -40}, {560, 250}}, kPromptShade);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
     ui::MakeLabel(panel, "HungerLabel", "饱腹", {{0, 1}, {24, -24}, {120, 56}}, 40, palette::kWhite);
     parts.hungerSlider =
@@ -101,13 +102,14 @@ void BuildCyclePanel(engine::GameObject& hud, HudParts& parts) {
 
 // Night over the whole room that fades into the new day; its fade's end hides it (NextDayPanel). Under
 // the message panel, whose fainting message may still be up, and open to touches, so that the player may
-// close that message or walk on.
+// close that message or walk on. Its lines stand below that message, which would otherwise hide them.
 void BuildNextDayPanel(engine::GameObject& hud, HudParts& parts) {
     engine::GameObject& panel = ui::MakeBackdrop(hud, "NextDayPanel", palette::kNight);
     panel.GetComponent<engine::Image>()->raycastTarget = false;
-    ui::MakeLabel(panel, "Text", "新的一天开始了", {{0.5f, 0.5f}, {0, 0}, {1200, 200}}, 88, palette::kWhite);
+    ui::MakeLabel(panel, "Text", "新的一天开始了", {{0.5f, 0.5f}, {0, -180}, {1200, 120}}, 88,
+                  palette::kWhite);
     parts.nightSummaryText =
-        &ui::MakeLabel(panel, "NightText", "", {{0.5f, 0.5f}, {0, -160}, {1400, 90}}, 48, palette::kGold);
+        &ui::MakeLabel(panel, "NightText", "", {{0.5f, 0.5f}, {0, -290}, {1400, 90}}, 48, palette::kGold);
     auto& nextDay = panel.AddComponent<NextDayPanel>();
     auto& fade = panel.AddComponent<engine::TimedFade>();
     fade.seconds = kShownSeconds;

@@ -23,7 +23,7 @@ void GameManager::Update() {
     }
     if (!quitGamePanel) return;
     quitGamePanel->SetActive(!quitGamePanel->activeSelf());
-    SetLocked(quitGamePanel->activeSelf());
+    SetLocked(quitGamePanel->activeSelf() || isGameOver);  // closing it must not undo a game over
 }
 
 void GameManager::SetLocked(bool locked) {
@@ -31,14 +31,16 @@ void GameManager::SetLocked(bool locked) {
 }
 
 bool GameManager::ShouldLockLook() const {
-    const auto shown = [](const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); };
+    const auto shown = [](const engine::Ref<engine::GameObject>& panel) {
+        return panel && panel->activeSelf();
+    };
     const bool seated = playerSeat && playerSeat->IsSeated();
     return seated || isGameOver || shown(quitGamePanel) || shown(quitLindowsPanel);
 }
 
 void GameManager::CancelQuit() {
     if (quitGamePanel) quitGamePanel->SetActive(false);
-    SetLocked(false);
+    SetLocked(isGameOver);
 }
 
 void GameManager::GameOver(const std::string& text) {

@@ -6,10 +6,10 @@
 #include "core/control/InfoPanelManager.h"
 #include "core/control/InputManager.h"
 #include "core/save/DataPersistenceManager.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "player/MouseLook.h"
 #include "player/PlayerMovement.h"
-#include "platform/scene/Scene.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -40,8 +40,9 @@ protected:
 TEST_F(GameControlTest, StartShowsTheOnScreenControlsAndNoPanel) {
     EXPECT_TRUE(Active("HUDCanvas/Joystick"));
     EXPECT_TRUE(Active("HUDCanvas/InteractButton"));
-    for (const char* panel : {"HUDCanvas/QuitGamePanel", "HUDCanvas/GameOverPanel", "HUDCanvas/IngameInfoPanel",
-                              "ScreenCanvas/InfoPanel", "ScreenCanvas/QuitLindowsPanel"})
+    for (const char* panel :
+         {"HUDCanvas/QuitGamePanel", "HUDCanvas/GameOverPanel", "HUDCanvas/IngameInfoPanel",
+          "ScreenCanvas/InfoPanel", "ScreenCanvas/QuitLindowsPanel"})
         EXPECT_FALSE(Active(panel)) << panel;
 }
 
@@ -85,6 +86,22 @@ TEST_F(GameControlTest, OnlyTheFirstGameOverCounts) {
     EXPECT_EQ(Cue(&AudioManager::failAudio), 1);
     EXPECT_FALSE(movement->canMove);
     EXPECT_TRUE(look->moveLocked);
+}
+
+TEST_F(GameControlTest, ClosingTheQuitPanelAfterAGameOverKeepsThePlayerStill) {
+    game->GameOver("你饿死啦！");
+    for (const bool byCancel : {false, true}) {
+        const char* how = byCancel ? "its cancel" : "the back key again";
+        PressBack();
+        ASSERT_TRUE(Active("HUDCanvas/QuitGamePanel")) << how;
+        if (byCancel)
+            game->CancelQuit();  // its button lies under the game-over panel
+        else
+            PressBack();
+        EXPECT_FALSE(Active("HUDCanvas/QuitGamePanel")) << how;
+        EXPECT_FALSE(movement->canMove) << how;
+        EXPECT_TRUE(look->moveLocked) << how;
+    }
 }
 
 TEST_F(GameControlTest, MessagesShowTheirPanelReplaceTheTextAndPlayTheCue) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "laptop/ApplicationsControl.h"
+#include "laptop/Apps.h"
 #include "platform/gfx/Letterbox.h"
 #include "platform/gfx/TextLayout.h"
 #include "platform/render/CanvasRenderer.h"
@@ -400,6 +401,19 @@ protected:
 
     std::unique_ptr<engine::gfx::Font> font_;
 };
+
+// An icon's name wrapped over two lines leaves a lone character under the rest ("CLGO全球突" / "击").
+TEST_F(WindowSizesTest, EveryAppsNameFitsItsDesktopIconOnOneLine) {
+    const engine::GameObject& name = Object("DesktopTemplates/DesktopIcon/Name");
+    const auto* label = name.GetComponent<engine::Text>();
+    const glm::vec2 box = name.GetComponent<engine::RectTransform>()->CanvasRect().size();
+    ASSERT_FALSE(Apps::apps.empty());
+    for (const App& app : Apps::apps) {
+        const engine::gfx::TextLayout layout =
+            engine::gfx::LayoutText(*font_, app.appName, box, engine::TextStyleOf(*label));
+        EXPECT_EQ(layout.lineCount, 1) << app.appName;
+    }
+}
 
 TEST_F(WindowSizesTest, EveryWindowAndPanelFitsAPhone) {
     const std::string site = "ScreenCanvas/ZodadivoWindow/Content/";

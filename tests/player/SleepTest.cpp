@@ -7,6 +7,7 @@
 #include "core/control/GameManager.h"
 #include "core/control/InputManager.h"
 #include "laptop/PowerController.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TimedFade.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerStatus.h"
@@ -223,6 +224,21 @@ TEST_F(SleepTest, ASecondFaintingMessageWaitsForTheNextDayPanelsFade) {
     EXPECT_TRUE(Active(kNextDayPanel));
     EXPECT_GT(Object(kNextDayPanel).GetComponent<engine::Image>()->color.a, 0.9f)
         << "the next night starts dark";
+}
+
+TEST_F(SleepTest, TheFaintingMessageLeavesTheNightsLinesInView) {
+    SetVitals(1, 50);
+    Run("frames 1");
+    ASSERT_TRUE(Active("HUDCanvas/IngameInfoPanel"));
+    ASSERT_TRUE(Active(kNextDayPanel));
+    const auto rect = [&](const std::string& path) {
+        return Object(path).GetComponent<engine::RectTransform>()->PixelRect();
+    };
+    const engine::Rect message = rect("HUDCanvas/IngameInfoPanel");
+    for (const char* line : {"Text", "NightText"}) {
+        const engine::Rect r = rect(std::string(kNextDayPanel) + "/" + line);
+        EXPECT_TRUE(r.max.y <= message.min.y || r.min.y >= message.max.y) << line << " is under the message";
+    }
 }
 
 TEST_F(SleepTest, TheMakeshiftBedGivesWayToTheRealBed) {

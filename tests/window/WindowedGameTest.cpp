@@ -68,6 +68,22 @@ TEST_F(WindowedGameTest, TheRoomIsDrawnWithTheHudOverIt) {
         << "the middle of the view is the room's alone";
 }
 
+// The bars' numbers and the money are white: the panel under them must darken whatever the view shows
+// (a window frame, a white cloud outside), or they fade into it.
+TEST_F(WindowedGameTest, TheStatusPanelDarkensTheViewUnderItsWhiteLabels) {
+    Run("teleport 1.5 0 2.7");  // close up to the window by the desk: its frame and a cloud
+    Run("frames 2");
+    const Image room = Photograph("room_status_panel");
+    const glm::ivec4 panel =
+        ImageRect(Object("HUDCanvas/StatusPanel").GetComponent<engine::RectTransform>()->PixelRect(),
+                  {kWidth, kHeight});
+    const glm::ivec4 besideTheMoney{panel.x + panel.z * 3 / 4, panel.y + panel.w * 3 / 4, panel.z / 5,
+                                    panel.w / 6};
+    const int pixels = besideTheMoney.z * besideTheMoney.w;
+    ASSERT_GT(pixels, 0);
+    EXPECT_GT(DarkPixels(room, besideTheMoney, 160), pixels * 9 / 10);
+}
+
 TEST_F(WindowedGameTest, TheSeatedViewShowsTheDesktopCanvasOnTheLaptopScreen) {
     Run("sit");
     console_->RunFrames(2);
