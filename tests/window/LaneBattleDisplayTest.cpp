@@ -88,8 +88,9 @@ TEST_F(LaneBattleDisplayTest, WhatWalksDrawsOverTheBasesAndTheWildUnits) {
         << "an enemy soldier over the player's base";
 }
 
-// Seated, the raised joystick lies over the lower left of the laptop's screen: at every phone and desktop
-// shape the panels' labels must stay clear of it, or the player cannot read the health they fight for.
+// Seated, the raised joystick lies over the lower left of the laptop's screen (and the interact button, when
+// shown, over the lower right): at every phone and desktop shape the panels' labels must stay clear of them,
+// or the player cannot read the health they fight for.
 class LaneBattleLayoutTest : public LaneBattleDisplayTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     void SetUp() override {
@@ -109,14 +110,16 @@ protected:
     }
 };
 
-TEST_P(LaneBattleLayoutTest, TheJoystickLeavesTheHerosRowsAndTheScoreReadable) {
+TEST_P(LaneBattleLayoutTest, TheSeatedControlsLeaveTheHerosRowsAndTheScoreReadable) {
     Begin();
     Run("frames 2");
     const glm::ivec2 size = GetParam();
     Photograph("lane_battle_seated_" + std::to_string(size.x) + "x" + std::to_string(size.y));
-    engine::GameObject& joystick = Object("HUDCanvas/Joystick");
-    ASSERT_TRUE(joystick.activeInHierarchy()) << "the game shows it while seated";
-    const engine::Rect stick = joystick.GetComponent<engine::RectTransform>()->PixelRect();
+    ASSERT_TRUE(Object("HUDCanvas/Joystick").activeInHierarchy()) << "the game shows it while seated";
+    std::vector<engine::Rect> controls;  // the seated controls on show
+    for (const char* control : {"HUDCanvas/Joystick", "HUDCanvas/InteractButton"})
+        if (Object(control).activeInHierarchy())
+            controls.push_back(Object(control).GetComponent<engine::RectTransform>()->PixelRect());
     std::vector<std::string> labels;
     for (int row = 0; row < 6; ++row)
         for (const char* kind : {"Caption", "Value"})
@@ -124,13 +127,14 @@ TEST_P(LaneBattleLayoutTest, TheJoystickLeavesTheHerosRowsAndTheScoreReadable) {
     for (const char* name : {"ScoreLabel", "ScoreText", "WaveLabel", "WaveText", "AllyLegend", "EnemyLegend",
                              "HeroLegend", "Hint"})
         labels.push_back("BattlePanel/" + std::string(name));
-    for (const std::string& label : labels) {
-        const engine::Rect shown = OnScreen(kContent + "/" + label);
-        EXPECT_FALSE(stick.Overlaps(shown))
-            << label << " at (" << shown.min.x << ", " << shown.min.y << ")-(" << shown.max.x << ", "
-            << shown.max.y << ") under the joystick at (" << stick.min.x << ", " << stick.min.y << ")-("
-            << stick.max.x << ", " << stick.max.y << ")";
-    }
+    for (const std::string& label : labels)
+        for (const engine::Rect& control : controls) {
+            const engine::Rect shown = OnScreen(kContent + "/" + label);
+            EXPECT_FALSE(control.Overlaps(shown))
+                << label << " at (" << shown.min.x << ", " << shown.min.y << ")-(" << shown.max.x << ", "
+                << shown.max.y << ") under a control at (" << control.min.x << ", " << control.min.y << ")-("
+                << control.max.x << ", " << control.max.y << ")";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, LaneBattleLayoutTest,
