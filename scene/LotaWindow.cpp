@@ -1,8 +1,8 @@
 // The lane battle's battlefield, the window's content, laid out in field units at scale 1 (kPixels canvas
 // units each) around its centre: the ground with its three lanes (child 0), the allied and enemy lane
 // units (1, 2), the hero (3), the bases with the life pool (4), the wild units and the dragon (5), the
-// allied and enemy spawn points (6, 7); then the hero's status on the left, the score and the next wave on
-// the right, the rebirth panel over the field, the unit templates and the start panel over all of it.
+// allied and enemy spawn points (6, 7); then the hero's status on the right, the score and the next wave on
+// the left, the rebirth panel over the field, the unit templates and the start panel over all of it.
 // What stands still (the ground, the bases, the wild units) draws beneath what walks over it, whatever the
 // child order: the lane units, and the hero over them.
 // The window's close button also closes the game (CloseWindow resets it).
@@ -181,7 +181,8 @@ void BuildSpawns(GameObject& field, const std::string& name, const glm::vec2 (&p
 
 // Six rows of caption and value: the values at the odd children 1 to 11, as the hero writes them.
 GameObject& BuildStatus(GameObject& content) {
-    GameObject& panel = ui::MakePanel(content, "HeroPanel", {{0, 1}, {24, -24}, {400, 560}}, palette::kNight);
+    GameObject& panel =
+        ui::MakePanel(content, "HeroPanel", {{1, 1}, {-24, -24}, {400, 560}}, palette::kNight);
     ui::MakeLabel(panel, "Title", "英雄", {{0.5f, 1}, {0, -20}, {360, 70}}, 52, palette::kGold);
     GameObject& rows = ui::MakeRect(panel, "Status", {{0.5f, 1}, {0, -110}, {360, 420}});
     const char* captions[] = {"等级", "经验", "升级所需", "攻击", "生命", "生命上限"};
@@ -196,28 +197,33 @@ GameObject& BuildStatus(GameObject& content) {
     return rows;
 }
 
+// Seated, the raised joystick covers the content's lower left at the 5:3 screen, where this panel stands:
+// all it shows keeps to its upper 300 units, two legends to a row.
 void BuildScoreAndWave(GameObject& content, LotaGameControl& control) {
     GameObject& panel =
-        ui::MakePanel(content, "BattlePanel", {{1, 1}, {-24, -24}, {400, 560}}, palette::kNight);
-    ui::MakeLabel(panel, "ScoreLabel", "得分", {{0, 1}, {30, -60}, {160, 70}}, 44, palette::kWhite,
+        ui::MakePanel(content, "BattlePanel", {{0, 1}, {24, -24}, {400, 300}}, palette::kNight);
+    ui::MakeLabel(panel, "ScoreLabel", "得分", {{0, 1}, {30, -16}, {160, 60}}, 44, palette::kWhite,
                   engine::TextAnchor::MiddleLeft);
-    control.scoreText = &ui::MakeLabel(panel, "ScoreText", "0", {{1, 1}, {-30, -60}, {180, 80}}, 60,
+    control.scoreText = &ui::MakeLabel(panel, "ScoreText", "0", {{1, 1}, {-30, -11}, {180, 70}}, 56,
                                        palette::kGold, engine::TextAnchor::MiddleRight);
-    ui::MakeLabel(panel, "WaveLabel", "下一波", {{0, 1}, {30, -150}, {180, 70}}, 44, palette::kWhite,
+    ui::MakeLabel(panel, "WaveLabel", "下一波", {{0, 1}, {30, -80}, {180, 60}}, 44, palette::kWhite,
                   engine::TextAnchor::MiddleLeft);
-    control.waveText = &ui::MakeLabel(panel, "WaveText", "7s", {{1, 1}, {-30, -150}, {180, 80}}, 56,
+    control.waveText = &ui::MakeLabel(panel, "WaveText", "7s", {{1, 1}, {-30, -75}, {180, 70}}, 52,
                                       palette::kGold, engine::TextAnchor::MiddleRight);
-    auto legend = [&](const std::string& name, const std::string& text, glm::vec4 colour, float y) {
-        ui::MakePanel(panel, name + "Mark", {{0.5f, 0.5f}, {-150, y}, {40, 40}}, colour, "joystick_handle")
+    // A mark of the side's colour and its caption, the row's top `top` below the panel's.
+    auto legend = [&](const std::string& name, const std::string& text, glm::vec4 colour, float left,
+                      float top, float width) {
+        ui::MakePanel(panel, name + "Mark", {{0, 1}, {left, -top - 7}, {32, 32}}, colour, "joystick_handle")
             .GetComponent<engine::Image>()
             ->type = engine::Image::Type::Simple;
-        ui::MakeLabel(panel, name, text, {{0.5f, 0.5f}, {30, y}, {300, 60}}, 38, palette::kWhite,
+        ui::MakeLabel(panel, name, text, {{0, 1}, {left + 38, -top}, {width, 46}}, 32, palette::kWhite,
                       engine::TextAnchor::MiddleLeft);
     };
-    legend("AllyLegend", "我方士兵", kAllyBlue, -20);
-    legend("EnemyLegend", "敌方士兵", kEnemyRed, -90);
-    legend("HeroLegend", "英雄（摇杆）", LotaUnit::kHeroGreen, -160);
-    ui::MakeLabel(panel, "Hint", "击败巨龙，援军出发！", {{0.5f, 0}, {0, 40}, {360, 60}}, 34, palette::kGold);
+    legend("AllyLegend", "我方士兵", kAllyBlue, 28, 146, 136);
+    legend("EnemyLegend", "敌方士兵", kEnemyRed, 212, 146, 136);
+    legend("HeroLegend", "英雄（摇杆）", LotaUnit::kHeroGreen, 28, 194, 300);
+    ui::MakeLabel(panel, "Hint", "击败巨龙，援军出发！", {{0.5f, 1}, {0, -244}, {360, 40}}, 30,
+                  palette::kGold);
 }
 
 GameObject& BuildRebirthPanel(GameObject& content) {

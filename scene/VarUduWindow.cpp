@@ -26,6 +26,7 @@ constexpr std::array<const char*, VarUduControl::kCategoryCount> kCategoryNames{
 constexpr float kMargin = 30.0f;
 constexpr float kBarHeight = kTouch;  // the category buttons and the money
 constexpr glm::vec2 kCategoryButton{230.0f, kTouch};
+constexpr float kRim = 6.0f;  // of the shown category's button
 constexpr float kHeadingHeight = 60.0f;
 constexpr float kListTop = kMargin + kBarHeight + kGap + kHeadingHeight;
 // A row is 140; the grid shares the list's width out among a row's cards.
@@ -40,6 +41,17 @@ constexpr glm::vec4 kShade{0.97f, 0.88f, 0.76f, 1.0f};
 constexpr glm::vec4 kSoftInk{0.45f, 0.40f, 0.46f, 1.0f};
 constexpr glm::vec4 kPrice{0.82f, 0.45f, 0.08f, 1.0f};
 
+// The shown category's button turns white with orange text inside its orange rim: a mark over the
+// button, which takes no presses, so that a press on it still reaches the button.
+GameObject& BuildCategoryMark(GameObject& button, const char* caption) {
+    GameObject& mark = ui::MakePanel(button, "Mark", {}, palette::kWhite, "button");
+    mark.GetComponent<engine::RectTransform>()->Stretch(kRim, kRim, kRim, kRim);
+    mark.GetComponent<engine::Image>()->raycastTarget = false;
+    ui::MakeFillLabel(mark, "Text", caption, kCategoryButton.y * 0.42f, kOrange, 8.0f);
+    mark.SetActive(false);
+    return mark;
+}
+
 void BuildCategories(GameObject& shop, VarUduControl& control) {
     GameObject& bar = ui::MakeRect(shop, "Categories", {{0, 1}, {kMargin, -kMargin}, {1400, kBarHeight}});
     for (int i = 0; i < VarUduControl::kCategoryCount; ++i) {
@@ -47,6 +59,7 @@ void BuildCategories(GameObject& shop, VarUduControl& control) {
         engine::Button& button = ui::MakeButton(bar, "Category" + std::to_string(i), kCategoryNames[i],
                                                 {{0, 1}, {x, 0}, kCategoryButton}, kOrange);
         button.AddListener(control, &VarUduControl::SwitchCategory, i);
+        control.categoryMarks.emplace_back(&BuildCategoryMark(button.gameObject(), kCategoryNames[i]));
     }
 }
 

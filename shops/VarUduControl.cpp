@@ -124,6 +124,8 @@ void VarUduControl::ClearProducts() {
 void VarUduControl::SwitchCategory(int index) {
     ClearProducts();
     shownCategory_ = index;
+    for (size_t i = 0; i < categoryMarks.size(); ++i)
+        if (categoryMarks[i]) categoryMarks[i]->SetActive(static_cast<int>(i) == index);
     if (!productParent || !productItem) return;
     for (int id : Category(index)) {
         Product* product = FindProductByID(id);

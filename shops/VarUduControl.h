@@ -36,6 +36,8 @@ public:
     std::vector<Product> products;
     engine::Ref<engine::GameObject> productParent;  // found at set-up
     engine::Ref<engine::GameObject> productItem;    // scene value: the card template, carrying ProductDisplay
+    // Scene values, by category: what marks its button, shown only while its category is.
+    std::vector<engine::Ref<engine::GameObject>> categoryMarks;
 
     // Found at set-up (the parcels also at the first restore, which may come before).
     PackageManager* packageManager = nullptr;

@@ -136,6 +136,25 @@ TEST_F(GoodsShopTest, EachCategoryListsItsProductsInOrderAndTheListFitsThem) {
     }
 }
 
+// The player sees which category the list shows: its button alone is marked, from the first opening on.
+TEST_F(GoodsShopTest, OnlyTheShownCategorysButtonIsMarked) {
+    LaunchWith(WithMoney(0));
+    const auto marked = [&] {
+        std::vector<int> indices;
+        for (int index = 0; index < VarUduControl::kCategoryCount; ++index)
+            if (Object(kCategories + std::to_string(index) + "/Mark").activeInHierarchy())
+                indices.push_back(index);
+        return indices;
+    };
+    OpenShop();
+    EXPECT_EQ(marked(), std::vector<int>{VarUduControl::kFirstShownCategory});
+    for (int index : {4, 0, 3, 1, 2}) {
+        ShowCategory(index);
+        EXPECT_EQ(DumpSection("shop")["category"].GetInt(), index);
+        EXPECT_EQ(marked(), std::vector<int>{index});
+    }
+}
+
 // A restart rebuilds the marks from ownership; a product whose parcel still waits was paid for.
 TEST_F(GoodsShopTest, AProductWhoseParcelWaitsStaysBoughtAfterARestartAndCannotBeBoughtAgain) {
     LaunchWith(WithMoney(200));

@@ -3,8 +3,12 @@
 // what walks drawn over the bases and the wild units it meets.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "minigames/lanebattle/LotaUnit.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/window/WindowedGameFixture.h"
 
 namespace {
@@ -83,5 +87,61 @@ TEST_F(LaneBattleDisplayTest, WhatWalksDrawsOverTheBasesAndTheWildUnits) {
     EXPECT_GT(Share(image, kContent + "/EnemyUnits/EnemyUnit/Body", EnemyRed), 0.08)
         << "an enemy soldier over the player's base";
 }
+
+// Seated, the raised joystick lies over the lower left of the laptop's screen (and the interact button, when
+// shown, over the lower right): at every phone and desktop shape the panels' labels must stay clear of them,
+// or the player cannot read the health they fight for.
+class LaneBattleLayoutTest : public LaneBattleDisplayTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        Launch();
+        OpenWindow(GetParam(), "请将手机横过来玩");
+    }
+    // Where a laptop canvas object shows in the frame: the bounds of its projected corners.
+    engine::Rect OnScreen(const std::string& path) const {
+        const engine::Rect r = Object(path).GetComponent<engine::RectTransform>()->PixelRect();
+        engine::Rect bounds{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (glm::vec2 corner : {r.min, r.max, glm::vec2(r.min.x, r.max.y), glm::vec2(r.max.x, r.min.y)}) {
+            const glm::vec2 at = ScreenPixelOfCanvasPoint("LaptopScreen", corner);
+            bounds.min = glm::min(bounds.min, at);
+            bounds.max = glm::max(bounds.max, at);
+        }
+        return bounds;
+    }
+};
+
+TEST_P(LaneBattleLayoutTest, TheSeatedControlsLeaveTheHerosRowsAndTheScoreReadable) {
+    Begin();
+    Run("frames 2");
+    const glm::ivec2 size = GetParam();
+    Photograph("lane_battle_seated_" + std::to_string(size.x) + "x" + std::to_string(size.y));
+    ASSERT_TRUE(Object("HUDCanvas/Joystick").activeInHierarchy()) << "the game shows it while seated";
+    std::vector<engine::Rect> controls;  // the seated controls on show
+    for (const char* control : {"HUDCanvas/Joystick", "HUDCanvas/InteractButton"})
+        if (Object(control).activeInHierarchy())
+            controls.push_back(Object(control).GetComponent<engine::RectTransform>()->PixelRect());
+    std::vector<std::string> labels;
+    for (int row = 0; row < 6; ++row)
+        for (const char* kind : {"Caption", "Value"})
+            labels.push_back("HeroPanel/Status/" + std::string(kind) + std::to_string(row));
+    for (const char* name : {"ScoreLabel", "ScoreText", "WaveLabel", "WaveText", "AllyLegend", "EnemyLegend",
+                             "HeroLegend", "Hint"})
+        labels.push_back("BattlePanel/" + std::string(name));
+    for (const std::string& label : labels)
+        for (const engine::Rect& control : controls) {
+            const engine::Rect shown = OnScreen(kContent + "/" + label);
+            EXPECT_FALSE(control.Overlaps(shown))
+                << label << " at (" << shown.min.x << ", " << shown.min.y << ")-(" << shown.max.x << ", "
+                << shown.max.y << ") under a control at (" << control.min.x << ", " << control.min.y << ")-("
+                << control.max.x << ", " << control.max.y << ")";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, LaneBattleLayoutTest,
+                         testing::Values(glm::ivec2(800, 480), glm::ivec2(1280, 720), glm::ivec2(1600, 720),
+                                         glm::ivec2(720, 1280)),
+                         [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
 
 }  // namespace
