@@ -7,16 +7,6 @@
 #include "player/PlayerStatus.h"
 #include "shops/VarUduControl.h"
 
-namespace {
-
-template <class T>
-T* ChildWidget(const engine::GameObject& parent, int index) {
-    const engine::Transform* child = parent.transform().GetChild(index);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void ProductDisplay::Start() {
     LoadDependencies();
     if (purchaseButton) purchaseButton->AddListener(*this, &ProductDisplay::Purchase);
@@ -24,12 +14,13 @@ void ProductDisplay::Start() {
 
 void ProductDisplay::LoadDependencies() {
     const engine::GameObject& card = gameObject();
-    displayImage = ChildWidget<engine::Image>(card, kImageChild);
-    nameText = ChildWidget<engine::Text>(card, kNameChild);
-    descriptionText = ChildWidget<engine::Text>(card, kDescriptionChild);
-    purchaseButton = ChildWidget<engine::Button>(card, kButtonChild);
-    buttonText = purchaseButton ? ChildWidget<engine::Text>(purchaseButton->gameObject(), 0) : nullptr;
-    priceText = ChildWidget<engine::Text>(card, kPriceChild);
+    displayImage = engine::ChildComponent<engine::Image>(card, kImageChild);
+    nameText = engine::ChildComponent<engine::Text>(card, kNameChild);
+    descriptionText = engine::ChildComponent<engine::Text>(card, kDescriptionChild);
+    purchaseButton = engine::ChildComponent<engine::Button>(card, kButtonChild);
+    buttonText =
+        purchaseButton ? engine::ChildComponent<engine::Text>(purchaseButton->gameObject(), 0) : nullptr;
+    priceText = engine::ChildComponent<engine::Text>(card, kPriceChild);
     infoPanelManager = scene().FindObjectOfType<InfoPanelManager>();
     varUduControl = scene().FindObjectOfType<VarUduControl>();
     audioManager = scene().FindObjectOfType<AudioManager>();
