@@ -1,11 +1,13 @@
 #include "shops/VarUduControl.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/save/DataPersistenceManager.h"
 #include "laptop/PowerController.h"
 #include "platform/base/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/CheckedLookup.h"
 #include "platform/scene/Scene.h"
 #include "shops/PackageManager.h"
 #include "shops/ProductCatalogue.h"
@@ -18,11 +20,6 @@ constexpr std::array kFurniture{2, 3, 4};
 constexpr std::array kEquipment{0, 1};
 constexpr std::array kPower{10, 11, 12};
 constexpr std::array kShelfGoods{13, 14};
-
-engine::GameObject* ChildAt(engine::GameObject* parent, int index) {
-    const engine::Transform* child = parent ? parent->transform().GetChild(index) : nullptr;
-    return child ? &child->gameObject() : nullptr;
-}
 
 }  // namespace
 
@@ -51,11 +48,8 @@ void VarUduControl::Awake() {
     engine::LogInfo("VarUduControl: " + std::to_string(products.size()) + " products before the load");
     engine::LogInfo(kStartedLine);
     LoadIfNeeded();  // a restore before the window's first opening has loaded them already, with its marks
-    engine::GameObject* content = &gameObject();
-    for (int index : kContentPath) content = ChildAt(content, index);
-    productParent = content;
-    if (!content)
-        engine::LogError("VarUduControl: the window has no list content at the child path 2, 3, 1, 0, 0");
+    // The list's content, from the window by child indices in turn.
+    productParent = engine::ChildPathOrLog(gameObject(), {2, 3, 1, 0, 0}, "VarUduControl: the list content");
     Parcels();
     powerController = scene().FindObjectOfType<PowerController>();
     dataPersistenceManager = scene().FindObjectOfType<DataPersistenceManager>();

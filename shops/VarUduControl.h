@@ -2,7 +2,6 @@
 // The goods shop's window (VarUdu): loads the product catalogue, fills the list with one card per product
 // of the chosen category, keeps the shown cards in step with their records' bought marks, and delivers a
 // bought product: as a parcel to the room, or (the recharge) at once to the battery.
-#include <array>
 #include <span>
 #include <vector>
 
@@ -20,8 +19,6 @@ public:
     static constexpr int kFridge = 4;
     static constexpr int kBatteryRecharge = 10;
     static constexpr int kFirstShownCategory = 1;  // the furniture, the fridge among them
-    // The list's content object, from the window by these child indices in turn.
-    static constexpr std::array<int, 5> kContentPath{2, 3, 1, 0, 0};
     static constexpr int kCategoryCount = 5;
     static constexpr const char* kStartedLine = "VaruduStarted";
 
