@@ -21,6 +21,10 @@ constexpr std::array kEquipment{0, 1};
 constexpr std::array kPower{10, 11, 12};
 constexpr std::array kShelfGoods{13, 14};
 
+bool Lists(std::span<const int> category, int id) {
+    return std::find(category.begin(), category.end(), id) != category.end();
+}
+
 }  // namespace
 
 std::span<const int> VarUduControl::Category(int index) {
@@ -40,9 +44,9 @@ std::span<const int> VarUduControl::Category(int index) {
     }
 }
 
-bool VarUduControl::NeedsFridge(int id) {
-    return std::find(kFridgeGoods.begin(), kFridgeGoods.end(), id) != kFridgeGoods.end();
-}
+bool VarUduControl::NeedsBookshelf(int id) { return Lists(kShelfGoods, id); }
+
+bool VarUduControl::NeedsFridge(int id) { return Lists(kFridgeGoods, id); }
 
 void VarUduControl::Awake() {
     engine::LogInfo("VarUduControl: " + std::to_string(products.size()) + " products before the load");

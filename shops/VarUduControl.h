@@ -25,7 +25,7 @@ public:
     // The product IDs each category lists, in order; any other index lists none.
     static std::span<const int> Category(int index);
     // Products that need the bookshelf, or the fridge, owned before they can be bought.
-    static bool NeedsBookshelf(int id) { return id == 13 || id == 14; }
+    static bool NeedsBookshelf(int id);
     static bool NeedsFridge(int id);
 
     // The catalogue, sorted by ID; loaded at set-up or at the first lookup, whichever comes first. Its
