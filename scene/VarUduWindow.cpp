@@ -88,11 +88,9 @@ void BuildList(GameObject& shop) {
     frame.GetComponent<engine::RectTransform>()->Stretch();
     engine::ScrollRect& scroll = ui::MakeScrollView(frame, "Viewport", {});
     scroll.GetComponent<engine::RectTransform>()->Stretch(kGap / 2, kGap / 2, kGap / 2, kGap / 2);
-    GameObject& content = ui::MakeRect(scroll.gameObject(), "Content", {{0, 1}, {0, 0}, {0, 0}});
+    GameObject& content = ui::MakeRect(scroll.gameObject(), "Content", {});
     auto* rect = content.GetComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
+    rect->StretchAcrossTop(0);  // its height follows the cards
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = kCard;
     grid.fitWidth = true;  // a wide screen's list fills with wider cards
