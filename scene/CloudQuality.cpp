@@ -5,8 +5,9 @@
 
 void CloudQuality::Update() {
     const int quality = static_cast<int>(PlayerSettings::cloudQuality);
+    if (quality == applied_) return;
     auto* clouds = GetComponent<volumeCloud::VolumeCloudPlugin>();
-    if (quality == applied_ || !clouds) return;
+    if (!clouds) return;
     applied_ = quality;
     clouds->downSample =
         PlayerSettings::cloudQuality == PlayerSettings::CloudQuality::Low ? kLowDownSample : kHighDownSample;

@@ -164,13 +164,13 @@ MarchResult MarchClouds(vec3 origin, vec3 direction, float tNear, float tFar, fl
     return result;
 }
 
-// The span of the ray that clouds may fill: inside the box, past the near plane, before the scene's depth
-// (and the far plane). Depths are along the camera's axis, so they are divided by the ray's cosine.
 // Where the ray stops, along the ray: at the scene's depth or the far plane, whichever comes first.
 float RayEnd(vec3 direction, float sceneDepth) {
     return min(sceneDepth, uFar) / max(dot(direction, uCameraForward), 1e-4);
 }
 
+// The span of the ray that clouds may fill: inside the box, past the near plane, before the scene's depth
+// (and the far plane). Depths are along the camera's axis, so they are divided by the ray's cosine.
 vec2 VisibleSpan(vec3 direction, float sceneDepth) {
     float cosine = max(dot(direction, uCameraForward), 1e-4);
     vec2 box = BoxSpan(uCameraPosition, direction);

@@ -10,13 +10,21 @@
 
 namespace engine::gfx {
 
+namespace {
+
+bool Framed(const RendererState& state) { return state.frame.z > 0 && state.frame.w > 0; }
+
+glm::ivec2 SizeOf(const RendererState& state, const GpuRenderTarget* found) {
+    if (found) return {found->desc.width, found->desc.height};
+    return Framed(state) ? glm::ivec2(state.frame.z, state.frame.w) : state.defaultFramebufferSize();
+}
+
+}  // namespace
+
 glm::ivec2 BindTarget(RendererState& state, RenderTargetId target) {
     const GpuRenderTarget* found = state.resources.targets.Get(target);
-    const bool framed = !found && state.frame.z > 0 && state.frame.w > 0;
-    const glm::ivec2 size = found    ? glm::ivec2(found->desc.width, found->desc.height)
-                            : framed ? glm::ivec2(state.frame.z, state.frame.w)
-                                     : state.defaultFramebufferSize();
-    const glm::ivec2 origin = framed ? glm::ivec2(state.frame) : glm::ivec2(0);
+    const glm::ivec2 size = SizeOf(state, found);
+    const glm::ivec2 origin = !found && Framed(state) ? glm::ivec2(state.frame) : glm::ivec2(0);
     glBindFramebuffer(GL_FRAMEBUFFER, found ? found->framebuffer : 0);
     glViewport(origin.x, origin.y, size.x, size.y);
     // The baseline every pass assumes; foreign GL code may have changed it.
@@ -200,10 +208,7 @@ TextureId Renderer::DepthTexture(RenderTargetId target) const {
 }
 
 glm::ivec2 Renderer::TargetSize(RenderTargetId target) const {
-    const GpuRenderTarget* found = impl_->state.resources.targets.Get(target);
-    if (found) return {found->desc.width, found->desc.height};
-    const glm::ivec4 frame = impl_->state.frame;
-    return frame.z > 0 && frame.w > 0 ? glm::ivec2(frame.z, frame.w) : impl_->state.defaultFramebufferSize();
+    return SizeOf(impl_->state, impl_->state.resources.targets.Get(target));
 }
 
 void Renderer::SetFrame(glm::ivec4 frame) { impl_->state.frame = frame; }
