@@ -48,7 +48,6 @@ public:
 private:
     void CheckPools();
     void MakePlatform(int prefab, glm::vec3 at);
-    void WriteScore();
 
     IPlayerSeat* playerSeat_ = nullptr;
     bool poolsComplete_ = false;
