@@ -51,8 +51,6 @@ void LairoGameControl::Reset() {
     MiniGameFrame::Reset();
     if (poolsComplete_) {
         DestroyChildren(*platformParent);
-        // The start's layout: the wide template at positions 0, 1 and 3, the third one at 2.
-        constexpr std::array<int, kStartingPlatforms> kStartingTemplates{0, 0, 2, 0};
         for (int i = 0; i < kStartingPlatforms; ++i)
             MakePlatform(kStartingTemplates[i], initialPlatformPositions[i]);
     }
