@@ -5,10 +5,22 @@
 
 #include "core/control/IPlayerSeat.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 
 void MiniGameFrame::StartGame() {
     if (startGamePanel) startGamePanel->SetActive(false);
     gameStarted = true;
+}
+
+void MiniGameFrame::DestroyChildren(engine::GameObject& parent) {
+    while (engine::Transform* child = parent.transform().GetChild(0)) {
+        child->SetParent(nullptr);
+        scene().Destroy(child->gameObject());
+    }
+}
+
+void MiniGameFrame::WriteScore() {
+    if (scoreText) scoreText->text = std::to_string(WholeScore(score));
 }
 
 void MiniGameFrame::GameOver() {

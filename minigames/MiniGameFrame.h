@@ -60,6 +60,11 @@ protected:
     // For a game shown while the player stands up and sits down again: sitting hides the room's controls,
     // so each frame that finds the player newly seated sets them as asked again. Call from Update.
     void KeepControlsOnSitting(const IPlayerSeat* seat, Control joystick, Control interactButton);
+    // Destroys every child of `parent` and detaches it at once, so that from this moment on the parent
+    // has none (a destroy alone is carried out later).
+    void DestroyChildren(engine::GameObject& parent);
+    // The score as a whole number into `scoreText`, if there is one.
+    void WriteScore();
 
 private:
     bool wasSeated_ = false;

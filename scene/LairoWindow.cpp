@@ -36,7 +36,7 @@ struct PlatformKind {
     const char* sprite;
     float width;
 };
-// Template 0 starts the field at positions 0, 1 and 3, template 2 at position 2.
+// In template order (LairoGameControl::kStartingTemplates lays out the start).
 constexpr std::array<PlatformKind, 3> kPlatformKinds{
     {{"lairo_grass", 1.3f}, {"lairo_plank", 1.0f}, {"lairo_stone", 0.7f}}};
 constexpr float kPlatformHeight = 0.45f;  // drawn; the collider is the top kTopThickness of it
@@ -130,8 +130,9 @@ void BuildLairoContent(GameObject& window, GameObject& content, const AppEntry& 
     GameObject& field = ui::MakeRect(content, "Field", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
     field.transform().localPosition = {0.0f, kWorldLift, 0.0f};
     GameObject& platforms = ui::MakeRect(field, "Platforms", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
-    for (int i = 0; i < 4; ++i)
-        BuildPlatform(platforms, "Platform" + std::to_string(i), i == 2 ? 2 : 0, kStartingPlatforms[i]);
+    for (int i = 0; i < LairoGameControl::kStartingPlatforms; ++i)
+        BuildPlatform(platforms, "Platform" + std::to_string(i), LairoGameControl::kStartingTemplates[i],
+                      kStartingPlatforms[i]);
     control.platformParent = &platforms;
     GameObject& templates = ui::MakeRect(field, "Templates", {});
     templates.SetActive(false);

@@ -50,12 +50,7 @@ void LairoGameControl::StartGame() {
 void LairoGameControl::Reset() {
     MiniGameFrame::Reset();
     if (poolsComplete_) {
-        while (engine::Transform* platform = platformParent->transform().GetChild(0)) {
-            platform->SetParent(nullptr);
-            scene().Destroy(platform->gameObject());
-        }
-        // The start's layout: the wide template at positions 0, 1 and 3, the third one at 2.
-        constexpr std::array<int, kStartingPlatforms> kStartingTemplates{0, 0, 2, 0};
+        DestroyChildren(*platformParent);
         for (int i = 0; i < kStartingPlatforms; ++i)
             MakePlatform(kStartingTemplates[i], initialPlatformPositions[i]);
     }
@@ -77,8 +72,4 @@ void LairoGameControl::MakePlatform(int prefab, glm::vec3 at) {
     platform.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     platform.transform().SetPosition(at);
     platform.SetActive(true);
-}
-
-void LairoGameControl::WriteScore() {
-    if (scoreText) scoreText->text = std::to_string(WholeScore(score));
 }

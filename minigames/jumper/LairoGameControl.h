@@ -20,6 +20,8 @@ public:
     static constexpr float kHeightSpread = 0.5f;  // a new platform stands within this of the generate point
     static constexpr int kStartingPlatforms = 4;
     static constexpr int kTemplates = 3;
+    // The start's layout: the wide template at positions 0, 1 and 3, the third one at 2.
+    static constexpr std::array<int, kStartingPlatforms> kStartingTemplates{0, 0, 2, 0};
 
     // Scene values.
     engine::Ref<engine::GameObject> platformGeneratePos;
@@ -48,7 +50,6 @@ public:
 private:
     void CheckPools();
     void MakePlatform(int prefab, glm::vec3 at);
-    void WriteScore();
 
     IPlayerSeat* playerSeat_ = nullptr;
     bool poolsComplete_ = false;

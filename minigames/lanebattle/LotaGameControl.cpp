@@ -38,9 +38,7 @@ void LotaGameControl::TakeBattlefield() {
     if (!allyUnitPrefab || !enemyUnitPrafab) engine::LogError(who + ": no unit templates");
 }
 
-void LotaGameControl::Start() {
-    if (scoreText) scoreText->text = std::to_string(WholeScore(score));
-}
+void LotaGameControl::Start() { WriteScore(); }
 
 void LotaGameControl::OnEnable() { SetControlsWhileSeated(playerSeat_, Control::Show, Control::Hide); }
 
@@ -102,8 +100,8 @@ void LotaGameControl::Reset() {
     MiniGameFrame::Reset();
     timer = 0.0f;
     for (const auto& base : bases) engine::SetActiveIfAny(base, true);
-    ClearLaneUnits(allyParent);
-    ClearLaneUnits(enemyParent);
+    if (allyParent) DestroyChildren(*allyParent);
+    if (enemyParent) DestroyChildren(*enemyParent);
     if (wildParent)
         for (engine::Transform* wild : wildParent->transform().children()) {
             wild->gameObject().SetActive(true);
@@ -112,13 +110,4 @@ void LotaGameControl::Reset() {
     if (hero) hero->Reset();
     for (const auto& base : baseUnits)
         if (base) base->Reset();
-}
-
-// Destroyed and detached at once, so that the parent has no lane units from this moment on.
-void LotaGameControl::ClearLaneUnits(const engine::Ref<engine::GameObject>& parent) {
-    if (!parent) return;
-    while (engine::Transform* unit = parent->transform().GetChild(0)) {
-        unit->SetParent(nullptr);
-        scene().Destroy(unit->gameObject());
-    }
 }

@@ -73,7 +73,6 @@ private:
                    const engine::Ref<engine::GameObject>& spawns,
                    const engine::Ref<engine::GameObject>& parent, int lane, int moveType);
     void WriteWaveCountdown();
-    void ClearLaneUnits(const engine::Ref<engine::GameObject>& parent);
 
     IPlayerSeat* playerSeat_ = nullptr;
 };

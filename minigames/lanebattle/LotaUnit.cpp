@@ -67,7 +67,7 @@ void LotaUnit::UpdateHealth() {
     const engine::Transform* parent = transform().parent();
     if (parent && parent->gameObject().name == LotaGameControl::kWildName)
         return gameObject().SetActive(false);
-    if (name == kOursName || name == kEnemiesName) {
+    if (IsBase()) {
         gameObject().SetActive(false);
         if (lotaGameControl) lotaGameControl->GameOver(name == kEnemiesName);
         return;

@@ -65,11 +65,7 @@ void RaceGameControl::Reset() {
     MiniGameFrame::Reset();
     if (heroCarControl) heroCarControl->Reset();
     WriteScore();
-    if (!enemySpawnPos) return;
-    while (engine::Transform* car = enemySpawnPos->transform().GetChild(0)) {
-        car->SetParent(nullptr);
-        scene().Destroy(car->gameObject());
-    }
+    if (enemySpawnPos) DestroyChildren(*enemySpawnPos);
 }
 
 void RaceGameControl::Update() {
@@ -113,8 +109,4 @@ float RaceGameControl::RoadSpeed() const {
 
 bool RaceGameControl::AcceleratorHeld() {
     return engine::Input::GetKey(engine::KeyCode::Space) || InputManager::spaceIsPressed;
-}
-
-void RaceGameControl::WriteScore() {
-    if (scoreText) scoreText->text = std::to_string(WholeScore(score));
 }

@@ -54,7 +54,5 @@ public:
     void Update() override;
 
 private:
-    void WriteScore();
-
     IPlayerSeat* playerSeat_ = nullptr;
 };

@@ -91,6 +91,6 @@ void CLGOGameControl::ShowGun(size_t state) {
 }
 
 void CLGOGameControl::WriteLabels() {
-    if (scoreText) scoreText->text = std::to_string(WholeScore(score));
+    WriteScore();
     if (lifeText) lifeText->text = ":" + std::to_string(lifeCount);
 }
