@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/app/Application.h"
 #include "platform/base/ParseNumber.h"
+#include "scene/AppScene.h"
 #include "scene/AppTable.h"
 
 namespace {
@@ -71,4 +73,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         ++i;
     }
     return o;
+}
+
+void RegisterChosenScene(engine::Application& app, const Options& options) {
+    if (options.app) {
+        const desktop::AppEntry* shown = desktop::FindApp(*options.app);
+        app.RegisterScene(kGameSceneIndex, [shown](engine::Scene& scene) { BuildAppScene(scene, *shown); });
+    } else {
+        const SceneOptions sceneOptions = options.scene;
+        app.RegisterScene(kGameSceneIndex,
+                          [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
+    }
 }

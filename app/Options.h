@@ -6,6 +6,10 @@
 
 #include "scene/GameScene.h"
 
+namespace engine {
+class Application;
+}
+
 struct Options {
     bool headless = false;
     double dt = 1.0 / 60.0;
@@ -22,3 +26,5 @@ struct Options {
 // Parses argv; on a bad argument returns nothing and puts the reason in `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* UsageText();
+// Registers the scene the options choose as the game scene: one app's window alone, or the whole game.
+void RegisterChosenScene(engine::Application& app, const Options& options);

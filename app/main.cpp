@@ -17,7 +17,6 @@
 #include "platform/console/Console.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/WindowedRuntime.h"
-#include "scene/AppScene.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -88,14 +87,7 @@ int main(int argc, char** argv) {
 
     engine::Application app;
     app.screen = {options->screenWidth, options->screenHeight};
-    if (options->app) {
-        const desktop::AppEntry* shown = desktop::FindApp(*options->app);
-        app.RegisterScene(kGameSceneIndex, [shown](engine::Scene& scene) { BuildAppScene(scene, *shown); });
-    } else {
-        const SceneOptions sceneOptions = options->scene;
-        app.RegisterScene(kGameSceneIndex,
-                          [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
-    }
+    RegisterChosenScene(app, *options);
     app.LoadScene(kGameSceneIndex);
     return options->headless ? RunHeadless(app, *options) : RunWindowed(app, *options);
 }

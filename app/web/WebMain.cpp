@@ -22,7 +22,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/WindowedRuntime.h"
-#include "scene/AppScene.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -48,14 +47,7 @@ EM_JS(void, TellPage, (const char* what, const char* text), {
 
 void Start() {
     engine::Application& app = game->app;
-    if (game->options.app) {
-        const desktop::AppEntry* shown = desktop::FindApp(*game->options.app);
-        app.RegisterScene(kGameSceneIndex, [shown](engine::Scene& scene) { BuildAppScene(scene, *shown); });
-    } else {
-        const SceneOptions sceneOptions = game->options.scene;
-        app.RegisterScene(kGameSceneIndex,
-                          [sceneOptions](engine::Scene& scene) { BuildGameScene(scene, sceneOptions); });
-    }
+    RegisterChosenScene(app, game->options);
     engine::WindowedOptions windowed;
     windowed.packagedDataDir = engine::Storage::PackagedDataPath();
     game->runtime = engine::WindowedRuntime::Create(app, windowed);
