@@ -47,7 +47,8 @@ GameObject& BuildCategoryMark(GameObject& button, const char* caption) {
     GameObject& mark = ui::MakePanel(button, "Mark", {}, palette::kWhite, "button");
     mark.GetComponent<engine::RectTransform>()->Stretch(kRim, kRim, kRim, kRim);
     mark.GetComponent<engine::Image>()->raycastTarget = false;
-    ui::MakeFillLabel(mark, "Text", caption, kCategoryButton.y * 0.42f, kOrange, 8.0f);
+    // The rim already insets the mark: its label keeps the button's own label box, so the longest name fits.
+    ui::MakeFillLabel(mark, "Text", caption, kCategoryButton.y * 0.42f, kOrange, 8.0f - kRim);
     mark.SetActive(false);
     return mark;
 }

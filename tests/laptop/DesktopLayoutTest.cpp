@@ -473,9 +473,15 @@ TEST_F(WindowSizesTest, TheShopCardsAndTheChannelNameShowOnTheLaptop) {
     Object("ScreenCanvas/VarUduWindow").SetActive(true);
     for (int category = 0; category < VarUduControl::kCategoryCount; ++category) {
         SCOPED_TRACE("category " + std::to_string(category));
-        Run("tap ScreenCanvas/VarUduWindow/Shop/Categories/Category" + std::to_string(category));
+        const std::string button =
+            "ScreenCanvas/VarUduWindow/Shop/Categories/Category" + std::to_string(category);
+        Run("tap " + button);
         ExpectFits("ScreenCanvas/VarUduWindow", true);
         ExpectCardsShowInFull(Object(kShopContent), *font_);
+        // The shown category's mark gives its name the button's own room: a box only a little narrower
+        // already cut "零食饮料" to "零食…" on the laptop's screen.
+        EXPECT_GE(RectOf(Object(button + "/Mark/Text").transform()).size().x,
+                  RectOf(Object(button + "/Text").transform()).size().x);
     }
     Object("ScreenCanvas/VarUduWindow").SetActive(false);
     Object("ScreenCanvas/ZodadivoWindow").SetActive(true);
